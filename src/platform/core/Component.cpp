@@ -1,0 +1,60 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Scene.h"
+
+namespace eng {
+
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(std::string_view t) const {
+    return gameObject_->CompareTag(t);
+}
+
+Application& Component::App() {
+    return Application::Current();
+}
+
+void Component::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    Application& app = gameObject_->scene().app();
+    if (on) {
+        app.ActivateComponent(*this);
+    } else {
+        // Disabling a behaviour keeps its routines running, as the engine does.
+        app.DeactivateComponent(*this, false);
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy() && !IsDestroyPending();
+}
+
+RoutineHandle Component::StartCoroutine(Routine r) {
+    if (!gameObject_->activeInHierarchy() || IsDestroyPending()) return {};
+    return App().routines().Start(std::move(r), Id());
+}
+
+void Component::StopCoroutine(RoutineHandle h) {
+    App().routines().Stop(h);
+}
+void Component::StopAllCoroutines() {
+    App().routines().StopAllOwnedBy(Id());
+}
+
+void Component::InvokeImpl(InvokeKey key, std::function<void()> fn, float delay, float rate) {
+    App().routines().Invoke(Id(), std::move(key), std::move(fn), delay, rate);
+}
+void Component::CancelInvokeImpl(const InvokeKey* key) {
+    App().routines().CancelInvoke(Id(), key);
+}
+bool Component::IsInvokingImpl(const InvokeKey* key) const {
+    return App().routines().IsInvoking(Id(), key);
+}
+
+}  // namespace eng

@@ -1,0 +1,124 @@
+#pragma once
+// A behaviour attached to a game object. The engine calls the virtual moments:
+//   Awake and OnEnable when the object first becomes active (or is created active),
+//   Start before the component's first Update, Update / FixedUpdate / LateUpdate each frame,
+//   OnDisable on deactivation, OnDestroy when it is removed at the end of the frame.
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/time/Routine.h"
+#include "platform/time/RoutineScheduler.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+class Application;
+
+class Component : public Object {
+  public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view t) const;
+
+    /// The behaviour's own switch; Update and friends run only while enabled and active.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Moments called by the engine.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnApplicationPause(bool) {}
+
+    /// Starts a routine owned by this component; it runs up to its first wait at once and
+    /// stops when the object is deactivated or destroyed.
+    RoutineHandle StartCoroutine(Routine r);
+    void StopCoroutine(RoutineHandle h);
+    void StopAllCoroutines();
+
+    /// Calls `method` after `seconds` of game time (0 stops it), like a delayed call by name.
+    template <class C>
+    void Invoke(void (C::*method)(), float seconds) {
+        InvokeImpl(
+            KeyOf(method), [this, method] { (static_cast<C*>(this)->*method)(); }, seconds, -1);
+    }
+    template <class C>
+    void InvokeRepeating(void (C::*method)(), float first, float rate) {
+        InvokeImpl(
+            KeyOf(method), [this, method] { (static_cast<C*>(this)->*method)(); }, first, rate);
+    }
+    template <class C>
+    void CancelInvoke(void (C::*method)()) {
+        InvokeKey k = KeyOf(method);
+        CancelInvokeImpl(&k);
+    }
+    void CancelInvoke() { CancelInvokeImpl(nullptr); }
+    template <class C>
+    bool IsInvoking(void (C::*method)()) const {
+        InvokeKey k = KeyOf(method);
+        return IsInvokingImpl(&k);
+    }
+    bool IsInvoking() const { return IsInvokingImpl(nullptr); }
+
+    bool awakeCalled() const { return awakeCalled_; }
+    bool startCalled() const { return startCalled_; }
+
+  protected:
+    static Application& App();
+
+  private:
+    friend class GameObject;
+    friend class Application;
+
+    template <class C>
+    static InvokeKey KeyOf(void (C::*method)()) {
+        InvokeKey k;
+        k.type = &typeid(C);
+        k.bytes.resize(sizeof(method));
+        std::memcpy(k.bytes.data(), &method, sizeof(method));
+        return k;
+    }
+    void InvokeImpl(InvokeKey key, std::function<void()> fn, float delay, float rate);
+    void CancelInvokeImpl(const InvokeKey* key);
+    bool IsInvokingImpl(const InvokeKey* key) const;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awakeCalled_ = false;
+    bool startCalled_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    int liveIndex_ = -1;          // slot in the application's list of running behaviours
+    bool startPending_ = false;
+};
+
+}  // namespace eng
+
+#include "platform/core/GameObject.h"

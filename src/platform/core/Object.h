@@ -1,0 +1,49 @@
+#pragma once
+// Base of every engine object that can be referenced across frames (game objects and
+// components). Objects are reached through generation-checked ids so that a handle to a
+// destroyed object reads as null and a recycled slot never resolves to a newer object.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct ObjectId {
+    uint32_t index = 0;
+    uint32_t generation = 0;  // 0 means "no object"
+    constexpr bool IsNull() const { return generation == 0; }
+    constexpr bool operator==(const ObjectId&) const = default;
+};
+
+class Object {
+  public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    ObjectId Id() const { return id_; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+
+    /// True once Destroy was requested; the object is removed at the end of the frame.
+    bool IsDestroyPending() const { return destroyPending_; }
+
+  private:
+    friend class Application;
+    ObjectId id_;
+    std::string name_;
+    bool destroyPending_ = false;
+};
+
+/// Process-wide table of live objects. Main thread only.
+class ObjectRegistry {
+  public:
+    static ObjectId Register(Object* obj);
+    static void Unregister(ObjectId id);
+    /// The object, or nullptr when it was destroyed (or never existed).
+    static Object* Resolve(ObjectId id);
+    static size_t LiveCount();
+};
+
+}  // namespace eng

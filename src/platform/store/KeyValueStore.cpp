@@ -1,0 +1,525 @@
+#include "platform/store/KeyValueStore.h"
+
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "platform/store/AtomicFile.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+
+// Floats are kept as their 32-bit pattern in an INTEGER: a REAL column would turn NaN into
+// NULL and may store -0.0 as the integer 0.
+constexpr const char* kCreateSql =
+    "CREATE TABLE IF NOT EXISTS entries("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type INTEGER NOT NULL,"
+    " value NOT NULL,"
+    " CHECK ((type = 3 AND typeof(value) = 'text') OR"
+    "        (type IN (1, 2) AND typeof(value) = 'integer'))"
+    ") WITHOUT ROWID";
+
+constexpr const char* kStmtSql[] = {
+    "SELECT value FROM entries WHERE key = ?1 AND type = ?2",
+    "SELECT 1 FROM entries WHERE key = ?1",
+    "INSERT INTO entries(key, type, value) VALUES(?1, ?2, ?3)"
+    " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    "DELETE FROM entries WHERE key = ?1",
+    "DELETE FROM entries",
+    "SELECT key, type, value FROM entries ORDER BY key",
+};
+
+// Keys go to the log quoted and escaped, and cut short: they are written by game code, but a
+// runaway key should not flood the log.
+std::string KeyForLog(std::string_view key) {
+    constexpr std::size_t kMax = 80;
+    if (key.size() <= kMax) return fmt::format("{:?}", key);
+    return fmt::format("{:?}... ({} bytes)", key.substr(0, kMax), key.size());
+}
+
+// sqlite3_bind_text reads a null pointer as SQL NULL, and an empty string_view may carry one.
+const char* NonNull(std::string_view s) {
+    return s.data() ? s.data() : "";
+}
+
+// Resets and unbinds a statement when the caller is done with its row, so that no stale
+// pointer to a caller's string stays bound.
+struct StmtScope {
+    sqlite3_stmt* stmt;
+    ~StmtScope() {
+        if (stmt) {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+    }
+};
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%S", &tm);
+    return buf;
+}
+
+bool Exists(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(p, ec).type() != std::filesystem::file_type::not_found &&
+           !ec;
+}
+
+struct MoveResult {
+    std::filesystem::path movedTo;  // empty if the main file was not moved
+    std::string error;              // empty on full success
+};
+
+// Moves file and its SQLite side files to "<file>.corrupt-<stamp>[-n]". The side files must
+// follow the main file: a stale -wal left behind would be replayed into the fresh database.
+MoveResult MoveAside(const std::filesystem::path& file) {
+    MoveResult result;
+    std::filesystem::path base = file;
+    base += ".corrupt-" + UtcStamp();
+    std::filesystem::path target = base;
+    for (int n = 1; Exists(target); ++n) {
+        target = base;
+        target += "-" + std::to_string(n);
+    }
+    std::error_code ec;
+    std::filesystem::rename(file, target, ec);
+    if (ec) {
+        result.error = fmt::format("cannot move '{}' aside: {}", file.string(), ec.message());
+        return result;
+    }
+    result.movedTo = target;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::path from = file, to = target;
+        from += suffix;
+        to += suffix;
+        if (!Exists(from)) continue;
+        std::filesystem::rename(from, to, ec);
+        if (ec && result.error.empty())
+            result.error = fmt::format("cannot move '{}' aside: {}", from.string(), ec.message());
+    }
+    std::string syncError;
+    SyncDirectory(file.has_parent_path() ? file.parent_path() : ".", &syncError);
+    return result;
+}
+
+}  // namespace
+
+const char* ValueTypeName(ValueType type) {
+    switch (type) {
+        case ValueType::Int:
+            return "int";
+        case ValueType::Float:
+            return "float";
+        case ValueType::String:
+            return "string";
+    }
+    return "unknown";
+}
+
+// Opening is a sequence of checks, each of which can find the file damaged (move it aside,
+// start over) or the place unusable (keep the file, fall back to memory). Telling the two
+// apart matters: a healthy file in a read-only or full directory must never be moved.
+class KeyValueStoreOpener {
+  public:
+    enum class Outcome { Ok, Damaged, Unusable };
+    struct Attempt {
+        Outcome outcome = Outcome::Ok;
+        std::string reason;
+    };
+
+    static Attempt Attach(KeyValueStore& store, const char* name) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(
+            name, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        store.db_ = db;  // closed by Detach even when opening failed
+        if (rc != SQLITE_OK) return Fail(Outcome::Unusable, db, rc, "open");
+        sqlite3_extended_result_codes(db, 1);
+        // Another instance of the program may hold the write lock for a moment.
+        sqlite3_busy_timeout(db, 2000);
+
+        // Nothing is written before the file has passed these checks, so a damaged file is
+        // moved aside byte for byte as it was found.
+        if (Attempt a = QuickCheck(db); a.outcome != Outcome::Ok) return a;
+        bool fresh = false;
+        if (Attempt a = CheckSchema(db, &fresh); a.outcome != Outcome::Ok) return a;
+
+        std::string mode;
+        rc = QueryText(db, "PRAGMA journal_mode=WAL", &mode);
+        if (rc != SQLITE_OK) return Fail(Classify(rc), db, rc, "journal_mode");
+        if (mode != "wal" && mode != "memory")
+            spdlog::warn("KeyValueStore: '{}' runs in journal mode '{}' instead of WAL", name,
+                         mode);
+        rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=1048576",
+                          nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return Fail(Classify(rc), db, rc, "synchronous");
+
+        if (fresh) {
+            std::string create = fmt::format("BEGIN IMMEDIATE; {}; PRAGMA user_version={}; COMMIT",
+                                             kCreateSql, kSchemaVersion);
+            rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) {
+                Attempt a = Fail(ClassifySchema(rc), db, rc, "create table");
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                return a;
+            }
+        }
+        for (int i = 0; i < KeyValueStore::kStmtCount; ++i) {
+            rc = sqlite3_prepare_v3(db, kStmtSql[i], -1, SQLITE_PREPARE_PERSISTENT,
+                                    &store.stmts_[i], nullptr);
+            if (rc != SQLITE_OK) return Fail(ClassifySchema(rc), db, rc, "prepare");
+        }
+        return {};
+    }
+
+    // Checks an existing file without touching it: immutable mode takes no locks and never
+    // writes, truncates or deletes the -wal/-shm files, which closing an ordinary connection
+    // to a damaged file would do (and so destroy what we want to keep for inspection).
+    static Attempt Inspect(const std::filesystem::path& file) {
+        std::string uri = "file:";
+        for (char c : file.string()) {
+            if (c == '%' || c == '?' || c == '#')
+                uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+            else
+                uri += c;
+        }
+        uri += "?immutable=1";
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        Attempt result;
+        if (rc != SQLITE_OK) {
+            result = Fail(Outcome::Unusable, db, rc, "open");
+        } else if (Attempt a = QuickCheck(db); a.outcome != Outcome::Ok) {
+            result = a;
+        } else {
+            bool fresh = false;
+            result = CheckSchema(db, &fresh);
+        }
+        sqlite3_close_v2(db);
+        // Only damage counts here; anything else is decided by the read-write open.
+        if (result.outcome != Outcome::Damaged) result = {};
+        return result;
+    }
+
+    static void Detach(KeyValueStore& store) {
+        for (sqlite3_stmt*& s : store.stmts_) {
+            sqlite3_finalize(s);
+            s = nullptr;
+        }
+        sqlite3_close_v2(store.db_);
+        store.db_ = nullptr;
+    }
+
+  private:
+    static Outcome Classify(int rc) {
+        int primary = rc & 0xff;
+        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Outcome::Damaged
+                                                                     : Outcome::Unusable;
+    }
+    // While creating or preparing against an existing schema, a plain SQL error means the
+    // schema is not ours (e.g. a view named like our table).
+    static Outcome ClassifySchema(int rc) {
+        return (rc & 0xff) == SQLITE_ERROR ? Outcome::Damaged : Classify(rc);
+    }
+
+    static Attempt Fail(Outcome outcome, sqlite3* db, int rc, const char* step) {
+        const char* msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        return {outcome, fmt::format("{}: {} (code {})", step, msg, rc)};
+    }
+
+    // Runs a statement and keeps the first column of its first row.
+    static int QueryText(sqlite3* db, const char* sql, std::string* out) {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            *out = text ? text : "";
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            out->clear();
+            rc = SQLITE_OK;
+        }
+        sqlite3_finalize(stmt);
+        return rc;
+    }
+
+    static Attempt QuickCheck(sqlite3* db) {
+        std::string result;
+        int rc = QueryText(db, "PRAGMA quick_check", &result);
+        if (rc != SQLITE_OK) return Fail(Classify(rc), db, rc, "quick_check");
+        if (result != "ok") return {Outcome::Damaged, "quick_check: " + result};
+        return {};
+    }
+
+    static Attempt CheckSchema(sqlite3* db, bool* fresh) {
+        std::string version;
+        int rc = QueryText(db, "PRAGMA user_version", &version);
+        if (rc != SQLITE_OK) return Fail(Classify(rc), db, rc, "user_version");
+        if (std::atoi(version.c_str()) > kSchemaVersion)
+            return {Outcome::Damaged, "schema version " + version + " is newer than this program"};
+
+        std::string kind;
+        rc = QueryText(db, "SELECT type FROM sqlite_master WHERE name = 'entries'", &kind);
+        if (rc != SQLITE_OK) return Fail(Classify(rc), db, rc, "schema");
+        *fresh = kind.empty();
+        if (*fresh) return {};
+        if (kind != "table") return {Outcome::Damaged, "schema: 'entries' is a " + kind};
+
+        sqlite3_stmt* stmt = nullptr;
+        rc = sqlite3_prepare_v2(db, "PRAGMA table_info(entries)", -1, &stmt, nullptr);
+        if (rc != SQLITE_OK) return Fail(Classify(rc), db, rc, "table_info");
+        std::string columns;
+        bool keyIsPrimary = false;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+            std::string n = name ? name : "";
+            if (n == "key") keyIsPrimary = sqlite3_column_int(stmt, 5) == 1;
+            columns += (columns.empty() ? "" : ",") + n;
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) return Fail(Classify(rc), db, rc, "table_info");
+        if (columns != "key,type,value" || !keyIsPrimary)
+            return {Outcome::Damaged, "schema: unexpected columns (" + columns + ")"};
+        return {};
+    }
+};
+
+std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& file) {
+    using Opener = KeyValueStoreOpener;
+    std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+    store->file_ = file;
+
+    Opener::Attempt attempt;
+    if (Exists(file)) attempt = Opener::Inspect(file);
+    if (attempt.outcome == Opener::Outcome::Ok) attempt = Opener::Attach(*store, file.c_str());
+    if (attempt.outcome == Opener::Outcome::Damaged) {
+        Opener::Detach(*store);
+        MoveResult moved = MoveAside(file);
+        if (!moved.movedTo.empty()) {
+            store->movedAsideTo_ = moved.movedTo;
+            spdlog::warn(
+                "KeyValueStore: damaged store file ({}) moved aside to '{}'; starting from "
+                "defaults",
+                attempt.reason, moved.movedTo.string());
+        }
+        if (moved.error.empty()) {
+            attempt = Opener::Attach(*store, file.c_str());
+        } else {
+            attempt = {Opener::Outcome::Unusable, attempt.reason + "; " + moved.error};
+        }
+    }
+    if (attempt.outcome == Opener::Outcome::Ok) {
+        store->persistent_ = true;
+        return store;
+    }
+
+    Opener::Detach(*store);
+    spdlog::error(
+        "KeyValueStore: cannot use '{}' ({}); settings live in memory for this session and "
+        "will not be kept",
+        file.string(), attempt.reason);
+    attempt = Opener::Attach(*store, ":memory:");
+    if (attempt.outcome != Opener::Outcome::Ok) {
+        Opener::Detach(*store);
+        spdlog::error(
+            "KeyValueStore: in-memory store failed too ({}); every read gives its "
+            "default",
+            attempt.reason);
+    }
+    return store;
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
+    std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+    KeyValueStoreOpener::Attempt attempt = KeyValueStoreOpener::Attach(*store, ":memory:");
+    if (attempt.outcome != KeyValueStoreOpener::Outcome::Ok) {
+        KeyValueStoreOpener::Detach(*store);
+        spdlog::error("KeyValueStore: in-memory store failed ({}); every read gives its default",
+                      attempt.reason);
+    }
+    return store;
+}
+
+KeyValueStore::~KeyValueStore() {
+    KeyValueStoreOpener::Detach(*this);
+}
+
+void KeyValueStore::LogError(std::string_view action, int rc) const {
+    spdlog::error("KeyValueStore: {} failed: {} (code {})", action,
+                  db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc), rc);
+}
+
+// Steps the typed lookup; on a hit the statement is left on the row (value in column 0) for
+// the caller, whose StmtScope resets it.
+sqlite3_stmt* KeyValueStore::Lookup(std::string_view key, ValueType type) {
+    sqlite3_stmt* s = stmts_[kGet];
+    if (!s) return nullptr;
+    sqlite3_bind_text64(s, 1, NonNull(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_int(s, 2, static_cast<int>(type));
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) return s;
+    if (rc != SQLITE_DONE) LogError("reading key " + KeyForLog(key), rc);
+    return nullptr;
+}
+
+std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t def) {
+    StmtScope scope{stmts_[kGet]};
+    sqlite3_stmt* s = Lookup(key, ValueType::Int);
+    if (!s || sqlite3_column_type(s, 0) != SQLITE_INTEGER) return def;
+    std::int64_t v = sqlite3_column_int64(s, 0);
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
+        return def;
+    return static_cast<std::int32_t>(v);
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float def) {
+    StmtScope scope{stmts_[kGet]};
+    sqlite3_stmt* s = Lookup(key, ValueType::Float);
+    if (!s || sqlite3_column_type(s, 0) != SQLITE_INTEGER) return def;
+    std::int64_t bits = sqlite3_column_int64(s, 0);
+    if (bits < 0 || bits > std::numeric_limits<std::uint32_t>::max()) return def;
+    return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string def) {
+    StmtScope scope{stmts_[kGet]};
+    sqlite3_stmt* s = Lookup(key, ValueType::String);
+    if (!s || sqlite3_column_type(s, 0) != SQLITE_TEXT) return def;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+}
+
+bool KeyValueStore::SetValue(std::string_view key, ValueType type, std::int64_t intValue,
+                             std::string_view textValue) {
+    sqlite3_stmt* s = stmts_[kSet];
+    if (!s) return false;
+    StmtScope scope{s};
+    sqlite3_bind_text64(s, 1, NonNull(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_int(s, 2, static_cast<int>(type));
+    if (type == ValueType::String)
+        sqlite3_bind_text64(s, 3, NonNull(textValue), textValue.size(), SQLITE_STATIC, SQLITE_UTF8);
+    else
+        sqlite3_bind_int64(s, 3, intValue);
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_DONE) return true;
+    LogError("writing key " + KeyForLog(key), rc);
+    return false;
+}
+
+bool KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
+    return SetValue(key, ValueType::Int, value, {});
+}
+
+bool KeyValueStore::SetFloat(std::string_view key, float value) {
+    return SetValue(key, ValueType::Float, std::bit_cast<std::uint32_t>(value), {});
+}
+
+bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    return SetValue(key, ValueType::String, 0, value);
+}
+
+bool KeyValueStore::HasKey(std::string_view key) {
+    sqlite3_stmt* s = stmts_[kHas];
+    if (!s) return false;
+    StmtScope scope{s};
+    sqlite3_bind_text64(s, 1, NonNull(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) LogError("reading key " + KeyForLog(key), rc);
+    return false;
+}
+
+bool KeyValueStore::DeleteKey(std::string_view key) {
+    sqlite3_stmt* s = stmts_[kDelete];
+    if (!s) return false;
+    StmtScope scope{s};
+    sqlite3_bind_text64(s, 1, NonNull(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_DONE) return true;
+    LogError("deleting key " + KeyForLog(key), rc);
+    return false;
+}
+
+bool KeyValueStore::DeleteAll() {
+    sqlite3_stmt* s = stmts_[kDeleteAll];
+    if (!s) return false;
+    StmtScope scope{s};
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_DONE) return true;
+    LogError("deleting all keys", rc);
+    return false;
+}
+
+bool KeyValueStore::Flush() {
+    if (!db_ || !persistent_) return false;
+    int logFrames = 0, checkpointed = 0;
+    int rc =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, &logFrames, &checkpointed);
+    if (rc != SQLITE_OK) {
+        spdlog::error("KeyValueStore: flushing '{}' failed: {} (code {})", file_.string(),
+                      sqlite3_errmsg(db_), rc);
+        return false;
+    }
+    // SQLite syncs the file but not the directory entry of a file it has just created.
+    if (!dirSynced_) {
+        std::string error;
+        if (!SyncDirectory(file_.has_parent_path() ? file_.parent_path() : ".", &error)) {
+            spdlog::error("KeyValueStore: flushing '{}' failed: {}", file_.string(), error);
+            return false;
+        }
+        dirSynced_ = true;
+    }
+    return true;
+}
+
+std::vector<KeyValueStore::Entry> KeyValueStore::List() {
+    std::vector<Entry> entries;
+    sqlite3_stmt* s = stmts_[kList];
+    if (!s) return entries;
+    StmtScope scope{s};
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+        const int type = sqlite3_column_int(s, 1);
+        const std::int64_t n = sqlite3_column_int64(s, 2);
+        switch (static_cast<ValueType>(type)) {
+            case ValueType::Int:
+                entries.push_back({std::move(key), static_cast<std::int32_t>(n)});
+                break;
+            case ValueType::Float:
+                entries.push_back(
+                    {std::move(key), std::bit_cast<float>(static_cast<std::uint32_t>(n))});
+                break;
+            case ValueType::String: {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
+                entries.push_back(
+                    {std::move(key), std::string(t ? t : "", static_cast<std::size_t>(
+                                                                 sqlite3_column_bytes(s, 2)))});
+                break;
+            }
+            default:
+                spdlog::warn("KeyValueStore: key {} has unknown type {}; skipped", KeyForLog(key),
+                             type);
+        }
+    }
+    if (rc != SQLITE_DONE) LogError("listing keys", rc);
+    return entries;
+}
+
+}  // namespace eng
