@@ -160,6 +160,59 @@ struct Mat4 {
     Mat4 Inverse() const;
 };
 
+/// A half-line from `origin` along `direction` (kept normalised).
+struct Ray {
+    Vec3 origin;
+    Vec3 direction = Vec3::Forward();
+    Ray() = default;
+    Ray(Vec3 o, Vec3 d) : origin(o), direction(d.Normalized()) {}
+    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+/// Axis-aligned box given by its centre and half-size.
+struct Bounds {
+    Vec3 center;
+    Vec3 extents;
+    Bounds() = default;
+    Bounds(Vec3 c, Vec3 size) : center(c), extents(size * 0.5f) {}
+    static Bounds MinMax(Vec3 lo, Vec3 hi) { return Bounds((lo + hi) * 0.5f, hi - lo); }
+    Vec3 size() const { return extents * 2.0f; }
+    Vec3 min() const { return center - extents; }
+    Vec3 max() const { return center + extents; }
+    bool Contains(Vec3 p) const {
+        Vec3 lo = min(), hi = max();
+        return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z &&
+               p.z <= hi.z;
+    }
+    bool Intersects(const Bounds& o) const {
+        Vec3 d = center - o.center, e = extents + o.extents;
+        return std::fabs(d.x) <= e.x && std::fabs(d.y) <= e.y && std::fabs(d.z) <= e.z;
+    }
+    void Encapsulate(Vec3 p) {
+        Vec3 lo = min(), hi = max();
+        *this = MinMax({std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)},
+                       {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)});
+    }
+    void Encapsulate(const Bounds& b) {
+        Encapsulate(b.min());
+        Encapsulate(b.max());
+    }
+    /// The box that holds this one after `m` (rotation, scale and translation).
+    Bounds Transformed(const Mat4& m) const {
+        Vec3 c = m.MultiplyPoint(center);
+        const float* a = m.m;
+        Vec3 e{
+            std::fabs(a[0]) * extents.x + std::fabs(a[4]) * extents.y + std::fabs(a[8]) * extents.z,
+            std::fabs(a[1]) * extents.x + std::fabs(a[5]) * extents.y + std::fabs(a[9]) * extents.z,
+            std::fabs(a[2]) * extents.x + std::fabs(a[6]) * extents.y +
+                std::fabs(a[10]) * extents.z};
+        Bounds b;
+        b.center = c;
+        b.extents = e;
+        return b;
+    }
+};
+
 namespace Mathf {
 inline float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
