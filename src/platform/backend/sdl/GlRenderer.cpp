@@ -1,0 +1,58 @@
+#include "platform/backend/sdl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/backend/sdl/Screenshot.h"
+#include "platform/backend/sdl/SdlWindow.h"
+#include "platform/core/Application.h"
+#include "platform/core/EngineModule.h"
+
+namespace eng {
+
+namespace {
+
+// The application's side of the renderer: draws while the renderer exists.
+class RenderHook final : public EngineModule {
+  public:
+    std::weak_ptr<GlRenderer> renderer;
+    void Render() override {
+        if (auto r = renderer.lock()) r->DrawFrame(Application::Current());
+    }
+};
+
+}  // namespace
+
+GlRenderer::GlRenderer(bool gles) : gles_(gles) {}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::Attach(Application& app, const std::shared_ptr<GlRenderer>& renderer) {
+    app.Module<RenderHook>().renderer = renderer;
+}
+
+void GlRenderer::SetSurfaceSize(int width, int height) {
+    surfaceWidth_ = std::max(1, width);
+    surfaceHeight_ = std::max(1, height);
+}
+
+void GlRenderer::DrawFrame(Application& /*app*/) {
+    drawCalls_ = 0;
+    if (!target_.Resize(surfaceWidth_, surfaceHeight_)) return;
+    target_.Bind();
+    glClearColor(0.19f, 0.30f, 0.47f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (finishEachFrame_) glFinish();
+}
+
+void GlRenderer::Present(SdlWindow& window) {
+    int w = 0, h = 0;
+    window.DrawableSize(&w, &h);
+    target_.BlitToWindow(w, h);
+    window.Swap();
+}
+
+bool GlRenderer::SaveScreenshot(const std::filesystem::path& file, std::string* error) const {
+    return Screenshot::Save(target_, file, error);
+}
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+#pragma once
+// Draws an application's frame with OpenGL into a render target of the surface's size, then
+// hands it to the window. The application reaches it through a small module that only holds
+// a weak pointer, so the renderer (and its context) may go away before the application.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/backend/sdl/RenderTarget.h"
+#include "platform/core/MathTypes.h"
+
+namespace eng {
+
+class Application;
+class SdlWindow;
+
+class GlRenderer {
+  public:
+    /// Needs a current context; `gles` picks the shader dialect.
+    explicit GlRenderer(bool gles);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    /// Makes `app` draw through `renderer` in its Render moment, replacing an earlier one.
+    static void Attach(Application& app, const std::shared_ptr<GlRenderer>& renderer);
+
+    /// Size of the drawing surface in pixels; the target follows at the next frame.
+    void SetSurfaceSize(int width, int height);
+    /// Draws `app`'s frame into the target. Runs in the application's Render moment.
+    void DrawFrame(Application& app);
+    /// Copies the last frame to `window` and swaps.
+    void Present(SdlWindow& window);
+    /// Writes the last frame drawn as a PNG.
+    bool SaveScreenshot(const std::filesystem::path& file, std::string* error) const;
+
+    const RenderTarget& target() const { return target_; }
+    /// Draw calls of the last frame.
+    int drawCalls() const { return drawCalls_; }
+    /// Waits for the GPU at the end of each frame, so timings include the drawing.
+    void SetFinishEachFrame(bool on) { finishEachFrame_ = on; }
+    bool gles() const { return gles_; }
+
+  private:
+    bool gles_;
+    RenderTarget target_;
+    int surfaceWidth_ = 1280;
+    int surfaceHeight_ = 720;
+    int drawCalls_ = 0;
+    bool finishEachFrame_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,156 @@
+#include "platform/backend/sdl/WindowRunner.h"
+
+#include <SDL2/SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/backend/headless/ScriptDriver.h"
+#include "platform/backend/sdl/GlRenderer.h"
+#include "platform/backend/sdl/SdlAudio.h"
+#include "platform/backend/sdl/SdlWindow.h"
+#include "platform/core/Application.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+
+namespace eng {
+
+namespace {
+
+double SteadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+WindowRunner::WindowRunner(Application& app, SdlWindow& window)
+    : app_(app),
+      window_(window),
+      renderer_(std::make_shared<GlRenderer>(window.gles())),
+      audio_(std::make_unique<SdlAudio>()) {
+    GlRenderer::Attach(app_, renderer_);
+    UpdateSurface();
+}
+
+WindowRunner::~WindowRunner() {
+    window_.MakeCurrent();  // GL objects are released in the window's context
+    renderer_.reset();
+}
+
+void WindowRunner::UpdateSurface() {
+    window_.WindowSize(&surface_.windowWidth, &surface_.windowHeight);
+    window_.DrawableSize(&surface_.pixelWidth, &surface_.pixelHeight);
+    Screen::SetResolution(surface_.pixelWidth, surface_.pixelHeight);
+    renderer_->SetSurfaceSize(surface_.pixelWidth, surface_.pixelHeight);
+    float ddpi = 0;
+    int display = SDL_GetWindowDisplayIndex(window_.handle());
+    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
+        float density = static_cast<float>(surface_.pixelWidth) /
+                        static_cast<float>(std::max(1, surface_.windowWidth));
+        Screen::SetDpi(ddpi * density);
+    }
+}
+
+void WindowRunner::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    input_.ApplyCursor(app_.Module<Input>(), window_.handle());
+}
+
+void WindowRunner::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            app_.Quit(0);
+            return;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(e);
+            return;
+        // A phone sends these instead of focus changes.
+        case SDL_APP_WILLENTERBACKGROUND:
+            app_.SetPaused(true);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            app_.SetPaused(false);
+            return;
+        default:
+            input_.Handle(e, app_.Module<Input>(), surface_);
+            return;
+    }
+}
+
+void WindowRunner::HandleWindowEvent(const SDL_Event& e) {
+    if (e.window.windowID != window_.id()) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // Lifts of fingers held now would never arrive.
+            input_.ReleaseAll(app_.Module<Input>());
+            app_.SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            app_.SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            UpdateSurface();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            app_.Quit(0);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowRunner::RunFrame() {
+    PumpEvents();
+    if (app_.quitRequested()) return;  // the close button: no frame after it
+    window_.MakeCurrent();
+    if (app_.virtualClock())
+        app_.Step();
+    else
+        app_.Frame();
+    audio_->Pump(app_);
+    renderer_->Present(window_);
+    Pace();
+}
+
+void WindowRunner::Pace() {
+    const int target = app_.time().targetFrameRate;
+    if (app_.virtualClock() || target <= 0) {
+        nextFrameDue_ = -1;
+        return;
+    }
+    const double period = 1.0 / target;
+    double now = SteadySeconds();
+    if (nextFrameDue_ < 0 || now - nextFrameDue_ > period) nextFrameDue_ = now;  // fell behind
+    nextFrameDue_ += period;
+    if (nextFrameDue_ > now)
+        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameDue_ - now));
+}
+
+int WindowRunner::Run(const RunLimits& limits, ScriptDriver* script,
+                      const std::function<void()>& perFrame) {
+    for (long frames = 0; !app_.quitRequested(); ++frames) {
+        if (HeadlessRunner::LimitReached(app_, limits, frames)) break;
+        if (script) {
+            script->Tick(app_);
+            if (script->failed()) {
+                spdlog::error("{}", script->failure());
+                return 1;
+            }
+            if (script->finished()) break;
+        }
+        if (perFrame) perFrame();
+        RunFrame();
+    }
+    return app_.quitRequested() ? app_.exitCode() : 0;
+}
+
+bool WindowRunner::SaveScreenshot(const std::filesystem::path& file, std::string* error) const {
+    window_.MakeCurrent();
+    return renderer_->SaveScreenshot(file, error);
+}
+
+}  // namespace eng

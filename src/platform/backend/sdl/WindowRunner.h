@@ -1,0 +1,62 @@
+#pragma once
+// The frame driver in a window: SDL events (input, focus, size, quit), the application's
+// frame, sound, presenting, and pacing to Time::targetFrameRate. Limits and scripts mean what
+// they mean to HeadlessRunner. With a headless application (virtual clock) each frame steps
+// the clock instead of reading the steady one and nothing sleeps; tests and benchmarks use it.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/backend/sdl/SdlInput.h"
+
+union SDL_Event;
+
+namespace eng {
+
+class Application;
+class GlRenderer;
+class ScriptDriver;
+class SdlAudio;
+class SdlWindow;
+
+class WindowRunner {
+  public:
+    /// Attaches a renderer and the sound device to `app`. `window` (the GL context) must
+    /// outlive the runner; the destructor does not touch `app`, which may go first.
+    WindowRunner(Application& app, SdlWindow& window);
+    ~WindowRunner();
+    WindowRunner(const WindowRunner&) = delete;
+    WindowRunner& operator=(const WindowRunner&) = delete;
+
+    /// Runs frames until quit (also the window's close button), a limit, or the script's
+    /// end. `perFrame` runs before each frame. Returns the exit code.
+    int Run(const RunLimits& limits, ScriptDriver* script = nullptr,
+            const std::function<void()>& perFrame = {});
+    /// One frame: events, the application's frame, sound, present, pacing.
+    void RunFrame();
+    /// Handles the events SDL has queued, without running a frame.
+    void PumpEvents();
+    /// Writes the last frame drawn as a PNG.
+    bool SaveScreenshot(const std::filesystem::path& file, std::string* error) const;
+
+    GlRenderer& renderer() { return *renderer_; }
+    SdlAudio& audio() { return *audio_; }
+
+  private:
+    void HandleEvent(const SDL_Event& e);
+    void HandleWindowEvent(const SDL_Event& e);
+    void UpdateSurface();
+    void Pace();
+
+    Application& app_;
+    SdlWindow& window_;
+    std::shared_ptr<GlRenderer> renderer_;
+    std::unique_ptr<SdlAudio> audio_;
+    SdlInput input_;
+    SdlInput::Surface surface_;
+    double nextFrameDue_ = -1;  // steady seconds; pacing for targetFrameRate
+};
+
+}  // namespace eng
