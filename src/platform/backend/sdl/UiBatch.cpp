@@ -1,0 +1,333 @@
+#include "platform/backend/sdl/UiBatch.h"
+
+#include <epoxy/gl.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+namespace eng {
+
+namespace {
+
+const char* kVertex = R"(
+layout(location = 0) in vec4 aPosUv;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec4 aParams;  // kind, radius, fill code, fill amount
+layout(location = 3) in vec2 aSize;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+flat out vec4 vParams;
+flat out vec2 vSize;
+void main() {
+    vUv = aPosUv.zw;
+    vColor = aColor;
+    vParams = aParams;
+    vSize = aSize;
+    gl_Position = vec4(aPosUv.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Distances are in pixels, negative inside; coverage is a one-pixel ramp across the edge.
+const char* kFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+flat in vec4 vParams;
+flat in vec2 vSize;
+uniform sampler2D uGlyphs;
+out vec4 fragColor;
+
+const float PI = 3.14159265;
+
+float roundBox(vec2 p, vec2 b, float r) {
+    r = min(r, min(b.x, b.y));
+    vec2 q = abs(p) - b + r;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+float segment(vec2 p, vec2 a, vec2 b) {
+    vec2 pa = p - a, ba = b - a;
+    float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);
+    return length(pa - ba * h);
+}
+float triangleUp(vec2 p, float r) {
+    const float k = 1.7320508;
+    p.x = abs(p.x) - r;
+    p.y = p.y + r / k;
+    if (p.x + k * p.y > 0.0) p = vec2(p.x - k * p.y, -k * p.x - p.y) / 2.0;
+    p.x -= clamp(p.x, -2.0 * r, 0.0);
+    return -length(p) * sign(p.y);
+}
+float star5(vec2 p, float r, float rf) {
+    const vec2 k1 = vec2(0.809016994, -0.587785252);
+    const vec2 k2 = vec2(-0.809016994, -0.587785252);
+    p.x = abs(p.x);
+    p -= 2.0 * max(dot(k1, p), 0.0) * k1;
+    p -= 2.0 * max(dot(k2, p), 0.0) * k2;
+    p.x = abs(p.x);
+    p.y -= r;
+    vec2 ba = rf * vec2(-k1.y, k1.x) - vec2(0.0, 1.0);
+    float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, r);
+    return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
+}
+float dot2(vec2 v) { return dot(v, v); }
+float heart(vec2 p) {
+    p.x = abs(p.x);
+    if (p.y + p.x > 1.0) return sqrt(dot2(p - vec2(0.25, 0.75))) - sqrt(2.0) / 4.0;
+    return sqrt(min(dot2(p - vec2(0.0, 1.0)), dot2(p - 0.5 * max(p.x + p.y, 0.0)))) *
+           sign(p.x - p.y);
+}
+vec2 turn(vec2 p, int direction) {
+    if (direction == 1) return vec2(p.y, -p.x);
+    if (direction == 2) return -p;
+    if (direction == 3) return vec2(-p.y, p.x);
+    return p;
+}
+
+float fillCoverage(int code, float amount, vec2 p) {
+    if (code < 0) return 1.0;
+    int method = code / 8;
+    int origin = (code / 2) % 4;
+    bool clockwise = (code % 2) == 1;
+    vec2 uv = vUv;
+    if (method == 0) {
+        float edge = origin == 0 ? (amount - uv.x) : (uv.x - (1.0 - amount));
+        return clamp(edge * vSize.x + 0.5, 0.0, 1.0);
+    }
+    if (method == 1) {
+        float edge = origin == 0 ? (amount - uv.y) : (uv.y - (1.0 - amount));
+        return clamp(edge * vSize.y + 0.5, 0.0, 1.0);
+    }
+    if (amount >= 1.0) return 1.0;
+    float start = origin == 0 ? -0.5 * PI : origin == 1 ? 0.0 : origin == 2 ? 0.5 * PI : PI;
+    float a = atan(p.y, p.x);
+    float t = clockwise ? start - a : a - start;
+    t = mod(t, 2.0 * PI) / (2.0 * PI);
+    return t <= amount ? 1.0 : 0.0;
+}
+
+void main() {
+    int kind = int(vParams.x + 0.5);
+    float radius = vParams.y;
+    vec2 half_ = vSize * 0.5;
+    vec2 p = (vUv - 0.5) * vSize;
+    float s = min(vSize.x, vSize.y);
+    vec3 tint = vec3(1.0);
+    float d;
+    if (kind == 1) {
+        fragColor = vec4(vColor.rgb, vColor.a * texture(uGlyphs, vUv).r);
+        return;
+    } else if (kind == 0) {
+        d = radius > 0.0 ? roundBox(p, half_, radius)
+                         : max(abs(p.x) - half_.x, abs(p.y) - half_.y);
+    } else if (kind == 2) {
+        d = length(p) - 0.5 * s;
+    } else if (kind == 3) {
+        float t = max(1.5, 0.08 * s);
+        d = abs(length(p) - (0.5 * s - t)) - t;
+    } else if (kind == 4) {
+        d = roundBox(p, half_, radius > 0.0 ? radius : 0.3 * s);
+        tint = vec3(mix(0.82, 1.06, vUv.y)) * mix(1.0, 0.72, smoothstep(-3.0, -1.5, d));
+    } else if (kind == 5) {
+        d = roundBox(p, half_, radius > 0.0 ? radius : min(14.0, 0.2 * s));
+        tint = vec3(mix(1.0, 0.8, smoothstep(-3.0, -1.5, d)));
+    } else if (kind == 6) {
+        vec2 q = turn(p, int(radius + 0.5)) / s;
+        float head = triangleUp(vec2(q.y, q.x - 0.12), 0.27);
+        float shaft = roundBox(q - vec2(-0.2, 0.0), vec2(0.2, 0.085), 0.02);
+        d = min(head, shaft) * s;
+    } else if (kind == 7) {
+        vec2 q = p / (0.82 * s) + vec2(0.0, 0.5);
+        d = heart(q) * 0.82 * s;
+        tint = vec3(0.92, 0.16, 0.22) * mix(0.85, 1.1, vUv.y);
+    } else if (kind == 8) {
+        float r = 0.5 * s;
+        float l = length(p);
+        d = l - r;
+        vec3 gold = vec3(1.0, 0.80, 0.22);
+        float inner = smoothstep(0.66 * r, 0.70 * r, l) * (1.0 - smoothstep(0.74 * r, 0.78 * r, l));
+        float light = 0.25 * dot(p / r, vec2(-0.7, 0.7));
+        tint = gold * (1.0 + light) * mix(1.0, 0.78, inner) * mix(1.0, 0.7, smoothstep(-2.5, -1.0, d));
+    } else if (kind == 9) {
+        d = star5(p / s, 0.48, 0.45) * s;
+    } else if (kind == 10) {
+        vec2 q = p / s;
+        d = (min(segment(q, vec2(-0.32, 0.02), vec2(-0.1, -0.22)),
+                 segment(q, vec2(-0.1, -0.22), vec2(0.34, 0.26))) - 0.08) * s;
+    } else if (kind == 11) {
+        vec2 q = p / s;
+        d = (min(segment(q, vec2(-0.3, -0.3), vec2(0.3, 0.3)),
+                 segment(q, vec2(-0.3, 0.3), vec2(0.3, -0.3))) - 0.08) * s;
+    } else {
+        vec2 q = turn(p, int(radius + 0.5)) / s;
+        d = triangleUp(q + vec2(0.0, 0.08), 0.45) * s;
+    }
+    float coverage = clamp(0.5 - d, 0.0, 1.0);
+    coverage *= fillCoverage(int(vParams.z + 0.5) - 1, vParams.w, p);
+    if (coverage <= 0.0) discard;
+    fragColor = vec4(vColor.rgb * tint, vColor.a * coverage);
+}
+)";
+
+bool Has(std::string_view name, std::string_view word) {
+    return name.find(word) != std::string_view::npos;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+}  // namespace
+
+UiBatch::UiBatch(bool gles) {
+    std::string error;
+    if (!shader_.Build(gles, kVertex, kFragment, &error)) spdlog::error("ui shader: {}", error);
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, x));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, r));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, kind));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, w));
+    glBindVertexArray(0);
+}
+
+UiBatch::~UiBatch() {
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+UiShapeStyle UiBatch::StyleOfSprite(std::string_view sprite, Vec2 size) {
+    const std::string n = Lower(sprite);
+    UiShapeStyle st;
+    auto dir = [&] { return Has(n, "up") ? 1 : Has(n, "left") ? 2 : Has(n, "down") ? 3 : 0; };
+    if (n.empty()) return st;
+    if (Has(n, "ring"))
+        st.shape = UiShape::Ring;
+    else if (Has(n, "circle") || Has(n, "dot") || Has(n, "knob"))
+        st.shape = UiShape::Circle;
+    else if (Has(n, "button"))
+        st.shape = UiShape::Button;
+    else if (Has(n, "panel") || Has(n, "window") || Has(n, "frame"))
+        st.shape = UiShape::Panel;
+    else if (Has(n, "arrow"))
+        st.shape = UiShape::Arrow, st.direction = dir();
+    else if (Has(n, "heart"))
+        st.shape = UiShape::Heart;
+    else if (Has(n, "coin"))
+        st.shape = UiShape::Coin;
+    else if (Has(n, "star"))
+        st.shape = UiShape::Star;
+    else if (Has(n, "check") || Has(n, "tick"))
+        st.shape = UiShape::Check;
+    else if (Has(n, "cross") || Has(n, "close"))
+        st.shape = UiShape::Cross;
+    else if (Has(n, "triangle") || Has(n, "play"))
+        st.shape = UiShape::Triangle, st.direction = Has(n, "play") ? 3 : dir();
+    else if (Has(n, "round"))
+        st.cornerRadius = 0.25f * std::min(size.x, size.y);
+    return st;
+}
+
+void UiBatch::Begin(int width, int height, unsigned glyphTexture) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    glyphTexture_ = glyphTexture;
+    vertices_.clear();
+    clip_.reset();
+    drawCalls_ = 0;
+}
+
+void UiBatch::Push(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, float kind, float radius,
+                   float fillCode, float fillAmount, float shear) {
+    const float x0 = r.x, y0 = r.y, x1 = r.xMax(), y1 = r.yMax();
+    auto v = [&](float x, float y, float u, float vv) {
+        vertices_.push_back({x, y, u, vv, c.r, c.g, c.b, c.a, kind, radius, fillCode, fillAmount,
+                             r.width, r.height});
+    };
+    // Two triangles; the top edge is shifted by `shear`.
+    v(x0, y0, uv0.x, uv0.y);
+    v(x1, y0, uv1.x, uv0.y);
+    v(x1 + shear, y1, uv1.x, uv1.y);
+    v(x0, y0, uv0.x, uv0.y);
+    v(x1 + shear, y1, uv1.x, uv1.y);
+    v(x0 + shear, y1, uv0.x, uv1.y);
+}
+
+void UiBatch::AddShape(const Rect& r, Color c, const UiShapeStyle& style, const UiFill& fill) {
+    if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
+    if (fill.method != UiFill::Method::None && fill.amount <= 0) return;
+    float code = 0;
+    if (fill.method != UiFill::Method::None) {
+        int method = static_cast<int>(fill.method) - 1;
+        code = 1.0f +
+               static_cast<float>(method * 8 + (fill.origin & 3) * 2 + (fill.clockwise ? 1 : 0));
+    }
+    float radius = style.shape == UiShape::Arrow || style.shape == UiShape::Triangle
+                       ? static_cast<float>(style.direction)
+                       : style.cornerRadius;
+    Push(r, {0, 0}, {1, 1}, c, static_cast<float>(style.shape), radius, code,
+         std::clamp(fill.amount, 0.0f, 1.0f), 0);
+}
+
+void UiBatch::AddGlyph(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, float shear) {
+    if (c.a <= 0) return;
+    // The glyph's top row is at v0, and the quad's top at y1: swap to match.
+    Push(r, {uv0.x, uv1.y}, {uv1.x, uv0.y}, c, static_cast<float>(UiShape::Glyph), 0, 0, 1, shear);
+}
+
+void UiBatch::SetClip(std::optional<Rect> r) {
+    if (r == clip_) return;
+    Flush();
+    clip_ = r;
+}
+
+void UiBatch::Flush() {
+    if (vertices_.empty() || !shader_.valid()) {
+        vertices_.clear();
+        return;
+    }
+    if (clip_) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(std::floor(clip_->x)),
+                  static_cast<GLint>(std::floor(clip_->y)),
+                  static_cast<GLsizei>(std::ceil(std::max(0.0f, clip_->width))),
+                  static_cast<GLsizei>(std::ceil(std::max(0.0f, clip_->height))));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    shader_.Use();
+    shader_.Set("uScreen", Vec2(static_cast<float>(width_), static_cast<float>(height_)));
+    shader_.Set("uGlyphs", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, glyphTexture_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glBindVertexArray(0);
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+int UiBatch::End() {
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    clip_.reset();
+    return drawCalls_;
+}
+
+}  // namespace eng

@@ -1,0 +1,91 @@
+#pragma once
+// Collects the UI's quads of one frame (shapes and glyphs) into one vertex stream and draws
+// them with one shader: shapes are signed distance functions evaluated per pixel, so rounded
+// corners, rings and icons are smooth at any size without textures. A draw call is issued
+// only when the scissor rectangle changes (scroll views) or at the end.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend/sdl/GlShader.h"
+#include "platform/core/MathTypes.h"
+#include "platform/ui/Rect.h"
+
+namespace eng {
+
+/// The procedural sprites. Their own colours (a gold coin, a red heart) are multiplied by the
+/// image's colour, as a sprite's pixels are.
+enum class UiShape : int {
+    Rect = 0,  ///< rectangle, optionally with rounded corners
+    Glyph,     ///< a glyph from the atlas
+    Circle,
+    Ring,
+    Button,  ///< rounded, with a soft vertical shade and an edge
+    Panel,   ///< rounded, with an edge
+    Arrow,   ///< pointing right (direction 0), up (1), left (2) or down (3)
+    Heart,
+    Coin,
+    Star,
+    Check,
+    Cross,
+    Triangle,
+};
+
+/// A partial fill as Image's Filled type describes it.
+struct UiFill {
+    enum class Method { None, Horizontal, Vertical, Radial360 } method = Method::None;
+    float amount = 1.0f;
+    int origin = 0;
+    bool clockwise = true;
+};
+
+struct UiShapeStyle {
+    UiShape shape = UiShape::Rect;
+    float cornerRadius = 0;  ///< pixels, for Rect / Button / Panel
+    int direction = 0;       ///< for Arrow
+};
+
+class UiBatch {
+  public:
+    explicit UiBatch(bool gles);
+    ~UiBatch();
+    UiBatch(const UiBatch&) = delete;
+    UiBatch& operator=(const UiBatch&) = delete;
+
+    /// The style of a sprite name: "circle", "ring", "button", "panel", "arrow" (with
+    /// "left"/"up"/"down" in the name for the direction), "heart", "coin", "star", "check",
+    /// "cross"/"close", "triangle", "rounded"; any other name is a plain rectangle.
+    static UiShapeStyle StyleOfSprite(std::string_view sprite, Vec2 size);
+
+    /// Starts a frame on a surface of `width` x `height` pixels.
+    void Begin(int width, int height, unsigned glyphTexture);
+    void AddShape(const Rect& r, Color c, const UiShapeStyle& style, const UiFill& fill = {});
+    /// A glyph quad (pixels, y up) with atlas coordinates (v0 at the glyph's top); `shear`
+    /// slants it by that many pixels at the top (synthetic italics).
+    void AddGlyph(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, float shear = 0);
+    /// Clips what follows to `r` (pixels), or stops clipping with nullopt.
+    void SetClip(std::optional<Rect> r);
+    /// Draws what is left; returns the draw calls of the frame.
+    int End();
+
+  private:
+    struct Vertex {
+        float x, y, u, v;
+        float r, g, b, a;
+        float kind, radius, fillCode, fillAmount;
+        float w, h;
+    };
+    void Flush();
+    void Push(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, float kind, float radius, float fillCode,
+              float fillAmount, float shear);
+
+    GlShader shader_;
+    unsigned vao_ = 0, vbo_ = 0;
+    std::vector<Vertex> vertices_;
+    std::optional<Rect> clip_;
+    int width_ = 1, height_ = 1;
+    unsigned glyphTexture_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace eng
