@@ -1,0 +1,68 @@
+#include "platform/anim/AnimationEventBindings.h"
+
+#include <algorithm>
+
+#include "platform/core/Component.h"
+
+namespace eng {
+namespace {
+bool Alive(const Ref<Component>& r) {
+    Component* c = r.Get();
+    return c && !c->IsDestroyPending();
+}
+}  // namespace
+
+void AnimationEventBindings::Bind(std::string name, Component& receiver, Handler handler) {
+    if (!handler) return;
+    entries_.push_back({std::move(name), Ref<Component>(receiver),
+                        std::make_shared<const Handler>(std::move(handler))});
+}
+
+void AnimationEventBindings::Bind(std::string name, Component& receiver,
+                                  std::function<void()> handler) {
+    if (!handler) return;
+    Bind(std::move(name), receiver,
+         Handler([h = std::move(handler)](const AnimationEvent&) { h(); }));
+}
+
+void AnimationEventBindings::Unbind(const Component& receiver) {
+    std::erase_if(entries_, [&](const Entry& e) { return e.receiver.Id() == receiver.Id(); });
+}
+
+void AnimationEventBindings::Unbind(std::string_view name, const Component& receiver) {
+    std::erase_if(entries_, [&](const Entry& e) {
+        return e.receiver.Id() == receiver.Id() && e.name == name;
+    });
+}
+
+int AnimationEventBindings::Dispatch(const AnimationEvent& e) {
+    // Snapshot first: a handler may bind, unbind or destroy receivers.
+    std::vector<std::pair<Ref<Component>, std::shared_ptr<const Handler>>> calls;
+    bool dead = false;
+    for (const Entry& entry : entries_) {
+        if (!Alive(entry.receiver)) {
+            dead = true;
+            continue;
+        }
+        if (entry.name == e.functionName) calls.emplace_back(entry.receiver, entry.handler);
+    }
+    if (dead) Prune();
+    int called = 0;
+    for (auto& [receiver, handler] : calls) {
+        if (!Alive(receiver)) continue;  // destroyed by an earlier handler of this event
+        (*handler)(e);
+        ++called;
+    }
+    return called;
+}
+
+bool AnimationEventBindings::HasReceiver(std::string_view name) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.name == name && Alive(e.receiver); });
+}
+
+void AnimationEventBindings::Prune() {
+    std::erase_if(entries_, [](const Entry& e) { return !Alive(e.receiver); });
+}
+
+}  // namespace eng

@@ -1,0 +1,87 @@
+#include "platform/render/QualitySettings.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "platform/core/Application.h"
+
+namespace eng {
+namespace {
+
+struct QualityState {
+    std::vector<QualityLevel> levels = QualitySettings::DefaultLevels();
+    int current = static_cast<int>(levels.size()) - 1;
+};
+
+QualityState& State() {
+    if (Application* app = Application::TryCurrent()) return app->Global<QualityState>();
+    static QualityState detached;
+    return detached;
+}
+
+}  // namespace
+
+std::vector<QualityLevel> QualitySettings::DefaultLevels() {
+    auto level = [](const char* name, ShadowQuality sh, float dist, int res, int aa, float lod,
+                    int budget, float scale) {
+        QualityLevel q;
+        q.name = name;
+        q.shadows = sh;
+        q.shadowDistance = dist;
+        q.shadowResolution = res;
+        q.antiAliasing = aa;
+        q.lodBias = lod;
+        q.particleBudget = budget;
+        q.renderScale = scale;
+        q.pixelLightCount = sh == ShadowQuality::Disable ? 0 : 2;
+        q.textureLimit = scale < 0.8f ? 1 : 0;
+        q.softParticles = aa >= 4;
+        return q;
+    };
+    return {
+        level("Very Low", ShadowQuality::Disable, 0, 256, 0, 0.3f, 64, 0.6f),
+        level("Low", ShadowQuality::Disable, 15, 512, 0, 0.4f, 128, 0.75f),
+        level("Medium", ShadowQuality::HardOnly, 25, 512, 0, 0.7f, 256, 0.85f),
+        level("High", ShadowQuality::HardOnly, 40, 1024, 2, 1.0f, 512, 1.0f),
+        level("Very High", ShadowQuality::All, 70, 2048, 2, 1.5f, 1000, 1.0f),
+        level("Ultra", ShadowQuality::All, 120, 2048, 4, 2.0f, 2000, 1.0f),
+        level("Cinematic", ShadowQuality::All, 150, 4096, 8, 2.0f, 4000, 1.0f),
+    };
+}
+
+int QualitySettings::GetQualityLevel() {
+    return State().current;
+}
+
+void QualitySettings::SetQualityLevel(int index, bool /*applyExpensiveChanges*/) {
+    QualityState& s = State();
+    int last = static_cast<int>(s.levels.size()) - 1;
+    if (index < 0 || index > last)
+        spdlog::warn("quality level {} is outside 0..{}; using {}", index, last,
+                     std::clamp(index, 0, last));
+    s.current = std::clamp(index, 0, last);
+}
+
+std::vector<std::string> QualitySettings::names() {
+    std::vector<std::string> out;
+    for (const QualityLevel& q : State().levels) out.push_back(q.name);
+    return out;
+}
+
+const QualityLevel& QualitySettings::current() {
+    QualityState& s = State();
+    return s.levels[static_cast<size_t>(s.current)];
+}
+
+void QualitySettings::SetLevels(std::vector<QualityLevel> levels) {
+    if (levels.empty()) {
+        spdlog::error("a quality table needs at least one level; keeping the old one");
+        return;
+    }
+    QualityState& s = State();
+    s.levels = std::move(levels);
+    s.current = std::clamp(s.current, 0, static_cast<int>(s.levels.size()) - 1);
+}
+
+}  // namespace eng

@@ -1,0 +1,274 @@
+#include "platform/render/RenderWorld.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/core/Application.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace eng {
+namespace {
+
+template <class T>
+void EraseRef(std::vector<Ref<T>>& list, const T& obj) {
+    std::erase_if(list, [&](const Ref<T>& r) { return r.Id() == obj.Id(); });
+}
+
+template <class T>
+void AddRef(std::vector<Ref<T>>& list, T& obj) {
+    EraseRef(list, obj);
+    list.push_back(Ref<T>(obj));
+}
+
+Vec3 Translation(const Mat4& m) {
+    return {m.m[12], m.m[13], m.m[14]};
+}
+
+}  // namespace
+
+RenderWorld::RenderWorld() : defaultMaterial_(std::make_shared<Material>("Standard")) {
+    defaultMaterial_->name = "Default-Material";
+}
+
+RenderWorld& RenderWorld::Of(Application& app) {
+    if (RenderWorld* w = app.GetModule<RenderWorld>()) return *w;
+    return app.AddModule<RenderWorld>();
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void RenderWorld::Add(Renderer& r) {
+    if (r.worldSlot_ >= 0) return;
+    r.worldSlot_ = static_cast<int>(renderers_.size());
+    renderers_.push_back(Ref<Renderer>(r));
+}
+
+void RenderWorld::Remove(Renderer& r) {
+    if (r.worldSlot_ < 0) return;
+    auto slot = static_cast<size_t>(r.worldSlot_);
+    // Swap-remove: the moved renderer learns its new slot.
+    renderers_[slot] = renderers_.back();
+    renderers_.pop_back();
+    if (slot < renderers_.size())
+        if (Renderer* moved = renderers_[slot].Get()) moved->worldSlot_ = static_cast<int>(slot);
+    r.worldSlot_ = -1;
+}
+
+uint64_t RenderWorld::Add(Camera& c) {
+    AddRef(cameras_, c);
+    return ++cameraOrder_;
+}
+void RenderWorld::Remove(Camera& c) {
+    EraseRef(cameras_, c);
+}
+void RenderWorld::Add(Light& l) {
+    AddRef(lights_, l);
+}
+void RenderWorld::Remove(Light& l) {
+    EraseRef(lights_, l);
+}
+void RenderWorld::Add(ParticleSystem& p) {
+    AddRef(particleSystems_, p);
+}
+void RenderWorld::Remove(ParticleSystem& p) {
+    EraseRef(particleSystems_, p);
+}
+
+// ---- cameras -----------------------------------------------------------------------------
+
+std::vector<Camera*> RenderWorld::CamerasInDrawOrder() const {
+    std::vector<Camera*> out;
+    for (const Ref<Camera>& r : cameras_)
+        if (Camera* c = r.Get(); c && c->isActiveAndEnabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+        return a->depth != b->depth ? a->depth < b->depth : a->enableOrder() < b->enableOrder();
+    });
+    return out;
+}
+
+Camera* RenderWorld::MainCamera() const {
+    Camera *tagged = nullptr, *any = nullptr;
+    for (Camera* c : CamerasInDrawOrder()) {
+        // Draw order is ascending depth: the last one seen has the highest.
+        any = c;
+        if (c->CompareTag("MainCamera")) tagged = c;
+    }
+    return tagged ? tagged : any;
+}
+
+// ---- collection --------------------------------------------------------------------------
+
+void RenderWorld::Render() {
+    Collect();
+}
+
+void RenderWorld::OnSceneUnloading(Scene& scene) {
+    // Lighting belongs to a scene: the next one starts from the defaults.
+    Application* app = Application::TryCurrent();
+    if (app && app->scenes().activeScene() == &scene) RenderSettings::Reset();
+}
+
+const MaterialPtr& RenderWorld::MaterialOf(const Renderer& r, size_t slot) const {
+    if (r.materials_.empty()) return defaultMaterial_;
+    const MaterialPtr& m = r.materials_[std::min(slot, r.materials_.size() - 1)];
+    return m ? m : defaultMaterial_;
+}
+
+void RenderWorld::GatherRenderers() {
+    items_.clear();
+    gathered_.clear();
+    for (const Ref<Renderer>& ref : renderers_) {
+        Renderer* r = ref.Get();
+        if (!r) continue;
+        r->visible_ = false;
+        size_t first = items_.size();
+        r->CollectItems(items_);
+        if (items_.size() == first) continue;
+        Bounds b = items_[first].mesh->bounds().Transformed(items_[first].world);
+        for (size_t i = first + 1; i < items_.size(); ++i)
+            b.Encapsulate(items_[i].mesh->bounds().Transformed(items_[i].world));
+        gathered_.push_back({r, first, items_.size(), b});
+    }
+}
+
+void RenderWorld::Collect() {
+    Application* app = Application::TryCurrent();
+    frame_.frameCount = app ? app->time().frameCount : 0;
+    frame_.settings = RenderSettings::Current();
+    frame_.lights.clear();
+    for (const Ref<Light>& ref : lights_) {
+        const Light* l = ref.Get();
+        if (!l || !l->isActiveAndEnabled()) continue;
+        const Transform& t = l->transform();
+        frame_.lights.push_back({l->type, t.position(), t.forward(), l->color, l->intensity,
+                                 l->range, l->spotAngle, l->shadows, l->cullingMask});
+    }
+    GatherRenderers();
+    std::vector<Camera*> cams = CamerasInDrawOrder();
+    Camera* main = MainCamera();
+    frame_.views.clear();
+    frame_.views.resize(cams.size());
+    for (size_t i = 0; i < cams.size(); ++i)
+        CollectView(*cams[i], cams[i] == main, frame_.views[i]);
+}
+
+void RenderWorld::CollectView(const Camera& cam, bool isMain, CameraView& v) {
+    const Transform& ct = cam.transform();
+    v.camera = cam.gameObject().name();
+    v.isMain = isMain;
+    v.position = ct.position();
+    v.rotation = ct.rotation();
+    v.view = cam.worldToCameraMatrix();
+    v.projection = cam.projectionMatrix();
+    v.clearFlags = cam.clearFlags;
+    v.background = cam.backgroundColor;
+    v.rect = cam.rect;
+    v.targetTexture = cam.targetTexture;
+    v.pixelWidth = cam.pixelWidth();
+    v.pixelHeight = cam.pixelHeight();
+
+    const Frustum frustum = Frustum::FromMatrix(v.projection * v.view);
+    const Vec3 eye = v.position, ahead = ct.forward();
+    opaqueIndex_.clear();
+    transparentItems_.clear();
+    for (const Gathered& g : gathered_) {
+        Renderer& r = *g.renderer;
+        if (!cam.Sees(r.gameObject().layer()) || !frustum.Intersects(g.bounds)) {
+            ++v.culledRenderers;
+            continue;
+        }
+        ++v.visibleRenderers;
+        r.visible_ = true;
+        if (!buildDrawLists_) continue;
+        for (size_t i = g.firstItem; i < g.endItem; ++i) {
+            const RenderItem& item = items_[i];
+            const MaterialPtr& m = MaterialOf(r, item.materialIndex);
+            float depth = Dot(Translation(item.world) - eye, ahead);
+            if (m->isTransparent()) {
+                transparentItems_.push_back(
+                    {depth, m->renderQueue(), {item.mesh->id(), m->id()}, &item, m.get(), &r});
+            } else {
+                AddOpaque(v, item, m, r, depth);
+            }
+        }
+    }
+    if (!buildDrawLists_) return;
+    std::stable_sort(v.opaque.begin(), v.opaque.end(), [](const DrawBatch& a, const DrawBatch& b) {
+        return a.renderQueue != b.renderQueue ? a.renderQueue < b.renderQueue : a.depth < b.depth;
+    });
+    BuildTransparent(v);
+    CollectParticles(cam, v);
+}
+
+void RenderWorld::AddOpaque(CameraView& v, const RenderItem& item, const MaterialPtr& m,
+                            Renderer& r, float depth) {
+    BatchKey key{item.mesh->id(), m->id()};
+    auto [it, added] = opaqueIndex_.try_emplace(key, v.opaque.size());
+    if (added) {
+        DrawBatch b;
+        b.mesh = item.mesh;
+        b.material = m;
+        b.renderQueue = m->renderQueue();
+        b.depth = depth;
+        v.opaque.push_back(std::move(b));
+    }
+    DrawBatch& b = v.opaque[it->second];
+    b.depth = std::min(b.depth, depth);
+    b.castShadows = b.castShadows || r.shadowCastingMode != ShadowCastingMode::Off;
+    b.receiveShadows = b.receiveShadows || r.receiveShadows;
+    b.instances.push_back({item.world, r.hasColorOverride() ? r.colorOverride() : m->color});
+}
+
+void RenderWorld::BuildTransparent(CameraView& v) {
+    // Back to front over all instances; neighbours with the same mesh and material still
+    // share a batch, so the order stays right and batching is kept where it is free.
+    std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
+                     [](const TransparentItem& a, const TransparentItem& b) {
+                         return a.queue != b.queue ? a.queue < b.queue : a.depth > b.depth;
+                     });
+    for (const TransparentItem& t : transparentItems_) {
+        if (v.transparent.empty() || !(BatchKey{v.transparent.back().mesh->id(),
+                                                v.transparent.back().material->id()} == t.key)) {
+            DrawBatch b;
+            b.mesh = t.item->mesh;
+            b.material = MaterialOf(*t.renderer, t.item->materialIndex);
+            b.renderQueue = t.queue;
+            b.transparent = true;
+            b.depth = t.depth;
+            v.transparent.push_back(std::move(b));
+        }
+        DrawBatch& b = v.transparent.back();
+        b.castShadows = b.castShadows || t.renderer->shadowCastingMode != ShadowCastingMode::Off;
+        b.receiveShadows = b.receiveShadows || t.renderer->receiveShadows;
+        Color c = t.renderer->hasColorOverride() ? t.renderer->colorOverride() : t.material->color;
+        b.instances.push_back({t.item->world, c});
+    }
+}
+
+void RenderWorld::CollectParticles(const Camera& cam, CameraView& v) {
+    const Vec3 eye = v.position, ahead = cam.transform().forward();
+    for (const Ref<ParticleSystem>& ref : particleSystems_) {
+        const ParticleSystem* ps = ref.Get();
+        if (!ps || ps->particleCount() == 0 || !ps->isActiveAndEnabled()) continue;
+        if (!cam.Sees(ps->gameObject().layer())) continue;
+        if (!Frustum::FromMatrix(v.projection * v.view).Intersects(ps->bounds())) continue;
+        ParticleDraw d;
+        d.material = ps->material ? ps->material : defaultMaterial_;
+        d.depth = Dot(ps->bounds().center - eye, ahead);
+        d.positions.reserve(ps->particles().size());
+        for (const Particle& p : ps->particles()) {
+            d.positions.push_back(ps->WorldPosition(p));
+            d.colors.push_back(p.color);
+            d.sizes.push_back(p.size);
+        }
+        v.particles.push_back(std::move(d));
+    }
+    std::stable_sort(
+        v.particles.begin(), v.particles.end(),
+        [](const ParticleDraw& a, const ParticleDraw& b) { return a.depth > b.depth; });
+}
+
+}  // namespace eng
