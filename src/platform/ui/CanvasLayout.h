@@ -1,0 +1,51 @@
+#pragma once
+// Screen placement of the widget trees: one pass over the enabled root canvases gives every
+// active object under them, in draw order, with its screen rectangle and what its canvas
+// groups and masks make of it. The event system, the renderer and the widget queries each
+// build it when they need it (it is cheap: one visit per object).
+#include <optional>
+#include <vector>
+
+#include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/RectLayout.h"
+
+namespace eng {
+
+class Application;
+class Canvas;
+class GameObject;
+
+struct LayoutNode {
+    Ref<GameObject> object;
+    Ref<Canvas> canvas;   ///< the root canvas it is drawn on
+    int canvasOrder = 0;  ///< that canvas's sortingOrder
+    Rect rect;            ///< screen pixels
+    /// Screen pixels the object may draw in and be hit in: the screen cut by the masks above.
+    Rect clip;
+    RectMapping mapping;         ///< its local space (origin at its pivot) to screen pixels
+    Rect localRect;              ///< its rectangle in its local space (canvas units)
+    float alpha = 1;             ///< product of the canvas groups' alpha
+    bool interactable = true;    ///< no canvas group above forbids interaction
+    bool blocksRaycasts = true;  ///< no canvas group above lets the pointer through
+    bool raycastTarget = false;  ///< has an enabled graphic that catches the pointer
+    int depth = 0;               ///< 0 for the canvas object
+};
+
+namespace CanvasLayout {
+
+/// Every active object under the enabled root canvases, in draw order (drawn first first).
+std::vector<LayoutNode> Build(Application& app);
+/// The placement of one object (active or not), walking up to its root canvas; nullopt when
+/// it is not under a canvas.
+std::optional<LayoutNode> Resolve(GameObject& go);
+/// The topmost node whose graphic catches the pointer at `screen`, or null.
+const LayoutNode* Raycast(const std::vector<LayoutNode>& nodes, Vec2 screen);
+/// `screen` in the local space of `go` (canvas units, origin at its pivot); false when `go`
+/// is not under a canvas.
+bool ScreenPointToLocal(GameObject& go, Vec2 screen, Vec2* local);
+
+}  // namespace CanvasLayout
+
+}  // namespace eng

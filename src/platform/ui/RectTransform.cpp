@@ -1,0 +1,13 @@
+#include "platform/ui/RectTransform.h"
+
+namespace eng {
+
+void RectTransform::SetOffsetMin(Vec2 v) {
+    spec_.SetOffsetMin(v);
+}
+
+void RectTransform::SetOffsetMax(Vec2 v) {
+    spec_.SetOffsetMax(v);
+}
+
+}  // namespace eng
