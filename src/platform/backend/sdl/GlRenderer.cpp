@@ -4,6 +4,7 @@
 
 #include "platform/backend/sdl/Screenshot.h"
 #include "platform/backend/sdl/SdlWindow.h"
+#include "platform/backend/sdl/UiRenderer.h"
 #include "platform/core/Application.h"
 #include "platform/core/EngineModule.h"
 
@@ -22,12 +23,13 @@ class RenderHook final : public EngineModule {
 
 }  // namespace
 
-GlRenderer::GlRenderer(bool gles) : gles_(gles) {}
+GlRenderer::GlRenderer(bool gles) : gles_(gles), ui_(std::make_unique<UiRenderer>(gles)) {}
 
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Attach(Application& app, const std::shared_ptr<GlRenderer>& renderer) {
     app.Module<RenderHook>().renderer = renderer;
+    if (renderer) renderer->ui_->InstallMetrics(app);
 }
 
 void GlRenderer::SetSurfaceSize(int width, int height) {
@@ -35,13 +37,24 @@ void GlRenderer::SetSurfaceSize(int width, int height) {
     surfaceHeight_ = std::max(1, height);
 }
 
-void GlRenderer::DrawFrame(Application& /*app*/) {
+void GlRenderer::DrawFrame(Application& app) {
     drawCalls_ = 0;
     if (!target_.Resize(surfaceWidth_, surfaceHeight_)) return;
     target_.Bind();
     glClearColor(0.19f, 0.30f, 0.47f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawUi(app);
     if (finishEachFrame_) glFinish();
+}
+
+void GlRenderer::DrawUi(Application& app) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    drawCalls_ += ui_->Draw(app, target_.width(), target_.height());
+    glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::Present(SdlWindow& window) {

@@ -13,6 +13,7 @@ namespace eng {
 
 class Application;
 class SdlWindow;
+class UiRenderer;
 
 class GlRenderer {
   public:
@@ -42,8 +43,11 @@ class GlRenderer {
     bool gles() const { return gles_; }
 
   private:
+    void DrawUi(Application& app);
+
     bool gles_;
     RenderTarget target_;
+    std::unique_ptr<UiRenderer> ui_;
     int surfaceWidth_ = 1280;
     int surfaceHeight_ = 720;
     int drawCalls_ = 0;

@@ -16,7 +16,8 @@ struct WindowConfig {
     bool fullscreen = false;  ///< desktop-sized fullscreen
     bool resizable = true;
     bool vsync = true;
-    bool hidden = false;  ///< no visible window (offscreen rendering)
+    bool hidden = false;      ///< no visible window (offscreen rendering)
+    bool preferGles = false;  ///< try OpenGL ES 3.0 first, as on a phone
 };
 
 /// True when SDL can show a window here. Otherwise `why` says why in one line (no display,

@@ -1,0 +1,281 @@
+#include "platform/backend/sdl/GlSceneShaders.h"
+
+#include <string>
+
+namespace eng {
+
+namespace {
+
+// Vertex stage of every mesh program (GlMeshCache's layout).
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 iM0;
+layout(location = 5) in vec4 iM1;
+layout(location = 6) in vec4 iM2;
+layout(location = 7) in vec4 iM3;
+layout(location = 8) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform vec4 uMainST;  // scale xy, offset zw
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec2 vMeshUv;
+out vec4 vColor;
+out vec4 vLightPos;
+void main() {
+    mat4 model = mat4(iM0, iM1, iM2, iM3);
+    vec4 world = model * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vMeshUv = aUv;
+    vUv = aUv * uMainST.xy + uMainST.zw;
+    vColor = aColor * iColor;
+    vLightPos = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+// Fog, procedural surface patterns, and the hemisphere light shared by the mesh programs.
+const char* kCommon = R"(
+uniform vec3 uCameraPos;
+uniform vec4 uFogColor;
+uniform vec4 uFogParams;  // mode (0 off, 1 linear, 2 exp, 3 exp2), density, start, end
+uniform vec3 uSkyColor;
+uniform vec3 uEquatorColor;
+uniform vec3 uGroundColor;
+uniform int uPattern;  // 0 none, 1 checker, 2 grid, 3 noise, 4 stripes, 5 bricks
+
+vec3 applyFog(vec3 c, vec3 world) {
+    int mode = int(uFogParams.x + 0.5);
+    if (mode == 0) return c;
+    float d = length(world - uCameraPos);
+    float f;
+    if (mode == 1) f = clamp((uFogParams.w - d) / max(uFogParams.w - uFogParams.z, 1e-3), 0.0, 1.0);
+    else if (mode == 2) f = exp(-uFogParams.y * d);
+    else f = exp(-(uFogParams.y * d) * (uFogParams.y * d));
+    return mix(uFogColor.rgb, c, f);
+}
+float hash(vec2 p) {
+    return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
+}
+float noise(vec2 p) {
+    vec2 i = floor(p), f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+}
+float pattern(vec2 uv) {
+    if (uPattern == 1) return mod(floor(uv.x * 8.0) + floor(uv.y * 8.0), 2.0) < 1.0 ? 1.0 : 0.8;
+    if (uPattern == 2) {
+        vec2 g = abs(fract(uv * 8.0) - 0.5);
+        return max(g.x, g.y) > 0.46 ? 0.7 : 1.0;
+    }
+    if (uPattern == 3) return 0.86 + 0.2 * noise(uv * 24.0) + 0.08 * noise(uv * 96.0);
+    if (uPattern == 4) return fract(uv.x * 6.0) < 0.5 ? 1.0 : 0.85;
+    if (uPattern == 5) {
+        vec2 b = uv * vec2(6.0, 12.0);
+        b.x += mod(floor(b.y), 2.0) * 0.5;
+        vec2 f = fract(b);
+        return (f.x < 0.06 || f.y < 0.1) ? 0.65 : 1.0 - 0.1 * hash(floor(b));
+    }
+    return 1.0;
+}
+vec3 hemisphere(vec3 n) {
+    float h = n.y;
+    return h >= 0.0 ? mix(uEquatorColor, uSkyColor, h) : mix(uEquatorColor, uGroundColor, -h);
+}
+)";
+
+const char* kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec2 vMeshUv;
+in vec4 vColor;
+in vec4 vLightPos;
+uniform vec3 uLightDir;    // the way the light travels
+uniform vec3 uLightColor;  // colour x intensity
+uniform vec4 uEmission;
+uniform float uGloss;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowStrength;  // 0: no shadows
+uniform float uShadowTexel;
+out vec4 fragColor;
+
+float shadowFactor(vec3 n) {
+    if (uShadowStrength <= 0.0) return 1.0;
+    vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
+    float bias = 0.0008 + 0.0025 * slope;
+    float lit = 0.0;
+    for (int y = -1; y <= 1; ++y)
+        for (int x = -1; x <= 1; ++x)
+            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
+    lit /= 9.0;
+    return mix(1.0, lit, uShadowStrength);
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 base = vColor.rgb * pattern(vUv);
+    float ndl = max(dot(n, -uLightDir), 0.0);
+    float shadow = ndl > 0.0 ? shadowFactor(n) : 1.0;
+    vec3 v = normalize(uCameraPos - vWorld);
+    vec3 h = normalize(v - uLightDir);
+    float spec = uGloss > 0.0 ? pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss : 0.0;
+    vec3 c = base * (hemisphere(n) + uLightColor * ndl * shadow) + uLightColor * spec * shadow;
+    c += uEmission.rgb;
+    fragColor = vec4(applyFog(c, vWorld), vColor.a);
+}
+)";
+
+const char* kUnlitFragment = R"(
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    vec3 c = vColor.rgb * pattern(vUv);
+    fragColor = vec4(applyFog(c, vWorld), vColor.a);
+}
+)";
+
+// Waves from a few travelling sines over the scrolled texture coordinates.
+const char* kWaterFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vLightPos;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+out vec4 fragColor;
+vec2 slope(vec2 uv) {
+    vec2 p = uv * 6.2831853;
+    vec2 s = vec2(0.0);
+    s += 0.50 * vec2(3.0, 1.3) * cos(dot(p, vec2(3.0, 1.3)));
+    s += 0.30 * vec2(5.1, -2.7) * cos(dot(p, vec2(5.1, -2.7)) + 1.7);
+    s += 0.20 * vec2(-1.7, 4.3) * cos(dot(p, vec2(-1.7, 4.3)) + 4.1);
+    s += 0.08 * vec2(11.0, 7.0) * cos(dot(p, vec2(11.0, 7.0)) + 0.3);
+    return s * 0.045;
+}
+void main() {
+    vec2 s = slope(vUv) + slope(vUv * 1.7 + vec2(0.31, 0.17)) * 0.5;
+    vec3 up = normalize(vNormal);
+    vec3 n = normalize(up + vec3(-s.x, 0.0, -s.y));
+    vec3 v = normalize(uCameraPos - vWorld);
+    float fresnel = pow(1.0 - clamp(dot(n, v), 0.0, 1.0), 3.0);
+    float ndl = max(dot(n, -uLightDir), 0.0);
+    vec3 deep = vColor.rgb * (hemisphere(n) + uLightColor * ndl * 0.6);
+    vec3 reflected = mix(uEquatorColor, uSkyColor, clamp(reflect(-v, n).y, 0.0, 1.0));
+    vec3 h = normalize(v - uLightDir);
+    float spec = pow(max(dot(n, h), 0.0), 160.0) * 1.5;
+    float crest = smoothstep(0.05, 0.12, length(s)) * 0.15;
+    vec3 c = mix(deep, reflected, 0.15 + 0.6 * fresnel) + uLightColor * spec + crest;
+    float a = mix(vColor.a, 1.0, fresnel * 0.7);
+    fragColor = vec4(applyFog(c, vWorld), a);
+}
+)";
+
+const char* kXrayFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+uniform float uRimPower;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uCameraPos - vWorld);
+    float rim = pow(1.0 - abs(dot(n, v)), uRimPower);
+    fragColor = vec4(vColor.rgb * vColor.a * (0.12 + 1.3 * rim), 1.0);
+}
+)";
+
+const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+const char* kSkyVertex = R"(
+uniform mat4 uInvViewProj;
+out vec3 vDir;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+    vec4 near = uInvViewProj * vec4(p, -1.0, 1.0);
+    vDir = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(
+in vec3 vDir;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunDir;  // towards the sun
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec3 d = normalize(vDir);
+    float h = d.y;
+    vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.6)) : mix(uHorizon, uGround, pow(-h, 0.4));
+    float sun = max(dot(d, uSunDir), 0.0);
+    c += uSunColor * (pow(sun, 900.0) * 4.0 + pow(sun, 12.0) * 0.15);
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* kParticleVertex = R"(
+layout(location = 0) in vec4 iPosSize;  // world position, size
+layout(location = 1) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform vec3 uCamRight;
+uniform vec3 uCamUp;
+out vec2 vCorner;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vec2 c = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
+    vec3 world = iPosSize.xyz + (uCamRight * c.x + uCamUp * c.y) * (0.5 * iPosSize.w);
+    vCorner = c;
+    vColor = iColor;
+    vWorld = world;
+    gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+in vec3 vWorld;
+uniform int uAdditive;
+out vec4 fragColor;
+void main() {
+    float r = length(vCorner);
+    float a = vColor.a * (1.0 - smoothstep(0.35, 1.0, r));
+    if (a <= 0.003) discard;
+    if (uAdditive == 1) fragColor = vec4(vColor.rgb * a, 1.0);
+    else fragColor = vec4(applyFog(vColor.rgb, vWorld), a);
+}
+)";
+
+}  // namespace
+
+bool GlSceneShaders::Build(bool gles, std::string* error) {
+    const std::string common = kCommon;
+    auto mesh = [&](GlShader& s, const char* fragment) {
+        return s.Build(gles, kMeshVertex, common + fragment, error);
+    };
+    return mesh(lit, kLitFragment) && mesh(unlit, kUnlitFragment) && mesh(water, kWaterFragment) &&
+           mesh(xray, kXrayFragment) && depth.Build(gles, kMeshVertex, kDepthFragment, error) &&
+           sky.Build(gles, kSkyVertex, kSkyFragment, error) &&
+           particle.Build(gles, kParticleVertex, common + kParticleFragment, error);
+}
+
+}  // namespace eng

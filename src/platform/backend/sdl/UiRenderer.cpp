@@ -1,0 +1,112 @@
+#include "platform/backend/sdl/UiRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/CanvasLayout.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace eng {
+
+namespace {
+
+UiFill FillOf(const Image& image) {
+    UiFill f;
+    if (image.type() != Image::Type::Filled) return f;
+    switch (image.fillMethod()) {
+        case Image::FillMethod::Horizontal:
+            f.method = UiFill::Method::Horizontal;
+            break;
+        case Image::FillMethod::Vertical:
+            f.method = UiFill::Method::Vertical;
+            break;
+        case Image::FillMethod::Radial360:
+            f.method = UiFill::Method::Radial360;
+            break;
+    }
+    f.amount = image.fillAmount();
+    f.origin = image.fillOrigin();
+    f.clockwise = image.fillClockwise();
+    return f;
+}
+
+bool Covers(const Rect& clip, int width, int height) {
+    return clip.x <= 0 && clip.y <= 0 && clip.xMax() >= width && clip.yMax() >= height;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(bool gles) : fonts_(FreeTypeFonts::Open()), batch_(gles) {
+    atlas_ = std::make_unique<GlyphAtlas>(fonts_);
+}
+
+void UiRenderer::InstallMetrics(Application& app) {
+    if (!fonts_ || Application::TryCurrent() != &app) return;
+    GlyphMetrics::SetCurrent(FreeTypeFonts::MetricsOf(fonts_));
+}
+
+int UiRenderer::Draw(Application& app, int width, int height) {
+    std::vector<LayoutNode> nodes = CanvasLayout::Build(app);
+    if (nodes.empty()) return 0;
+    atlas_->BeginFrame();
+    batch_.Begin(width, height, atlas_->texture());
+    for (const LayoutNode& node : nodes) {
+        GameObject* go = node.object.Get();
+        if (!go || node.alpha <= 0) continue;
+        auto* image = go->GetComponent<Image>();
+        auto* text = go->GetComponent<Text>();
+        if (!(image && image->enabled()) && !(text && text->enabled())) continue;
+        if (node.clip.width <= 0 || node.clip.height <= 0) continue;
+        batch_.SetClip(Covers(node.clip, width, height) ? std::nullopt
+                                                        : std::optional<Rect>(node.clip));
+        if (image && image->enabled()) DrawImage(*image, node);
+        if (text && text->enabled()) DrawText(*text, node);
+    }
+    return batch_.End();
+}
+
+void UiRenderer::DrawImage(const Image& image, const LayoutNode& node) {
+    Rect r = image.DrawRect(node.rect);
+    batch_.AddShape(r, image.DrawColor(node.alpha),
+                    UiBatch::StyleOfSprite(image.sprite(), r.size()), FillOf(image));
+}
+
+void UiRenderer::DrawText(const Text& text, const LayoutNode& node) {
+    if (!fonts_ || text.text().empty()) return;
+    const float scale = std::fabs(node.mapping.scale.y);
+    const TextBlock& block = text.Layout(node.rect, scale);
+    const Color tint = text.tint();
+    const bool italic =
+        text.fontStyle() == FontStyle::Italic || text.fontStyle() == FontStyle::BoldAndItalic;
+    for (const TextLine& line : block.lines) {
+        float biggest = 0;
+        for (const LineRun& run : line.runs) biggest = std::max(biggest, run.style.size);
+        const float baseline = std::round(line.origin.y - fonts_->Ascent(biggest));
+        for (const LineRun& run : line.runs) {
+            const TextStyle& st = run.style;
+            Color c{st.color.r * tint.r, st.color.g * tint.g, st.color.b * tint.b,
+                    st.color.a * tint.a * node.alpha};
+            const int px = std::max(1, static_cast<int>(std::lround(st.size)));
+            const bool slanted = italic || st.italic;
+            float pen = line.origin.x + run.x;
+            for (size_t i = 0; i < run.text.size();) {
+                char32_t cp = NextCodepoint(run.text, i);
+                const GlyphAtlas::Glyph& g = atlas_->Get(cp, px, st.bold);
+                if (g.valid) {
+                    Rect q{std::round(pen) + static_cast<float>(g.left),
+                           baseline + static_cast<float>(g.top - g.height),
+                           static_cast<float>(g.width), static_cast<float>(g.height)};
+                    batch_.AddGlyph(q, {g.u0, g.v0}, {g.u1, g.v1}, c,
+                                    slanted ? 0.2f * static_cast<float>(g.height) : 0.0f);
+                }
+                pen += fonts_->Advance(cp, st.size, st.bold);
+            }
+        }
+    }
+}
+
+}  // namespace eng

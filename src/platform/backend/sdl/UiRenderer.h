@@ -1,0 +1,36 @@
+#pragma once
+// Draws the widget trees over the 3D view: every active node of the canvas layout, in draw
+// order, its image (procedural sprite by name, colour, fill) and its text (FreeType glyphs
+// through the atlas, rich-text colour runs), clipped by the masks above it.
+#include <memory>
+
+#include "platform/backend/sdl/FreeTypeFonts.h"
+#include "platform/backend/sdl/GlyphAtlas.h"
+#include "platform/backend/sdl/UiBatch.h"
+
+namespace eng {
+
+class Application;
+class Image;
+class Text;
+struct LayoutNode;
+
+class UiRenderer {
+  public:
+    explicit UiRenderer(bool gles);
+
+    /// Gives `app`'s text layout the real font metrics, so line breaks match the drawing.
+    void InstallMetrics(Application& app);
+    /// Draws `app`'s canvases on a `width` x `height` pixel surface; returns the draw calls.
+    int Draw(Application& app, int width, int height);
+
+  private:
+    void DrawImage(const Image& image, const LayoutNode& node);
+    void DrawText(const Text& text, const LayoutNode& node);
+
+    std::shared_ptr<FreeTypeFonts> fonts_;
+    std::unique_ptr<GlyphAtlas> atlas_;
+    UiBatch batch_;
+};
+
+}  // namespace eng
