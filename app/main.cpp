@@ -1,3 +1,182 @@
-int main() {
-    return 0;
+// crocgame: the game in a window, headless for tests and bots, and the profile tool.
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/backend/headless/ScriptDriver.h"
+#include "platform/core/Application.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/store/PlayerPrefs.h"
+#include "profile/PrefsCommand.h"
+#include "scenes/GameBoot.h"
+
+#ifdef CROC_WITH_SDL
+#include "platform/backend/sdl/SdlWindow.h"
+#include "platform/backend/sdl/WindowRunner.h"
+#endif
+
+namespace {
+
+struct Args {
+    bool headless = false;
+    std::string script;
+    double seconds = -1;
+    long frames = -1;
+    uint64_t seed = 1;
+    std::string dataDir;
+    std::string settings;
+    std::string scene;
+    std::string screenshot;
+    bool fullscreen = false;
+    std::string prefsVerb;
+    std::vector<std::string> prefsArgs;
+};
+
+// One line per event, no timestamps: the same seed and script give the same log.
+void SetUpLogging() {
+    auto logger = spdlog::stderr_color_mt("crocgame");
+    logger->set_pattern("[%l] %v");
+    spdlog::set_default_logger(logger);
+}
+
+const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
+  wait S | wait-real S | wait-frames N     game seconds, real seconds, frames
+  click NAME                               click the visible widget of that object name
+  hold AXIS VALUE | release AXIS           e.g. hold Vertical 1
+  press KEY | key-down KEY | key-up KEY    e.g. press space, press x
+  expect-scene NAME [within S]             the active scene
+  expect-text NAME TEXT [within S]         a widget's text ("quote" text with blanks)
+  expect-visible NAME | expect-hidden NAME [within S]
+  expect-pref KEY VALUE [within S]         a stored profile value (absent if none)
+  dump | echo TEXT | quit
+A failed expectation ends the program with exit code 1.)";
+
+int RunPrefs(const Args& a, const std::filesystem::path& dataDir) {
+    eng::Application app(eng::AppConfig{true, a.seed});
+    eng::PlayerPrefs::Open(ProfileFile(dataDir));
+    return RunPrefsCommand(a.prefsVerb, a.prefsArgs, std::cout, std::cerr);
+}
+
+// Loads the script (if any) before anything starts, so a bad script costs nothing.
+bool LoadScript(const Args& a, eng::ScriptDriver& script) {
+    if (a.script.empty()) return true;
+    std::string error;
+    if (script.Load(a.script, &error)) return true;
+    spdlog::error("{}", error);
+    return false;
+}
+
+void LogStop(eng::Application& app) {
+    spdlog::info("stopped after {} frames, {:.2f} s", app.time().frameCount,
+                 app.time().realtimeSinceStartup);
+}
+
+int RunHeadless(const Args& a, const std::filesystem::path& dataDir) {
+    eng::Application app(eng::AppConfig{true, a.seed});
+    eng::ScriptDriver script;
+    if (!LoadScript(a, script)) return 2;
+    if (!BootGame(app, GameOptions{dataDir, a.scene})) return 2;
+    int code =
+        eng::HeadlessRunner::Run(app, {a.seconds, a.frames}, a.script.empty() ? nullptr : &script);
+    LogStop(app);
+    return code;
+}
+
+#ifdef CROC_WITH_SDL
+// A window; with --headless (for screenshots) a hidden one on the virtual clock.
+int RunWindowed(const Args& a, const std::filesystem::path& dataDir) {
+    eng::WindowConfig wc;
+    wc.title = "crocgame";
+    wc.fullscreen = a.fullscreen;
+    wc.hidden = a.headless;
+    std::string error;
+    auto window = eng::SdlWindow::Open(wc, &error);
+    if (!window) {
+        spdlog::error("cannot open a window: {}", error);
+        return a.screenshot.empty() ? RunHeadless(a, dataDir) : 3;
+    }
+    eng::Application app(eng::AppConfig{a.headless, a.seed});
+    eng::ScriptDriver script;
+    if (!LoadScript(a, script)) return 2;
+    eng::WindowRunner runner(app, *window);
+    if (!BootGame(app, GameOptions{dataDir, a.scene})) return 2;
+    int code = runner.Run({a.seconds, a.frames}, a.script.empty() ? nullptr : &script);
+    LogStop(app);
+    if (!a.screenshot.empty()) {
+        if (!runner.SaveScreenshot(a.screenshot, &error)) {
+            spdlog::error("screenshot: {}", error);
+            return code ? code : 3;
+        }
+        spdlog::info("screenshot written to '{}'", a.screenshot);
+    }
+    return code;
+}
+#endif
+
+int RunGame(const Args& a, const std::filesystem::path& dataDir) {
+#ifdef CROC_WITH_SDL
+    if (!a.headless || !a.screenshot.empty()) {
+        std::string why;
+        if (eng::SdlAvailable(&why) || !a.screenshot.empty()) return RunWindowed(a, dataDir);
+        spdlog::info("no window: {}; running headless", why);
+    }
+#else
+    if (!a.headless) spdlog::info("built without the window backend; running headless");
+    if (!a.screenshot.empty()) {
+        spdlog::error("--screenshot needs the window backend, which this build lacks");
+        return 2;
+    }
+#endif
+    return RunHeadless(a, dataDir);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SetUpLogging();
+    Args a;
+    CLI::App cli{"crocgame: a crocodile action game"};
+    cli.footer(kScriptHelp);
+    cli.add_flag("--headless", a.headless, "Run without a window, sound or real clock");
+    cli.add_option("--script", a.script, "Play a script of commands (see below)")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--seconds", a.seconds, "Stop after S seconds of (virtual) real time")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", a.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", a.seed, "Seed of every random draw (default 1)");
+    cli.add_option("--data-dir", a.dataDir,
+                   "Where the profile is kept (default $XDG_DATA_HOME/crocgame)");
+    cli.add_option("--settings", a.settings, "Build settings file overriding data/settings.json")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--scene", a.scene, "Start in this scene instead of the splash");
+    cli.add_option("--screenshot", a.screenshot,
+                   "Write a PNG of the window when the run ends (with --seconds S)");
+    cli.add_flag("--fullscreen", a.fullscreen, "Fill the screen");
+
+    auto* prefs =
+        cli.add_subcommand("prefs",
+                           "Read and edit the stored profile: list | get KEY | set-int KEY VALUE | "
+                           "set-float KEY VALUE | set-string KEY VALUE | delete-all");
+    prefs
+        ->add_option("action", a.prefsVerb, "list, get, set-int, set-float, set-string, delete-all")
+        ->required();
+    prefs->add_option("args", a.prefsArgs, "KEY [VALUE]");
+    prefs->fallthrough();
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+
+    std::optional<std::filesystem::path> dirOverride;
+    if (!a.dataDir.empty()) dirOverride = a.dataDir;
+    const auto dataDir = eng::DataDirectory::Resolve(dirOverride, "crocgame");
+    if (prefs->parsed()) return RunPrefs(a, dataDir);
+    return RunGame(a, dataDir);
 }

@@ -84,24 +84,26 @@ void Application::Frame() {
         time_.inFixedStep = true;
         for (size_t i = 0, n = live_.size(); i < n; ++i)
             if (Component* c = live_[i]) c->FixedUpdate();
-        for (auto& m : modules_) m->FixedStep(static_cast<float>(step));
+        // By index: a module may be added lazily while the others run.
+        for (size_t i = 0; i < modules_.size(); ++i)
+            modules_[i]->FixedStep(static_cast<float>(step));
         time_.inFixedStep = false;
     }
     if (guard >= 100) fixedAccumulator_ = 0;
 
-    for (auto& m : modules_) m->EarlyUpdate();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->EarlyUpdate();
     for (size_t i = 0, n = live_.size(); i < n; ++i)
         if (Component* c = live_[i]) c->Update();
     routines_->RunFrame();
     routines_->RunInvokes();
     for (size_t i = 0, n = live_.size(); i < n; ++i)
         if (Component* c = live_[i]) c->LateUpdate();
-    for (auto& m : modules_) m->Render();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->Render();
     routines_->RunEndOfFrame();
     ProcessDestroys();
     routines_->Collect();
     CompactLive();
-    for (auto& m : modules_) m->EndOfFrame();
+    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->EndOfFrame();
 }
 
 void Application::RunStarts() {

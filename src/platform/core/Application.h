@@ -66,6 +66,12 @@ class Application {
         modules_.push_back(std::move(m));
         return ref;
     }
+    /// The module of type T, added on first use (engine modules are default-constructible).
+    template <class T>
+    T& Module() {
+        if (T* m = GetModule<T>()) return *m;
+        return AddModule<T>();
+    }
     template <class T>
     T* GetModule() const {
         auto it = moduleIndex_.find(std::type_index(typeid(T)));
@@ -97,7 +103,7 @@ class Application {
     void ProcessDestroys();
     size_t liveBehaviourCount() const;
     void NotifySceneUnloading(Scene& s) {
-        for (auto& m : modules_) m->OnSceneUnloading(s);
+        for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnSceneUnloading(s);
     }
 
   private:

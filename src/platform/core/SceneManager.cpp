@@ -113,7 +113,8 @@ void SceneManager::ProcessLoads() {
 
 void SceneManager::LoadNow(int index) {
     const SceneDefinition& def = defs_[static_cast<size_t>(index)];
-    spdlog::info("loading scene '{}' (build position {})", def.name, index);
+    spdlog::info("loading scene '{}' (build position {}) at {:.2f} s", def.name, index,
+                 app_.time().realtimeSinceStartup);
     if (active_) {
         Scene& old = *active_;
         app_.NotifySceneUnloading(old);

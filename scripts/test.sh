@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Sets up this machine (Debian packages), builds everything and runs every test: once in an
+# optimised build, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+# No sound device on build machines: SDL must not fall back to ALSA.
+export SDL_AUDIODRIVER=dummy
+jobs=$(nproc)
+run() {
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 900
+}
+run build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run build/asan -DCMAKE_BUILD_TYPE=Debug -DCROC_SANITIZE=ON -DCROC_BENCH=OFF
+echo "all tests passed"

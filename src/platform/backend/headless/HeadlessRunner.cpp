@@ -1,0 +1,36 @@
+#include "platform/backend/headless/HeadlessRunner.h"
+
+#include <spdlog/spdlog.h>
+
+#include "platform/backend/headless/ScriptDriver.h"
+#include "platform/core/Application.h"
+
+namespace eng {
+
+bool HeadlessRunner::LimitReached(const Application& app, const RunLimits& limits, long framesRun) {
+    if (limits.frames >= 0 && framesRun >= limits.frames) return true;
+    // A small tolerance: the virtual clock adds up 1/60 s steps in floating point.
+    if (limits.seconds >= 0 && app.time().realtimeSinceStartup >= limits.seconds - 1e-9)
+        return true;
+    return false;
+}
+
+int HeadlessRunner::Run(Application& app, const RunLimits& limits, ScriptDriver* script,
+                        const std::function<void()>& perFrame) {
+    for (long frames = 0; !app.quitRequested(); ++frames) {
+        if (LimitReached(app, limits, frames)) break;
+        if (script) {
+            script->Tick(app);
+            if (script->failed()) {
+                spdlog::error("{}", script->failure());
+                return 1;
+            }
+            if (script->finished()) break;
+        }
+        if (perFrame) perFrame();
+        app.Step();
+    }
+    return app.quitRequested() ? app.exitCode() : 0;
+}
+
+}  // namespace eng

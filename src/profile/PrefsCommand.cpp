@@ -1,0 +1,140 @@
+#include "profile/PrefsCommand.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/PlayerPrefs.h"
+#include "profile/PrefsManager.h"
+
+namespace {
+
+using eng::KeyValueStore;
+using eng::PlayerPrefs;
+
+std::string ValueText(const KeyValueStore::Value& v) {
+    if (auto* i = std::get_if<std::int32_t>(&v)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&v)) return fmt::format("{}", *f);
+    return std::get<std::string>(v);
+}
+
+std::string DefaultText(const PrefsManager::Default& d) {
+    if (auto* i = std::get_if<int>(&d)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&d)) return fmt::format("{}", *f);
+    return std::get<std::string>(d);
+}
+
+const char* TypeName(PrefsManager::KeyType t) {
+    switch (t) {
+        case PrefsManager::KeyType::Int:
+            return "int";
+        case PrefsManager::KeyType::Float:
+            return "float";
+        default:
+            return "string";
+    }
+}
+
+const KeyValueStore::Entry* FindStored(const std::vector<KeyValueStore::Entry>& entries,
+                                       const std::string& key) {
+    for (const auto& e : entries)
+        if (e.key == key) return &e;
+    return nullptr;
+}
+
+int List(std::ostream& out) {
+    for (const auto& e : PlayerPrefs::Store().List())
+        out << e.key << ' ' << eng::ValueTypeName(e.Type()) << ' ' << ValueText(e.value) << '\n';
+    return 0;
+}
+
+int Get(const std::string& key, std::ostream& out, std::ostream& err) {
+    auto entries = PlayerPrefs::Store().List();
+    if (const auto* e = FindStored(entries, key)) {
+        out << ValueText(e->value) << '\n';
+        return 0;
+    }
+    const PrefsManager::KeyInfo* info = PrefsManager::FindKey(key);
+    if (!info) {
+        err << "prefs: unknown key '" << key
+            << "': it was never written and is not a key of the profile\n";
+        return 1;
+    }
+    out << (info->def ? DefaultText(*info->def) : std::string("(absent)")) << '\n';
+    return 0;
+}
+
+// Strict number parsing: the whole text must be the number.
+bool ParseInt(const std::string& s, std::int32_t* v) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *v);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+bool ParseFloat(const std::string& s, float* v) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *v);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(*v);
+}
+
+// A value of another type than the game reads is stored, but the game will not see it.
+void WarnOnType(const std::string& key, PrefsManager::KeyType written, std::ostream& err) {
+    if (const auto* info = PrefsManager::FindKey(key); info && info->type != written)
+        err << "prefs: note: '" << key << "' is read as " << TypeName(info->type) << " by "
+            << info->owner << "; a " << TypeName(written) << " there reads as its default\n";
+}
+
+int Set(const std::string& verb, const std::string& key, const std::string& value,
+        std::ostream& err) {
+    bool ok = false;
+    if (verb == "set-int") {
+        std::int32_t v;
+        if (!ParseInt(value, &v)) {
+            err << "prefs: '" << value << "' is not a 32-bit integer\n";
+            return 1;
+        }
+        WarnOnType(key, PrefsManager::KeyType::Int, err);
+        ok = PlayerPrefs::Store().SetInt(key, v);
+    } else if (verb == "set-float") {
+        float v;
+        if (!ParseFloat(value, &v)) {
+            err << "prefs: '" << value << "' is not a finite number\n";
+            return 1;
+        }
+        WarnOnType(key, PrefsManager::KeyType::Float, err);
+        ok = PlayerPrefs::Store().SetFloat(key, v);
+    } else {
+        WarnOnType(key, PrefsManager::KeyType::String, err);
+        ok = PlayerPrefs::Store().SetString(key, value);
+    }
+    if (!ok) {
+        err << "prefs: the store could not write '" << key << "' (see the log)\n";
+        return 1;
+    }
+    PlayerPrefs::Save();
+    return 0;
+}
+
+}  // namespace
+
+int RunPrefsCommand(const std::string& verb, const std::vector<std::string>& args,
+                    std::ostream& out, std::ostream& err) {
+    auto need = [&](size_t n) {
+        if (args.size() == n) return true;
+        err << "prefs " << verb << ": expected " << n << " argument(s), got " << args.size()
+            << '\n';
+        return false;
+    };
+    if (verb == "list") return need(0) ? List(out) : 2;
+    if (verb == "get") return need(1) ? Get(args[0], out, err) : 2;
+    if (verb == "set-int" || verb == "set-float" || verb == "set-string")
+        return need(2) ? Set(verb, args[0], args[1], err) : 2;
+    if (verb == "delete-all") {
+        if (!need(0)) return 2;
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::Save();
+        return 0;
+    }
+    err << "prefs: unknown action '" << verb
+        << "' (use list, get, set-int, set-float, set-string or delete-all)\n";
+    return 2;
+}

@@ -1,0 +1,140 @@
+#pragma once
+// The player profile: one getter and one setter per stored value, over the persistent
+// key/value store. Nothing is cached: every get reads the store and every set writes it, so a
+// value written in one scene is seen by the next scene and the next run. A key that was
+// never written reads as the default of the operation that reads it.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+class PrefsManager {
+  public:
+    PrefsManager() = default;
+
+    // Fixed keys.
+    static constexpr const char* coinsEarned = "COINSEARNED";
+    static constexpr const char* level = "LEVEL";
+    static constexpr const char* unlockLevel = "UNLOCKLEVEL";
+    static constexpr const char* unlockLevelDestruction = "UNLOCKLEVELDESTRUCTION";
+    static constexpr const char* unlockLevelDesert = "UNLOCKLEVELDESERT";
+    static constexpr const char* gameMode = "Mode";
+    static constexpr const char* Modes = "selectMode";
+    static constexpr const char* CoinMode = "Coinmode";
+    static constexpr const char* FreeModeunlock = "FreeModeunlock";
+    static constexpr const char* selectedPlayer = "SELECTEDPlayer";
+    static constexpr const char* UnlockLastjeep = "UnlockLastjeep";
+    static constexpr const char* TryAnimal = "TryAnimal";
+    static constexpr const char* TryAnimalNo = "TryAnimalNo";
+    static constexpr const char* ComeForSelection = "ComeForSelection";
+    static constexpr const char* FirstTimeGame = "FirstTimeGame";
+    static constexpr const char* Tutorial = "TutorialShow";
+    static constexpr const char* PrivacyPolicy = "policy";
+    static constexpr const char* IsRateUs = "RateUs";
+    static constexpr const char* Sounds = "sounds";
+    static constexpr const char* Vibration = "vibration";
+    static constexpr const char* gameQuality = "Quality";
+    static constexpr const char* FirstTimeSpin = "FirstTimeSpin";
+    static constexpr const char* DestructionMode = "DestructionMode";
+
+    // Game-mode values stored under "Mode".
+    static constexpr const char* kModeFree = "free";
+    static constexpr const char* kModeMission = "challange";
+
+    static int GetCoinsValue();
+    static void SetCoinsValue(int value);
+    static int GetCurrentLevel();
+    static void SetCurrentLevel(int value);
+    static int GetLevelLocking();
+    static void SetLevelLocking(int value);
+    static int GetDestructionLevelLocking();
+    static void SetDestructionLevelLocking(int value);
+    static int GetDesertLevelLocking();
+    static std::string GetGameMode();
+    static void SetGameMode(std::string_view value);
+    static int GetLevelMode();
+    static void SetLevelMode(int value);
+    static int GetCoinMode();
+    static void SetCoinMode(int value);
+    static int GetFreeModeStatus();
+    static void SetFreeModeStatus(int value);
+    static int GetSelectedPlayerValue();
+    static void SetSelectedPlayerValue(int value);
+    static int GetLastJeepUnlock();
+    static void SetLastJeepUnlock(int value);
+    static int GetTryAnimal();
+    static void SetTryAnimal(int value);
+    static int GetTryAnimalNo();
+    static void SetTryAnimalNo(int value);
+    static int GetComeForSelection();
+    static void SetComeForSelection(int value);
+    static int GetFirstTimeGame();
+    static void SetFirstTimeGame(int value);
+    static int GetTutorial();
+    static void SetTutorial(int value);
+    static int GetPrivacyPolicy();
+    static void SetPrivacyPolicy(int value);
+    static int GetRateUs();
+    static void SetRateUs(int value);
+    static float GetSound();
+    static void SetSound(float value);
+    static int GetVibration();
+    static void SetVibration(int value);
+    static int GetGameQuality();
+    static void SetGameQuality(int value);
+
+    // Read/write properties: X() reads, X(value) writes.
+    static int FreeModeTutorialDone();
+    static void FreeModeTutorialDone(int value);
+    static int SetQuestFirstTime();
+    static void SetQuestFirstTime(int value);
+    static int ExpLevelNo();
+    static void ExpLevelNo(int value);
+    static int CurrentExperience();
+    static void CurrentExperience(int value);
+    /// Glasses / neckband of the crocodile stored under "SELECTEDPlayer" at the call.
+    static int CurrentGlasses();
+    static void CurrentGlasses(int value);
+    static int CurrentNeckBand();
+    static void CurrentNeckBand(int value);
+
+    // Indexed keys.
+    static int GetPlayerState(int playerNumber);
+    /// Also records playerNumber as the last unlocked crocodile, whatever the value.
+    static void SetPlayerState(int playerNumber, int value);
+    static int GetVideosCountToUnlockCharacter(int characterNo);
+    static void SetVideosCountToUnlockCharacter(int characterNo, int count);
+    /// Remaining charges of an ability (0 fire ... 4 air fire); a fresh profile has one.
+    static int GetAbilityStatus(int playerNumber);
+    static void SetAbalityStatus(int playerNumber, int value);
+    static bool IsGlassesUnlocked(int index);
+    static void UnlockGlasses(int index);
+    static bool IsNeckBandUnlocked(int index);
+    static void UnlockNeckBand(int index);
+    /// Quest definition index shown in a quest slot; -1 = none.
+    static int GetCurrentQuest(int questNum);
+    static void SetCurrentQuest(int questNum, int index);
+    static int GetCurrentQuestEnemyCount(int currentQuest);
+    static void SetCurrentQuestEnemyCount(int currentQuest, int enemyCount);
+    /// QuestNo is the 1-based quest number; stored under "QuestCompleted" + (QuestNo - 1).
+    static int GetQuestCompleted(int QuestNo);
+    static void SetQuestCompleted(int QuestNo, int value);
+
+    /// Deletes every key of the profile.
+    static void DeleteAll();
+
+    // --- The key table, for tools (the prefs command) and tests. ---
+    enum class KeyType { Int, Float, String };
+    using Default = std::variant<int, float, std::string>;
+    struct KeyInfo {
+        std::string key;  ///< fixed key, or the prefix of an indexed key
+        KeyType type;
+        std::optional<Default> def;  ///< none: tested for presence only
+        enum Index { None, Number, Name } index = None;
+        std::string owner;  ///< operation or class that reads it
+    };
+    static const std::vector<KeyInfo>& KeyTable();
+    /// The table entry a concrete key belongs to ("AbilityNo3" -> "AbilityNo"), or null.
+    static const KeyInfo* FindKey(std::string_view key);
+};

@@ -1,0 +1,34 @@
+#include "scenes/GameBoot.h"
+
+#include <spdlog/spdlog.h>
+
+#include "platform/core/Application.h"
+#include "platform/store/PlayerPrefs.h"
+#include "scenes/GamePlayScene.h"
+#include "scenes/MenuScene.h"
+#include "scenes/SplashScene.h"
+
+void RegisterGameScenes(eng::SceneManager& scenes) {
+    scenes.Register({"Splash", BuildSplashScene, 10});
+    scenes.Register({"MenuScene", BuildMenuScene, 30});
+    scenes.Register({"GamePlay", BuildGamePlayScene, 60});
+}
+
+std::filesystem::path ProfileFile(const std::filesystem::path& dataDir) {
+    return dataDir / "profile.db";
+}
+
+bool BootGame(eng::Application& app, const GameOptions& options) {
+    eng::PlayerPrefs::Open(ProfileFile(options.dataDir));
+    RegisterGameScenes(app.scenes());
+    int first = 0;
+    if (!options.firstScene.empty()) {
+        first = app.scenes().BuildIndexOf(options.firstScene);
+        if (first < 0) {
+            spdlog::error("no scene named '{}'", options.firstScene);
+            return false;
+        }
+    }
+    app.scenes().LoadSceneNow(first);
+    return true;
+}

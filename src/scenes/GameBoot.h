@@ -1,0 +1,23 @@
+#pragma once
+// Everything that turns an engine application into this game: the scene table, the profile
+// store in the data directory, and the first scene.
+#include <filesystem>
+#include <string>
+
+namespace eng {
+class Application;
+class SceneManager;
+}  // namespace eng
+
+struct GameOptions {
+    std::filesystem::path dataDir;  ///< resolved data directory (profile lives here)
+    std::string firstScene;         ///< empty: the splash scene (build position 0)
+};
+
+/// The scenes in build order: 0 the splash, 1 "MenuScene", 2 "GamePlay", then tool scenes.
+void RegisterGameScenes(eng::SceneManager& scenes);
+/// The profile file inside a data directory.
+std::filesystem::path ProfileFile(const std::filesystem::path& dataDir);
+/// Opens the profile, registers the scenes and loads the first scene. Returns false (logged)
+/// when the first scene is unknown.
+bool BootGame(eng::Application& app, const GameOptions& options);

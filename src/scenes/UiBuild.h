@@ -1,0 +1,55 @@
+#pragma once
+// Small builders for the scenes' widgets: what a designer would lay out in an editor.
+// Positions are in reference pixels of a 1920 x 1080 canvas.
+#include <functional>
+#include <string>
+
+#include "platform/core/MathTypes.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class Image;
+class Scene;
+class Slider;
+class Text;
+class Transform;
+}  // namespace eng
+
+namespace ui {
+
+/// Anchors of a widget inside its parent, as fractions (0,0 bottom-left .. 1,1 top-right).
+struct Anchor {
+    eng::Vec2 min{0.5f, 0.5f};
+    eng::Vec2 max{0.5f, 0.5f};
+};
+inline constexpr Anchor kCenter{};
+inline constexpr Anchor kStretch{{0, 0}, {1, 1}};
+inline constexpr Anchor kTop{{0.5f, 1}, {0.5f, 1}};
+inline constexpr Anchor kBottom{{0.5f, 0}, {0.5f, 0}};
+inline constexpr Anchor kTopLeft{{0, 1}, {0, 1}};
+inline constexpr Anchor kTopRight{{1, 1}, {1, 1}};
+inline constexpr Anchor kBottomLeft{{0, 0}, {0, 0}};
+inline constexpr Anchor kBottomRight{{1, 0}, {1, 0}};
+
+struct Place {
+    Anchor anchor = kCenter;
+    eng::Vec2 position{0, 0};  ///< offset of the widget's centre from its anchor
+    eng::Vec2 size{200, 60};   ///< with stretch anchors: inset of the edges (negative = in)
+};
+
+/// Makes `go` a screen canvas scaled from the reference resolution.
+void Canvas(eng::GameObject& go, int sortingOrder = 0);
+eng::GameObject* Panel(eng::Transform& parent, const std::string& name, const Place& place,
+                       eng::Color color);
+eng::Text* Label(eng::Transform& parent, const std::string& name, const std::string& text,
+                 const Place& place, int fontSize = 36, eng::Color color = {1, 1, 1, 1});
+eng::Image* Picture(eng::Transform& parent, const std::string& name, const std::string& sprite,
+                    const Place& place, eng::Color color = {1, 1, 1, 1});
+/// A button with a background image and a centred label child named name + "Text".
+eng::Button* Button(eng::Transform& parent, const std::string& name, const std::string& label,
+                    const Place& place, std::function<void()> onClick);
+eng::Slider* Bar(eng::Transform& parent, const std::string& name, const Place& place,
+                 eng::Color fill);
+
+}  // namespace ui

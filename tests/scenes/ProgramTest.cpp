@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "RunGame.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+TEST(Program, HeadlessRunLoadsTheMenuAfterTheSplashAndExitsCleanly) {
+    GameSandbox box;
+    GameRun r = box.Run("--headless --seconds 6");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("loading scene 'MenuScene' (build position 1) at 3."));
+    EXPECT_THAT(r.output, Not(HasSubstr("[error]")));
+}
+
+TEST(Program, SameSeedAndScriptGiveTheSameLog) {
+    GameSandbox box;
+    std::string script = box.Script("s.txt",
+                                    "expect-scene MenuScene within 6\nclick PlayButton\n"
+                                    "expect-scene GamePlay within 5\nwait 2\n");
+    GameRun a = box.Run("--headless --seed 7 --script " + script);
+    GameRun b = box.Run("--headless --seed 7 --script " + script);
+    EXPECT_EQ(a.exitCode, 0) << a.output;
+    EXPECT_EQ(a.output, b.output);
+}
+
+TEST(Program, ScriptPlaysFromSplashToPlayAndBackHome) {
+    GameSandbox box;
+    std::string script = box.Script("flow.txt", R"(# splash, menu, play, home
+expect-scene Splash
+expect-text LoadingText "Loading 0%"
+wait 3
+expect-scene MenuScene within 3
+expect-visible PlayButton
+click PlayButton
+expect-visible LoadingPanel
+expect-scene GamePlay within 5
+expect-visible LoadingOverlay
+wait 3
+expect-hidden LoadingOverlay
+expect-hidden TipText
+click HomeButton
+expect-scene MenuScene within 5
+dump
+)");
+    GameRun r = box.Run("--headless --script " + script);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("widget MenuCanvas/PlayButton Button"));
+}
+
+TEST(Program, AFailedExpectationExitsWithOneAndSaysWhere) {
+    GameSandbox box;
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"expect-scene GamePlay\n",
+         "s.txt:1: expect-scene: expected scene 'GamePlay', current is 'Splash'"},
+        {"wait 1\nexpect-text LoadingText \"Loading 50%\"\n",
+         "s.txt:2: expect-text: widget 'LoadingText' shows \"Loading 0%\", expected \"Loading "
+         "50%\""},
+        {"click NoSuchButton\n", "s.txt:1: click:"},
+        {"expect-pref COINSEARNED 10\n", "key 'COINSEARNED' holds absent, expected 10"},
+    };
+    for (const Case& c : cases) {
+        GameRun r = box.Run("--headless --script " + box.Script("s.txt", c.script));
+        EXPECT_EQ(r.exitCode, 1) << c.script << r.output;
+        EXPECT_THAT(r.output, HasSubstr(c.message)) << c.script;
+    }
+}
+
+TEST(Program, ABadScriptIsRefusedBeforeTheGameStarts) {
+    GameSandbox box;
+    GameRun r = box.Run("--headless --script " + box.Script("bad.txt", "wait 1\njump 3\n"));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_THAT(r.output, HasSubstr("bad.txt:2: unknown command 'jump'"));
+    EXPECT_THAT(r.output, Not(HasSubstr("loading scene")));
+}
+
+TEST(Program, FramesLimitStopsTheRun) {
+    GameSandbox box;
+    GameRun r = box.Run("--headless --frames 30");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_THAT(r.output, HasSubstr("stopped after 30 frames"));
+}
+
+TEST(PrefsTool, GetPrintsStoredValuesOrTheDefaultsOfTheProfile) {
+    GameSandbox box;
+    struct Case {
+        const char* args;
+        int code;
+        const char* out;
+    } cases[] = {
+        {"prefs get AbilityNo3", 0, "1\n"},
+        {"prefs get Quest2", 0, "-1\n"},
+        {"prefs get Mode", 0, "free\n"},
+        {"prefs get sounds", 0, "1\n"},
+        {"prefs get ABTestingRecieved", 0, "(absent)\n"},
+        {"prefs set-int COINSEARNED 5000", 0, ""},
+        {"prefs get COINSEARNED", 0, "5000\n"},
+        {"prefs set-string Mode challange", 0, ""},
+        {"prefs set-int NotAKey -4", 0, ""},
+        {"prefs get NotAKey", 0, "-4\n"},
+        {"prefs list", 0, "COINSEARNED int 5000\nMode string challange\nNotAKey int -4\n"},
+        {"prefs delete-all", 0, ""},
+        {"prefs get COINSEARNED", 0, "0\n"},
+        {"prefs get NotAKey", 1, "prefs: unknown key 'NotAKey'"},
+        {"prefs set-int LEVEL 2x", 1, "is not a 32-bit integer"},
+        {"prefs frobnicate", 2, "unknown action"},
+    };
+    for (const Case& c : cases) {
+        GameRun r = box.Run(c.args);
+        EXPECT_EQ(r.exitCode, c.code) << c.args << "\n" << r.output;
+        if (c.code == 0)
+            EXPECT_EQ(r.output, c.out) << c.args;
+        else
+            EXPECT_THAT(r.output, HasSubstr(c.out)) << c.args;
+    }
+}
+
+TEST(PrefsTool, WritesAreSeenByTheGame) {
+    GameSandbox box;
+    ASSERT_EQ(box.Run("prefs set-float sounds 0.5").exitCode, 0);
+    GameRun r = box.Run("--headless --script " + box.Script("p.txt", "expect-pref sounds 0.5\n"));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+}  // namespace
