@@ -5,6 +5,7 @@
 #include "platform/input/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ComponentRoles.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -16,34 +17,60 @@ Rect ScreenRect() {
     return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
-void ApplyGroups(const GameObject& go, LayoutNode& n) {
-    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        if (g->ignoreParentGroups()) {
-            n.alpha = g->alpha();
-            n.interactable = g->interactable();
-            n.blocksRaycasts = g->blocksRaycasts();
-        } else {
-            n.alpha *= g->alpha();
-            n.interactable = n.interactable && g->interactable();
-            n.blocksRaycasts = n.blocksRaycasts && g->blocksRaycasts();
-        }
+void ApplyGroup(const CanvasGroup& g, LayoutNode& n) {
+    if (g.ignoreParentGroups()) {
+        n.alpha = g.alpha();
+        n.interactable = g.interactable();
+        n.blocksRaycasts = g.blocksRaycasts();
+    } else {
+        n.alpha *= g.alpha();
+        n.interactable = n.interactable && g.interactable();
+        n.blocksRaycasts = n.blocksRaycasts && g.blocksRaycasts();
     }
 }
 
-bool HasRaycastTarget(const GameObject& go) {
-    for (Graphic* g : go.GetComponents<Graphic>())
-        if (g->enabled() && g->raycastTarget()) return true;
-    return false;
+// What layout needs from an object's components, found in one pass (this runs for every
+// widget, twice a frame).
+struct Parts {
+    RectTransform* rect = nullptr;
+    bool disabledCanvas = false;
+    bool raycastTarget = false;
+    bool mask = false;
+    const CanvasGroup* groups[4] = {};
+    int groupCount = 0;
+};
+
+Parts Inspect(const GameObject& go) {
+    Parts p;
+    const auto& cs = go.components();
+    for (size_t i = 1; i < cs.size(); ++i) {  // 0 is the Transform
+        Component* c = cs[i].get();
+        uint8_t roles = ComponentRoles::Of(*c);
+        if (!roles || c->IsDestroyPending()) continue;
+        // static_cast is exact here: the roles come from dynamic_cast on this very type.
+        if (roles & ComponentRoles::kRectTransform) {
+            if (!p.rect) p.rect = static_cast<RectTransform*>(c);
+        } else if (roles & ComponentRoles::kGraphic) {
+            auto* g = static_cast<Graphic*>(c);
+            p.raycastTarget = p.raycastTarget || (g->enabled() && g->raycastTarget());
+        } else if (roles & ComponentRoles::kCanvasGroup) {
+            auto* cg = static_cast<CanvasGroup*>(c);
+            if (cg->enabled() && p.groupCount < 4) p.groups[p.groupCount++] = cg;
+        } else if (roles & ComponentRoles::kRectMask) {
+            p.mask = p.mask || c->enabled();
+        } else if (roles & ComponentRoles::kCanvas) {
+            p.disabledCanvas = p.disabledCanvas || !c->enabled();
+        }
+    }
+    return p;
 }
 
-void Finish(GameObject& go, LayoutNode& n) {
+void Finish(GameObject& go, const Parts& parts, LayoutNode& n) {
     n.object = &go;
     n.rect = n.mapping.Apply(n.localRect);
-    ApplyGroups(go, n);
-    if (auto* m = go.GetComponent<RectMask2D>(); m && m->enabled())
-        n.clip = n.clip.Intersect(n.rect);
-    n.raycastTarget = HasRaycastTarget(go);
+    n.raycastTarget = parts.raycastTarget;
+    for (int i = 0; i < parts.groupCount; ++i) ApplyGroup(*parts.groups[i], n);
+    if (parts.mask) n.clip = n.clip.Intersect(n.rect);
 }
 
 // The canvas object itself covers the screen, in canvas units of its scale factor.
@@ -56,36 +83,34 @@ LayoutNode RootNode(Canvas& canvas) {
     n.mapping = {{sf, sf}, {0, 0}};
     n.localRect = {0, 0, screen.width / sf, screen.height / sf};
     n.clip = screen;
-    Finish(canvas.gameObject(), n);
+    Finish(canvas.gameObject(), Inspect(canvas.gameObject()), n);
     return n;
 }
 
 // Places `child` inside the node of its parent.
-LayoutNode ChildNode(const LayoutNode& parent, GameObject& child) {
+LayoutNode ChildNode(const LayoutNode& parent, GameObject& child, const Parts& parts) {
     LayoutNode n = parent;
     n.depth = parent.depth + 1;
-    if (auto* rt = child.GetComponent<RectTransform>()) {
+    if (parts.rect) {
         Vec3 s = child.transform().localScale();
-        LocalRect lr = ResolveLocalRect(rt->spec(), parent.localRect);
+        LocalRect lr = ResolveLocalRect(parts.rect->spec(), parent.localRect);
         n.mapping = parent.mapping.Child(lr.pivotPosition, {s.x, s.y});
         n.localRect = lr.rect;
     }
-    Finish(child, n);
+    Finish(child, parts, n);
     return n;
-}
-
-// A disabled canvas hides everything below it, nested ones included.
-bool HiddenByCanvas(const GameObject& go) {
-    auto* c = go.GetComponent<Canvas>();
-    return c && !c->enabled();
 }
 
 void Visit(GameObject& go, const LayoutNode& node, std::vector<LayoutNode>& out) {
     out.push_back(node);
-    for (GameObject* child : go.childObjects()) {
-        if (!child->activeInHierarchy() || child->IsDestroyPending() || HiddenByCanvas(*child))
-            continue;
-        Visit(*child, ChildNode(node, *child), out);
+    const std::vector<Transform*>& children = go.transform().children();
+    // By index: the vector is the live child list, and nothing here changes it.
+    for (size_t i = 0; i < children.size(); ++i) {
+        GameObject& child = children[i]->gameObject();
+        if (!child.activeInHierarchy() || child.IsDestroyPending()) continue;
+        Parts parts = Inspect(child);
+        if (parts.disabledCanvas) continue;  // a disabled canvas hides its whole subtree
+        Visit(child, ChildNode(node, child, parts), out);
     }
 }
 
@@ -109,7 +134,7 @@ std::optional<LayoutNode> Resolve(GameObject& go) {
     }
     if (rootIndex == SIZE_MAX) return std::nullopt;
     LayoutNode n = RootNode(*chain[rootIndex]->GetComponent<Canvas>());
-    for (size_t i = rootIndex; i-- > 0;) n = ChildNode(n, *chain[i]);
+    for (size_t i = rootIndex; i-- > 0;) n = ChildNode(n, *chain[i], Inspect(*chain[i]));
     return n;
 }
 

@@ -3,6 +3,13 @@
 // active object under them, in draw order, with its screen rectangle and what its canvas
 // groups and masks make of it. The event system, the renderer and the widget queries each
 // build it when they need it (it is cheap: one visit per object).
+//
+// A renderer draws, for each node in order, each enabled Graphic on node.object, scissored
+// to node.clip, in the colour graphic->DrawColor(node.alpha):
+//   Image: its sprite in image->DrawRect(image->FilledRect(node.rect)) (radial fills from
+//          fillAmount, fillOrigin and fillClockwise);
+//   Text:  the runs of text->Layout(node.rect, node.mapping.scale.y).lines, each line's
+//          origin being its top-left corner in screen pixels.
 #include <optional>
 #include <vector>
 

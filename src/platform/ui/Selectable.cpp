@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ComponentRoles.h"
 #include "platform/ui/Graphic.h"
 
 namespace eng {
@@ -15,8 +16,10 @@ bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
     for (const GameObject* g = &gameObject(); g; g = g->parentObject()) {
         bool stop = false;
-        for (CanvasGroup* cg : g->GetComponents<CanvasGroup>()) {
-            if (!cg->enabled()) continue;
+        for (const auto& c : g->components()) {
+            if (!ComponentRoles::Is(*c, ComponentRoles::kCanvasGroup)) continue;
+            auto* cg = static_cast<const CanvasGroup*>(c.get());
+            if (!cg->enabled() || cg->IsDestroyPending()) continue;
             if (!cg->interactable()) return false;
             stop = stop || cg->ignoreParentGroups();
         }
