@@ -38,7 +38,7 @@ struct Fixture : ::testing::Test {
 
 TEST_F(Fixture, LifecycleOrderOnCreateUpdateAndDestroy) {
     GameObject* go = scene->CreateObject("a");
-    auto* p = go->AddComponent<Probe>("a");
+    Ref<Probe> p = go->AddComponent<Probe>("a");
     app.Step();
     app.Step();
     Destroy(go);
@@ -46,7 +46,7 @@ TEST_F(Fixture, LifecycleOrderOnCreateUpdateAndDestroy) {
     std::vector<std::string> want{"a.Awake",  "a.OnEnable", "a.Start",     "a.Update",
                                   "a.Update", "a.Update",   "a.OnDisable", "a.OnDestroy"};
     EXPECT_EQ(log, want);
-    EXPECT_EQ(Ref<Probe>(p), nullptr);  // p is gone: the ref reads null
+    EXPECT_EQ(p.Get(), nullptr);  // the object is gone: the ref reads null
 }
 
 TEST_F(Fixture, ConstructionDefersAwakeUntilTreeIsWired) {
