@@ -2,28 +2,35 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/Screenshot.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/backend/sdl/UiRenderer.h"
 #include "platform/core/Application.h"
 #include "platform/core/EngineModule.h"
+#include "platform/render/RenderWorld.h"
 
 namespace eng {
 
 namespace {
 
-// The application's side of the renderer: draws while the renderer exists.
+// The application's side of the renderer: draws while the renderer exists. It draws at
+// the end of the frame so that the render world has collected the frame whatever the order
+// the modules were added in.
 class RenderHook final : public EngineModule {
   public:
     std::weak_ptr<GlRenderer> renderer;
-    void Render() override {
+    void EndOfFrame() override {
         if (auto r = renderer.lock()) r->DrawFrame(Application::Current());
     }
 };
 
 }  // namespace
 
-GlRenderer::GlRenderer(bool gles) : gles_(gles), ui_(std::make_unique<UiRenderer>(gles)) {}
+GlRenderer::GlRenderer(bool gles)
+    : gles_(gles),
+      scene_(std::make_unique<SceneRenderer>(gles)),
+      ui_(std::make_unique<UiRenderer>(gles)) {}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -41,8 +48,14 @@ void GlRenderer::DrawFrame(Application& app) {
     drawCalls_ = 0;
     if (!target_.Resize(surfaceWidth_, surfaceHeight_)) return;
     target_.Bind();
-    glClearColor(0.19f, 0.30f, 0.47f, 1.0f);
+    // Without a camera the screen is black, as it is in the common engine.
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (RenderWorld* world = app.GetModule<RenderWorld>()) {
+        scene_->Draw(world->frame(), target_);
+        drawCalls_ += scene_->stats().drawCalls;
+    }
     DrawUi(app);
     if (finishEachFrame_) glFinish();
 }
@@ -62,6 +75,10 @@ void GlRenderer::Present(SdlWindow& window) {
     window.DrawableSize(&w, &h);
     target_.BlitToWindow(w, h);
     window.Swap();
+}
+
+int GlRenderer::batches() const {
+    return scene_->stats().batches;
 }
 
 bool GlRenderer::SaveScreenshot(const std::filesystem::path& file, std::string* error) const {

@@ -12,6 +12,7 @@
 namespace eng {
 
 class Application;
+class SceneRenderer;
 class SdlWindow;
 class UiRenderer;
 
@@ -28,7 +29,8 @@ class GlRenderer {
 
     /// Size of the drawing surface in pixels; the target follows at the next frame.
     void SetSurfaceSize(int width, int height);
-    /// Draws `app`'s frame into the target. Runs in the application's Render moment.
+    /// Draws `app`'s frame into the target: the render world's views, then the UI. Runs at
+    /// the application's end of frame, after every module has collected what it shows.
     void DrawFrame(Application& app);
     /// Copies the last frame to `window` and swaps.
     void Present(SdlWindow& window);
@@ -36,8 +38,10 @@ class GlRenderer {
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error) const;
 
     const RenderTarget& target() const { return target_; }
-    /// Draw calls of the last frame.
+    /// Draw calls of the last frame (3D and UI).
     int drawCalls() const { return drawCalls_; }
+    /// Instanced mesh batches of the last frame.
+    int batches() const;
     /// Waits for the GPU at the end of each frame, so timings include the drawing.
     void SetFinishEachFrame(bool on) { finishEachFrame_ = on; }
     bool gles() const { return gles_; }
@@ -47,6 +51,7 @@ class GlRenderer {
 
     bool gles_;
     RenderTarget target_;
+    std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
     int surfaceWidth_ = 1280;
     int surfaceHeight_ = 720;

@@ -103,7 +103,22 @@ uniform float uGloss;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;  // 0: no shadows
 uniform float uShadowTexel;
+uniform int uPointCount;
+uniform vec3 uPointPos[4];
+uniform vec3 uPointColor[4];
+uniform float uPointRange[4];
 out vec4 fragColor;
+
+vec3 pointLights(vec3 n) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uPointCount) break;
+        vec3 d = uPointPos[i] - vWorld;
+        float k = clamp(1.0 - dot(d, d) / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
+        sum += uPointColor[i] * k * k * max(dot(n, normalize(d)), 0.0);
+    }
+    return sum;
+}
 
 float shadowFactor(vec3 n) {
     if (uShadowStrength <= 0.0) return 1.0;
@@ -128,7 +143,8 @@ void main() {
     vec3 v = normalize(uCameraPos - vWorld);
     vec3 h = normalize(v - uLightDir);
     float spec = uGloss > 0.0 ? pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss : 0.0;
-    vec3 c = base * (hemisphere(n) + uLightColor * ndl * shadow) + uLightColor * spec * shadow;
+    vec3 c = base * (hemisphere(n) + uLightColor * ndl * shadow + pointLights(n)) +
+             uLightColor * spec * shadow;
     c += uEmission.rgb;
     fragColor = vec4(applyFog(c, vWorld), vColor.a);
 }

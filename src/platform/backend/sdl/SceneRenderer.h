@@ -1,0 +1,70 @@
+#pragma once
+// Draws the 3D views the render world collected: per camera (in draw order, into its part of
+// the target) the clear or the sky gradient, the sun's shadow map, the opaque batches, the
+// transparent ones back to front, then the particles. Each batch is one instanced draw call.
+// Views that render into a named texture (minimaps) are not drawn to the screen.
+#include <cstddef>
+#include <vector>
+
+#include "platform/backend/sdl/GlMeshCache.h"
+#include "platform/backend/sdl/GlSceneShaders.h"
+#include "platform/backend/sdl/ShadowMap.h"
+#include "platform/render/RenderFrame.h"
+
+namespace eng {
+
+class RenderTarget;
+
+class SceneRenderer {
+  public:
+    struct Stats {
+        int batches = 0;    ///< instanced mesh draws of the views
+        int instances = 0;  ///< meshes drawn by them
+        int drawCalls = 0;  ///< every draw call, shadows, sky and particles included
+        int particles = 0;
+    };
+
+    explicit SceneRenderer(bool gles);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    /// Draws `frame` into `target` (bound by the caller).
+    void Draw(const RenderFrame& frame, const RenderTarget& target);
+    const Stats& stats() const { return stats_; }
+
+  private:
+    struct Sun {
+        bool present = false;
+        Vec3 direction{0.3f, -1, 0.4f};
+        Vec3 color{0, 0, 0};
+        bool shadows = false;
+        float strength = 1;
+    };
+    struct ViewState;
+
+    Sun FindSun(const RenderFrame& frame) const;
+    void DrawView(const RenderFrame& frame, const CameraView& view, const RenderTarget& target);
+    void DrawSky(const RenderFrame& frame, const ViewState& vs);
+    void UploadInstances(const CameraView& view);
+    void RenderShadowMap(const CameraView& view, const Sun& sun);
+    void DrawMeshBatch(const DrawBatch& batch, size_t first, ViewState& vs);
+    void DrawParticles(const ParticleDraw& p, ViewState& vs);
+    void SetViewUniforms(GlShader& s, ViewState& vs);
+
+    bool gles_;
+    bool ok_ = false;
+    GlSceneShaders shaders_;
+    GlMeshCache meshes_;
+    ShadowMap shadowMap_;
+    unsigned emptyVao_ = 0;
+    unsigned particleVao_ = 0;
+    unsigned particleVbo_ = 0;
+    std::vector<GlMeshCache::Instance> instances_;
+    std::vector<size_t> firstInstance_;  // per batch of the view: opaque, then transparent
+    std::vector<float> particleData_;
+    long framesDrawn_ = 0;
+    Stats stats_;
+};
+
+}  // namespace eng
