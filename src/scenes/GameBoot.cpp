@@ -4,6 +4,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SplashScene.h"
@@ -20,6 +21,8 @@ std::filesystem::path ProfileFile(const std::filesystem::path& dataDir) {
 
 bool BootGame(eng::Application& app, const GameOptions& options) {
     eng::PlayerPrefs::Open(ProfileFile(options.dataDir));
+    // Pointer presses reach the widgets through the event system, in a window and in scripts.
+    app.Module<eng::EventSystem>();
     RegisterGameScenes(app.scenes());
     int first = 0;
     if (!options.firstScene.empty()) {

@@ -13,7 +13,7 @@ void BuildMenuScene(eng::Scene& scene) {
     auto* canvas = scene.CreateObject("MenuCanvas");
     ui::Canvas(*canvas);
     ui::Panel(canvas->transform(), "Background", {ui::kStretch, {0, 0}, {0, 0}},
-              {0.08f, 0.3f, 0.2f, 1});
+              {0.08f, 0.3f, 0.2f, 1}, "");
     ui::Label(canvas->transform(), "TitleText", "CROC GAME", {ui::kTop, {0, -160}, {1200, 160}},
               100, {0.55f, 0.9f, 0.35f, 1});
     ui::Button(canvas->transform(), "PlayButton", "PLAY", {ui::kCenter, {0, -80}, {420, 130}},

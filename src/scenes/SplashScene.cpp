@@ -37,7 +37,7 @@ void BuildSplashScene(eng::Scene& scene) {
     auto* canvas = scene.CreateObject("SplashCanvas");
     ui::Canvas(*canvas);
     ui::Panel(canvas->transform(), "Background", {ui::kStretch, {0, 0}, {0, 0}},
-              {0.05f, 0.22f, 0.12f, 1});
+              {0.05f, 0.22f, 0.12f, 1}, "");
     ui::Label(canvas->transform(), "TitleText", "CROC GAME", {ui::kCenter, {0, 120}, {1200, 160}},
               110, {0.55f, 0.9f, 0.35f, 1});
     auto* text = ui::Label(canvas->transform(), "LoadingText", "Loading 0%",

@@ -40,9 +40,9 @@ void Canvas(eng::GameObject& go, int sortingOrder) {
 }
 
 eng::GameObject* Panel(eng::Transform& parent, const std::string& name, const Place& place,
-                       eng::Color color) {
+                       eng::Color color, const std::string& sprite) {
     eng::GameObject* go = Widget(parent, name, place);
-    go->AddComponent<eng::Image>("panel")->SetColor(color);
+    go->AddComponent<eng::Image>(sprite)->SetColor(color);
     return go;
 }
 

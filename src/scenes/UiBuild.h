@@ -40,8 +40,9 @@ struct Place {
 
 /// Makes `go` a screen canvas scaled from the reference resolution.
 void Canvas(eng::GameObject& go, int sortingOrder = 0);
+/// A coloured rectangle; `sprite` "panel" has rounded corners, "" is a plain fill.
 eng::GameObject* Panel(eng::Transform& parent, const std::string& name, const Place& place,
-                       eng::Color color);
+                       eng::Color color, const std::string& sprite = "panel");
 eng::Text* Label(eng::Transform& parent, const std::string& name, const std::string& text,
                  const Place& place, int fontSize = 36, eng::Color color = {1, 1, 1, 1});
 eng::Image* Picture(eng::Transform& parent, const std::string& name, const std::string& sprite,
