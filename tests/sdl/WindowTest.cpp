@@ -1,7 +1,5 @@
 #include <SDL2/SDL.h>
-#include <stb_image.h>
 
-#include <filesystem>
 #include <vector>
 
 #include "SdlFixture.h"
@@ -18,21 +16,6 @@ struct PauseProbe : Component {
     void OnApplicationPause(bool paused) override { seen->push_back(paused); }
 };
 
-struct Png {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-    const unsigned char* At(int x, int y) const { return &rgb[(y * width + x) * 3]; }
-};
-
-Png Load(const std::filesystem::path& file) {
-    Png p;
-    int n = 0;
-    unsigned char* data = stbi_load(file.string().c_str(), &p.width, &p.height, &n, 3);
-    if (data) p.rgb.assign(data, data + p.width * p.height * 3);
-    stbi_image_free(data);
-    return p;
-}
-
 void PushWindowEvent(const SdlWindow& w, Uint8 what) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -48,12 +31,7 @@ TEST_F(Window, ScreenFollowsTheDrawableAndAScreenshotHasItsSize) {
     window->DrawableSize(&w, &h);
     EXPECT_EQ(Screen::width(), w);
     EXPECT_EQ(Screen::height(), h);
-    runner->RunFrame();
-    auto file = std::filesystem::temp_directory_path() / "sdl-window-test.png";
-    std::string error;
-    ASSERT_TRUE(runner->SaveScreenshot(file, &error)) << error;
-    Png png = Load(file);
-    std::filesystem::remove(file);
+    Png png = Shoot();
     EXPECT_EQ(png.width, w);
     EXPECT_EQ(png.height, h);
 }

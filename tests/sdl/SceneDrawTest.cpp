@@ -1,0 +1,90 @@
+#include "SdlFixture.h"
+#include "platform/backend/sdl/GlRenderer.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace {
+
+using namespace eng;
+
+struct SceneDraw : SdlFixture {
+    Camera* camera = nullptr;
+    MeshPtr box = MeshFactory::Box();
+    void SetUp() override {
+        SdlFixture::SetUp();
+        if (IsSkipped()) return;
+        GameObject* cam = scene().CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        camera = cam->AddComponent<Camera>();
+        cam->transform().SetPosition({0, 0, -5});
+    }
+    MaterialPtr Material(const char* shader, Color c) {
+        auto m = std::make_shared<eng::Material>(shader);
+        m->color = c;
+        return m;
+    }
+    GameObject* Box(MaterialPtr m, Vec3 at) {
+        GameObject* go = scene().CreateObject("box");
+        go->AddComponent<MeshRenderer>(box, std::move(m));
+        go->transform().SetPosition(at);
+        return go;
+    }
+};
+
+TEST_F(SceneDraw, BackgroundWhereNothingIsAndTheBoxWhereItIs) {
+    const Color background{0.1f, 0.2f, 0.3f, 1};
+    const Color unlitRed{0.8f, 0.1f, 0.1f, 1};
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = background;
+    Box(Material("Unlit/Color", unlitRed), {0, 0, 0});
+    Png png = Shoot();
+    ASSERT_GT(png.width, 0);
+    EXPECT_TRUE(Near(png.At(png.width / 2, png.height / 2), unlitRed));
+    EXPECT_TRUE(Near(png.At(2, 2), background));
+    EXPECT_EQ(runner->renderer().batches(), 1);
+}
+
+TEST_F(SceneDraw, LitBoxUnderTheSkyAndBatchesShareOneDrawCall) {
+    GameObject* sun = scene().CreateObject("sun");
+    sun->AddComponent<Light>()->shadows = LightShadows::Hard;
+    sun->transform().SetRotation(Quat::Euler(30, 20, 0));
+    MaterialPtr red = Material("Standard", {0.9f, 0.1f, 0.1f, 1});
+    for (int i = 0; i < 3; ++i) Box(red, {-2.0f + 2.0f * i, 0, 0});
+    Png png = Shoot();
+    ASSERT_GT(png.width, 0);
+    Color box = png.At(png.width / 2, png.height / 2);
+    Color sky = png.At(png.width / 2, 1);
+    EXPECT_GT(box.r, 2 * box.g);  // the red box, lit
+    EXPECT_GT(box.r, 0.3f);
+    EXPECT_GT(sky.b, sky.r);                     // the sky gradient, not black
+    EXPECT_EQ(runner->renderer().batches(), 1);  // three boxes, one mesh and material
+}
+
+TEST_F(SceneDraw, DepthTestOffShowsAnXrayMaterialThroughAWall) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Black();
+    Box(Material("Unlit/Color", {0.2f, 0.2f, 0.2f, 1}), {0, 0, -1})
+        ->transform()
+        .SetLocalScale({3, 3, 0.2f});
+    struct Case {
+        float zTest;
+        bool seen;
+    } cases[] = {{4 /* LessEqual */, false}, {8 /* Always */, true}};
+    GameObject* ghost = nullptr;
+    for (const Case& c : cases) {
+        if (ghost) ghost->SetActive(false);
+        MaterialPtr xray = Material("Custom/XRay", {0, 1, 0, 1});
+        xray->SetTransparent(true);
+        xray->SetFloat("_ZTest", c.zTest);
+        ghost = Box(xray, {0, 0, 1});
+        Png png = Shoot();
+        ASSERT_GT(png.width, 0);
+        Color centre = png.At(png.width / 2, png.height / 2);
+        EXPECT_EQ(centre.g > 0.3f, c.seen) << "ZTest " << c.zTest;
+    }
+}
+
+}  // namespace
