@@ -6,6 +6,7 @@
 #include "menus/FilledLoading.h"
 #include "menus/LoadingProgress.h"
 #include "menus/LoadingScript.h"
+#include "menus/SplashManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -62,6 +63,23 @@ TEST(Splash, TheSoundManagerSurvivesIntoTheMenu) {
     for (int i = 0; i < 60 * 6 && SceneName(app) != "MenuScene"; ++i) app.Step();
     ASSERT_EQ(SceneName(app), "MenuScene");
     EXPECT_NE(eng::GameObject::FindWithTag("SoundManager"), nullptr);
+}
+
+TEST(Splash, DeletePrefsGivesAFreshProfileOnEveryRun) {
+    eng::Application app;
+    app.scenes().Register(
+        {"Splash", [](eng::Scene& s) {
+             s.CreateObject("splash")->AddComponent<SplashManager>()->deletePrefs = true;
+         }});
+    app.scenes().Register({"MenuScene", [](eng::Scene&) {}});
+    for (int run = 0; run < 2; ++run) {
+        PrefsManager::SetCoinsValue(300 + run);
+        PrefsManager::SetGameMode("challange");
+        app.scenes().LoadSceneNow(0);
+        app.Step();
+        EXPECT_EQ(PrefsManager::GetCoinsValue(), 0) << run;
+        EXPECT_EQ(PrefsManager::GetGameMode(), "free") << run;
+    }
 }
 
 struct LoadingParts : ::testing::Test {

@@ -121,6 +121,25 @@ TEST(PrefsTool, GetPrintsStoredValuesOrTheDefaultsOfTheProfile) {
     }
 }
 
+TEST(Program, ADamagedProfileIsMovedAsideAndTheGameStartsFromDefaults) {
+    GameSandbox box;
+    ASSERT_EQ(box.Run("prefs set-int COINSEARNED 900").exitCode, 0);
+    {
+        std::ofstream f(box.dir() / "data" / "profile.db", std::ios::trunc);
+        f << std::string(8192, 'x');
+    }
+    GameRun r =
+        box.Run("--headless --script " +
+                box.Script("d.txt", "expect-pref COINSEARNED absent\nexpect-scene Splash\n"));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("moved aside to '" + (box.dir() / "data").string() +
+                                    "/profile.db.corrupt-"));
+    bool kept = false;
+    for (const auto& e : std::filesystem::directory_iterator(box.dir() / "data"))
+        kept |= e.path().filename().string().starts_with("profile.db.corrupt-");
+    EXPECT_TRUE(kept);
+}
+
 TEST(PrefsTool, WritesAreSeenByTheGame) {
     GameSandbox box;
     ASSERT_EQ(box.Run("prefs set-float sounds 0.5").exitCode, 0);
