@@ -1,0 +1,104 @@
+#include "platform/physics/BulletWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+
+#include "platform/physics/PhysicsProxy.h"
+
+namespace eng {
+namespace {
+
+PhysicsProxy* ProxyOf(const btBroadphaseProxy* p) {
+    auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
+    return static_cast<PhysicsProxy*>(o->getUserPointer());
+}
+
+// Which broadphase pairs we care about: layers that meet, and at least one side that moves
+// (static-static pairs, and a static trigger on a static collider, never report anything).
+// Solid pairs also need a dynamic body: kinematic and static colliders do not push each other.
+struct PairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        const PhysicsProxy* a = ProxyOf(p0);
+        const PhysicsProxy* b = ProxyOf(p1);
+        if (!a || !b) return true;
+        if (a->owner && a->owner == b->owner) return false;  // parts and riders of one body
+        bool moving = a->mobility != Mobility::Static || b->mobility != Mobility::Static;
+        if (a->trigger || b->trigger) return moving;
+        return a->mobility == Mobility::Dynamic || b->mobility == Mobility::Dynamic;
+    }
+};
+
+// Triggers are found by our own overlap test after the step; keep the solver away from them.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
+    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if ((a->getCollisionFlags() | b->getCollisionFlags()) &
+        btCollisionObject::CF_NO_CONTACT_RESPONSE)
+        return;
+    btCollisionDispatcher::defaultNearCallback(pair, d, info);
+}
+
+// Contacts on a mesh or height field arrive with the triangle as the second object: replace
+// normals that point out of an inner edge by the face normal.
+bool AdjustInternalEdges(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                         const btCollisionObjectWrapper* w1, int part1, int index1) {
+    btAdjustInternalEdgeContacts(cp, w1, w0, part1, index1);
+    return true;
+}
+
+// Records whether any contact at zero or negative distance was found.
+struct AnyContact : btManifoldResult {
+    bool hit = false;
+    AnyContact(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b)
+        : btManifoldResult(a, b) {
+        m_closestPointDistanceThreshold = 0;
+    }
+    void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
+        if (depth <= 0) hit = true;
+    }
+};
+
+}  // namespace
+
+BulletWorld::BulletWorld()
+    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get())),
+      ghostPairs_(std::make_unique<btGhostPairCallback>()),
+      filter_(std::make_unique<PairFilter>()) {
+    btOverlappingPairCache* pairs = broadphase_->getOverlappingPairCache();
+    pairs->setInternalGhostPairCallback(ghostPairs_.get());
+    pairs->setOverlapFilterCallback(filter_.get());
+    dispatcher_->setNearCallback(&NearCallback);
+    gContactAddedCallback = &AdjustInternalEdges;
+}
+
+BulletWorld::~BulletWorld() {
+    // The world must go before the parts it was built from.
+    world_.reset();
+}
+
+bool BulletWorld::Touching(const btCollisionObject* oa, const btCollisionShape* sa,
+                           const btTransform& ta, const btCollisionObject* ob,
+                           const btCollisionShape* sb, const btTransform& tb) {
+    if (!oa || !ob || !sa || !sb) return false;
+    btCollisionObjectWrapper wa(nullptr, sa, oa, ta, -1, -1);
+    btCollisionObjectWrapper wb(nullptr, sb, ob, tb, -1, -1);
+    btCollisionAlgorithm* algo =
+        dispatcher_->findAlgorithm(&wa, &wb, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
+    if (!algo) return false;
+    AnyContact result(&wa, &wb);
+    algo->processCollision(&wa, &wb, world_->getDispatchInfo(), &result);
+    algo->~btCollisionAlgorithm();
+    dispatcher_->freeCollisionAlgorithm(algo);
+    return result.hit;
+}
+
+}  // namespace eng

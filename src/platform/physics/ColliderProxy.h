@@ -1,0 +1,48 @@
+#pragma once
+// The world's record of one enabled collider: its Bullet shape and, when it is not part of a
+// body's shape, its own Bullet object (a static object, or a ghost for a trigger).
+#include <btBulletCollisionCommon.h>
+
+#include <memory>
+
+#include "platform/core/Ref.h"
+#include "platform/physics/PhysicsProxy.h"
+
+namespace eng {
+
+class Collider;
+class Transform;
+
+class ColliderProxy : public PhysicsProxy {
+  public:
+    explicit ColliderProxy(Collider& c);
+
+    /// Where the collider's Transform puts the shape now (uses the built scale).
+    btTransform PoseFromTransform() const { return ShapePose(TransformPose()); }
+    /// Where the shape's origin is for a Transform pose.
+    btTransform ShapePose(const Pose& pose) const;
+    /// The Transform's pose, as compared against `lastPose`.
+    Pose TransformPose() const;
+    /// The shape's world transform as Bullet sees it.
+    btTransform SimulatedPose() const;
+    /// The Bullet object that carries the shape: its own, or its body's.
+    const btCollisionObject* bulletObject() const;
+    bool standalone() const { return object != nullptr; }
+
+    Ref<Collider> collider;
+    ObjectId id;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;  ///< own object when standalone
+    bool inWorld = false;
+    bool needsRebuild = true;  ///< shape, trigger flag or attachment to re-evaluate
+    bool staticOnly = false;
+    int childIndex = -1;  ///< position among the body's parts
+    btTransform localToBody = btTransform::getIdentity();
+    Vec3 builtScale = Vec3::One();
+    Vec3 offset{};  ///< unscaled shape offset from the Transform
+    Pose lastPose;
+    int layer = 0;
+    size_t slot = 0;  ///< index in the world's list
+};
+
+}  // namespace eng

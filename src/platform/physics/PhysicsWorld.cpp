@@ -1,0 +1,410 @@
+// The physics world's bookkeeping: registration of colliders and bodies, and rebuilding their
+// Bullet objects when something structural changed. Poses, events and queries live in the
+// PhysicsWorld_*.cpp files.
+#include "platform/physics/PhysicsWorld.h"
+
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+
+#include <algorithm>
+
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BodyProxy.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/BulletWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderProxy.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace eng {
+namespace {
+
+// Swap-removes `item` from a list of owned records that know their slot.
+template <class T>
+std::unique_ptr<T> TakeFromSlots(std::vector<std::unique_ptr<T>>& list, T* item) {
+    size_t slot = item->slot;
+    std::unique_ptr<T> owned = std::move(list[slot]);
+    if (slot + 1 != list.size()) {
+        list[slot] = std::move(list.back());
+        list[slot]->slot = slot;
+    }
+    list.pop_back();
+    return owned;
+}
+
+bool IsPartOf(const ColliderProxy& p, const BodyProxy* b) {
+    return b && std::find(b->parts.begin(), b->parts.end(), &p) != b->parts.end();
+}
+
+// The collider's pose relative to its body, from the two Transforms.
+btTransform LocalToBody(const ColliderProxy& p, const BodyProxy& b) {
+    const Collider& c = *p.collider;
+    if (&c.gameObject() == &b.rb->gameObject())
+        return btTransform(btQuaternion::getIdentity(), ToBt(Scale(p.offset, p.builtScale)));
+    Pose bp = b.TransformPose();
+    return ToBt(bp.position, bp.rotation).inverse() * p.PoseFromTransform();
+}
+
+bool NearlyEqual(const btTransform& a, const btTransform& b) {
+    return (a.getOrigin() - b.getOrigin()).length2() < 1e-10f &&
+           std::fabs(a.getRotation().dot(b.getRotation())) > 1.0f - 1e-7f;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<BulletWorld>()) {
+    bt_->world().setGravity(ToBt(gravity_));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Bullet keeps pointers into the records: take everything out before they go.
+    for (auto& p : colliders_) DetachFromBullet(*p);
+    for (auto& b : bodies_) TakeOutOfBullet(*b);
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    Application& app = Application::Current();
+    if (PhysicsWorld* w = app.GetModule<PhysicsWorld>()) return *w;
+    return app.AddModule<PhysicsWorld>();
+}
+
+PhysicsWorld* PhysicsWorld::Find() {
+    Application* app = Application::TryCurrent();
+    return app ? app->GetModule<PhysicsWorld>() : nullptr;
+}
+
+void PhysicsWorld::SetGravity(Vec3 g) {
+    gravity_ = g;
+    bt_->world().setGravity(ToBt(g));
+    for (auto& b : bodies_)
+        if (Rigidbody* rb = b->rb.Get(); rb && !b->dirty) b->ApplySettings(*rb, ToBt(g));
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (layers_.IsIgnored(a, b) == ignore) return;
+    layers_.Ignore(a, b, ignore);
+    filtersDirty_ = true;
+    structureDirty_ = true;
+}
+
+// ---- registration ------------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& c) {
+    uint64_t key = KeyOf(c.Id());
+    if (colliderIndex_.count(key)) return;
+    auto p = std::make_unique<ColliderProxy>(c);
+    p->slot = colliders_.size();
+    colliderIndex_[key] = p.get();
+    colliders_.push_back(std::move(p));
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::RemoveCollider(Collider& c) {
+    RemoveColliderProxy(c.Id(), nullptr, true);
+}
+
+void PhysicsWorld::ForgetCollider(ObjectId id) {
+    RemoveColliderProxy(id, nullptr, false);
+}
+
+void PhysicsWorld::ColliderChanged(ObjectId id) {
+    if (ColliderProxy* p = FindCollider(id)) {
+        p->needsRebuild = true;
+        structureDirty_ = true;
+    }
+}
+
+void PhysicsWorld::RemoveColliderProxy(ObjectId id, const Scene* leaving, bool notify) {
+    ColliderProxy* p = FindCollider(id);
+    if (!p) return;
+    DetachFromBullet(*p);
+    std::vector<ContactPair> exits = triggers_.RemoveAllWith(id);
+    collisions_.RemoveAllWith(id);
+    colliderIndex_.erase(KeyOf(id));
+    TakeFromSlots(colliders_, p);
+    // The world is consistent again: callbacks may now change it.
+    if (notify)
+        for (const ContactPair& pair : exits) DeliverTrigger(Phase::Exit, pair, leaving, false);
+}
+
+void PhysicsWorld::AddBody(Rigidbody& rb) {
+    uint64_t key = KeyOf(rb.Id());
+    if (bodyIndex_.count(key)) return;
+    auto b = std::make_unique<BodyProxy>(rb);
+    b->slot = bodies_.size();
+    bodyIndex_[key] = b.get();
+    bodies_.push_back(std::move(b));
+    attachmentsDirty_ = true;
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& rb) {
+    RemoveBodyProxy(rb.Id());
+}
+
+void PhysicsWorld::RemoveBodyProxy(ObjectId id) {
+    BodyProxy* b = FindBody(id);
+    if (!b) return;
+    TakeOutOfBullet(*b);
+    // Its colliders become static (or join another body) at the next rebuild.
+    for (auto& p : colliders_) {
+        if (p->owner != b) continue;
+        if (p->standalone()) DetachFromBullet(*p);
+        p->owner = nullptr;
+        p->mobility = Mobility::Static;
+        p->needsRebuild = true;
+    }
+    b->parts.clear();
+    bodyIndex_.erase(KeyOf(id));
+    TakeFromSlots(bodies_, b);
+    attachmentsDirty_ = true;
+    structureDirty_ = true;
+}
+
+void PhysicsWorld::BodySettingsChanged(Rigidbody& rb) {
+    BodyProxy* b = FindBody(rb.Id());
+    if (!b || b->dirty) return;  // a pending rebuild applies the settings anyway
+    b->ApplySettings(rb, ToBt(gravity_));
+}
+
+void PhysicsWorld::BodyStructureChanged(ObjectId id) {
+    if (BodyProxy* b = FindBody(id)) {
+        b->dirty = true;
+        structureDirty_ = true;
+    }
+}
+
+BodyProxy* PhysicsWorld::FindBody(ObjectId id) const {
+    auto it = bodyIndex_.find(KeyOf(id));
+    return it == bodyIndex_.end() ? nullptr : it->second;
+}
+
+ColliderProxy* PhysicsWorld::FindCollider(ObjectId id) const {
+    auto it = colliderIndex_.find(KeyOf(id));
+    return it == colliderIndex_.end() ? nullptr : it->second;
+}
+
+Bounds PhysicsWorld::BoundsOf(const Collider& c) {
+    ColliderProxy* p = FindCollider(c.Id());
+    if (p && (p->needsRebuild || structureDirty_)) {
+        RebuildStructure();
+        p = FindCollider(c.Id());
+    }
+    if (!p || !p->shape) return Bounds(c.transform().position(), {});
+    btVector3 lo, hi;
+    p->shape->getAabb(p->PoseFromTransform(), lo, hi);
+    return Bounds::MinMax(FromBt(lo), FromBt(hi));
+}
+
+void PhysicsWorld::OnSceneUnloading(Scene& scene) {
+    // Collect first: removal delivers exits, and those callbacks may change the lists.
+    std::vector<ObjectId> colliders, bodies;
+    for (auto& p : colliders_)
+        if (Collider* c = p->collider.Get(); c && &c->gameObject().scene() == &scene)
+            colliders.push_back(p->id);
+    for (auto& b : bodies_)
+        if (Rigidbody* rb = b->rb.Get(); rb && &rb->gameObject().scene() == &scene)
+            bodies.push_back(b->id);
+    for (ObjectId id : colliders) RemoveColliderProxy(id, &scene, true);
+    for (ObjectId id : bodies) RemoveBodyProxy(id);
+}
+
+// ---- structure ---------------------------------------------------------------------------
+
+void PhysicsWorld::Prepare(bool applyMoves, bool refreshAabbs) {
+    DetectChanges();
+    if (structureDirty_ || attachmentsDirty_ || filtersDirty_) RebuildStructure();
+    PushPoses(applyMoves, refreshAabbs);
+}
+
+void PhysicsWorld::DetectChanges() {
+    // Layer and scale are plain fields of the scene objects: look for changes each step.
+    for (auto& p : colliders_) {
+        if (p->needsRebuild) continue;
+        Collider* c = p->collider.Get();
+        if (!c) continue;
+        bool part = !p->standalone() && p->owner;
+        if (c->layer() != p->layer) {
+            p->layer = c->layer();
+            if (!part) p->needsRebuild = true;  // a part filters with its body's layer
+        }
+        if (c->transform().lossyScale() != p->builtScale) p->needsRebuild = true;
+        if (part && !p->needsRebuild && &c->gameObject() != &p->owner->rb->gameObject() &&
+            !NearlyEqual(LocalToBody(*p, *p->owner), p->localToBody))
+            p->owner->dirty = true;
+        if (p->needsRebuild || (part && p->owner->dirty)) structureDirty_ = true;
+    }
+    for (auto& b : bodies_) {
+        Rigidbody* rb = b->rb.Get();
+        if (rb && rb->gameObject().layer() != b->layer) {
+            b->dirty = true;
+            structureDirty_ = true;
+        }
+    }
+}
+
+void PhysicsWorld::RebuildStructure() {
+    UpdateMobilities();
+    for (auto& p : colliders_)
+        if (attachmentsDirty_ || p->needsRebuild) ResolveAttachment(*p);
+    attachmentsDirty_ = false;
+    for (auto& p : colliders_)
+        if (p->needsRebuild) RebuildCollider(*p);
+    for (auto& b : bodies_)
+        if (b->dirty) RebuildBody(*b);
+    if (filtersDirty_) ReaddAll();
+    filtersDirty_ = false;
+    structureDirty_ = false;
+}
+
+void PhysicsWorld::UpdateMobilities() {
+    for (auto& b : bodies_) {
+        if (!b->dirty) continue;
+        Rigidbody* rb = b->rb.Get();
+        Mobility m = rb && rb->isKinematic() ? Mobility::Kinematic : Mobility::Dynamic;
+        if (m == b->mobility) continue;
+        b->mobility = m;
+        // Triggers riding on the body are filtered by its mobility: re-add them.
+        for (auto& p : colliders_)
+            if (p->owner == b.get() && p->standalone()) p->needsRebuild = true;
+    }
+}
+
+void PhysicsWorld::ResolveAttachment(ColliderProxy& p) {
+    Collider* c = p.collider.Get();
+    if (!c) return;
+    Rigidbody* rb = c->attachedRigidbody();
+    BodyProxy* body = rb ? FindBody(rb->Id()) : nullptr;
+    BodyProxy* owner = c->staticOnly() ? nullptr : body;
+    bool wantPart = owner && !c->isTrigger();
+    bool isPart = IsPartOf(p, p.owner);
+    if (!p.needsRebuild && owner == p.owner && wantPart == isPart) return;
+    DetachFromBullet(p);
+    p.owner = owner;
+    p.needsRebuild = true;
+    if (wantPart) {
+        TakeOutOfBullet(*owner);
+        owner->parts.push_back(&p);
+        owner->dirty = true;
+    }
+}
+
+void PhysicsWorld::RebuildCollider(ColliderProxy& p) {
+    Collider* c = p.collider.Get();
+    if (!c) return;
+    bool part = IsPartOf(p, p.owner);
+    // Bullet must not hold the old shape while it is replaced.
+    if (part) {
+        TakeOutOfBullet(*p.owner);
+        p.owner->dirty = true;
+    } else {
+        DetachFromBullet(p);
+    }
+    p.trigger = c->isTrigger();
+    p.staticOnly = c->staticOnly();
+    p.layer = c->layer();
+    p.builtScale = c->transform().lossyScale();
+    p.offset = c->ShapeOffset();
+    p.shape = c->BuildShape(p.builtScale);
+    p.needsRebuild = false;
+    if (part) {
+        p.mobility = p.owner->mobility;
+        p.localToBody = LocalToBody(p, *p.owner);
+        return;
+    }
+    p.mobility = p.owner ? p.owner->mobility : Mobility::Static;
+    if (!p.shape) return;
+    std::unique_ptr<btCollisionObject> obj;
+    if (p.trigger) {
+        obj = std::make_unique<btGhostObject>();
+        obj->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                               btCollisionObject::CF_STATIC_OBJECT);
+    } else {
+        obj = std::make_unique<btCollisionObject>();
+        int flags = btCollisionObject::CF_STATIC_OBJECT;
+        // Meshes and height fields fix contact normals on their inner edges (BulletWorld).
+        if (p.staticOnly) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+        obj->setCollisionFlags(flags);
+        obj->setFriction(0.6f);
+    }
+    obj->setCollisionShape(p.shape.get());
+    obj->setUserPointer(static_cast<PhysicsProxy*>(&p));
+    obj->setWorldTransform(p.PoseFromTransform());
+    p.lastPose = p.TransformPose();
+    p.object = std::move(obj);
+    AddToBullet(p);
+}
+
+void PhysicsWorld::RebuildBody(BodyProxy& b) {
+    Rigidbody* rb = b.rb.Get();
+    if (!rb) return;
+    TakeOutOfBullet(b);
+    b.layer = rb->gameObject().layer();
+    for (ColliderProxy* p : b.parts) {
+        p->mobility = b.mobility;
+        p->localToBody = LocalToBody(*p, b);
+    }
+    b.RebuildShape();
+    b.ApplySettings(*rb, ToBt(gravity_));
+    b.dirty = false;
+    AddToBullet(b);
+}
+
+void PhysicsWorld::ReaddAll() {
+    for (auto& p : colliders_)
+        if (p->inWorld) {
+            DetachFromBullet(*p);
+            p->needsRebuild = true;
+            RebuildCollider(*p);
+        }
+    for (auto& b : bodies_)
+        if (b->inWorld) {
+            TakeOutOfBullet(*b);
+            AddToBullet(*b);
+        }
+}
+
+void PhysicsWorld::AddToBullet(ColliderProxy& p) {
+    if (p.inWorld || !p.object) return;
+    bt_->world().addCollisionObject(p.object.get(),
+                                    static_cast<int>(LayerCollisionMatrix::BitOf(p.layer)),
+                                    static_cast<int>(layers_.MaskOf(p.layer)));
+    p.inWorld = true;
+}
+
+void PhysicsWorld::AddToBullet(BodyProxy& b) {
+    if (b.inWorld) return;
+    // A body without solid colliders still falls, but meets nothing.
+    int mask = b.parts.empty() ? 0 : static_cast<int>(layers_.MaskOf(b.layer));
+    bt_->world().addRigidBody(b.body.get(), static_cast<int>(LayerCollisionMatrix::BitOf(b.layer)),
+                              mask);
+    b.inWorld = true;
+}
+
+void PhysicsWorld::DetachFromBullet(ColliderProxy& p) {
+    if (p.standalone()) {
+        if (p.inWorld) bt_->world().removeCollisionObject(p.object.get());
+        p.object.reset();
+    } else if (p.owner) {
+        BodyProxy& b = *p.owner;
+        auto it = std::find(b.parts.begin(), b.parts.end(), &p);
+        if (it != b.parts.end()) {
+            TakeOutOfBullet(b);
+            b.parts.erase(it);
+            b.RebuildShape();  // drop the compound's pointer to this shape now
+            b.dirty = true;
+            structureDirty_ = true;
+        }
+    }
+    p.inWorld = false;
+    p.childIndex = -1;
+}
+
+void PhysicsWorld::TakeOutOfBullet(BodyProxy& b) {
+    if (!b.inWorld) return;
+    bt_->world().removeRigidBody(b.body.get());
+    b.inWorld = false;
+}
+
+}  // namespace eng

@@ -1,0 +1,148 @@
+#pragma once
+// The physics module: owns the Bullet world, keeps it in step with the scenes' colliders and
+// bodies, and delivers trigger and collision callbacks after every fixed step.
+//
+// A step (FixedStep, run after the components' FixedUpdate; none run at time scale 0):
+//   1. colliders and bodies enabled, disabled or changed since the last step are (re)built;
+//   2. Transforms moved by the game are pushed into Bullet (static colliders and triggers
+//      teleport, bodies too); MovePosition targets are applied;
+//   3. Bullet advances once by the fixed step;
+//   4. dynamic bodies write their pose back to their Transforms;
+//   5. overlaps and contacts are compared with the previous step's and the callbacks sent.
+//
+// Callback rules:
+//   - A pair reports only when its two layers may meet (IgnoreLayerCollision) and at least one
+//     side belongs to an enabled Rigidbody; kinematic bodies count. Two static colliders, or a
+//     static trigger and a static collider, never report anything.
+//   - Trigger pairs: OnTriggerEnter on the first step they overlap, OnTriggerStay on each later
+//     step they still overlap, OnTriggerExit on the first step they do not - or at once when a
+//     collider of the pair is disabled, its object deactivated or destroyed, or its scene
+//     unloaded (then only the objects that stay hear it).
+//   - Solid pairs with at least one dynamic body: OnCollisionEnter when they start touching.
+//   - An event goes to the enabled behaviours of both colliders' objects, and of their bodies'
+//     objects where those differ. Events are collected first and delivered over snapshots: a
+//     callback may destroy objects or toggle colliders. Nothing is delivered to an object once
+//     it is being destroyed, nor for a pair that has ended meanwhile.
+//
+// Queries (Raycast, RaycastAll, SphereOverlap) first bring changed colliders and moved
+// Transforms into the world, at most once a frame unless colliders were added or changed.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/EngineModule.h"
+#include "platform/core/MathTypes.h"
+#include "platform/core/Object.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/LayerCollisionMatrix.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace eng {
+
+class BodyProxy;
+class BulletWorld;
+class Collider;
+class ColliderProxy;
+class Rigidbody;
+class Scene;
+
+class PhysicsWorld final : public EngineModule {
+  public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    /// The current application's world, added on first use.
+    static PhysicsWorld& Current();
+    /// The current application's world, or null when it has none.
+    static PhysicsWorld* Find();
+
+    void FixedStep(float dt) override;
+    void OnSceneUnloading(Scene& scene) override;
+
+    /// m/s^2; default (0, -9.81, 0).
+    Vec3 gravity() const { return gravity_; }
+    void SetGravity(Vec3 g);
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool GetIgnoreLayerCollision(int a, int b) const { return layers_.IsIgnored(a, b); }
+
+    /// Nearest hit along `direction` within `maxDistance` metres on the layers of `layerMask`.
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit,
+                 uint32_t layerMask, bool queryTriggers);
+    /// Every collider the ray meets (its nearest hit each), nearest first.
+    std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                       uint32_t layerMask, bool queryTriggers);
+    /// Colliders that overlap or touch the sphere. The pointers are valid until the frame ends.
+    std::vector<Collider*> SphereOverlap(Vec3 center, float radius, uint32_t layerMask,
+                                         bool queryTriggers);
+
+    size_t colliderCount() const { return colliders_.size(); }
+    size_t bodyCount() const { return bodies_.size(); }
+
+    // --- called by the components ---
+    void AddCollider(Collider& c);
+    /// Leaves the world; overlapping triggers hear OnTriggerExit at once.
+    void RemoveCollider(Collider& c);
+    /// Leaves the world silently (the component is being deleted).
+    void ForgetCollider(ObjectId id);
+    void ColliderChanged(ObjectId id);
+    Bounds BoundsOf(const Collider& c);
+    void AddBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb);
+    void ForgetBody(ObjectId id) { RemoveBodyProxy(id); }
+    /// Mass, drag, gravity use or constraints changed.
+    void BodySettingsChanged(Rigidbody& rb);
+    /// Kinematic flag changed: the body is rebuilt before the next step or query.
+    void BodyStructureChanged(ObjectId id);
+    BodyProxy* FindBody(ObjectId id) const;
+
+  private:
+    enum class Phase { Enter, Stay, Exit };
+
+    // Structure (PhysicsWorld.cpp).
+    void Prepare(bool applyMoves, bool refreshAabbs);
+    void DetectChanges();
+    void RebuildStructure();
+    void UpdateMobilities();
+    void ResolveAttachment(ColliderProxy& p);
+    void RebuildCollider(ColliderProxy& p);
+    void RebuildBody(BodyProxy& b);
+    void ReaddAll();
+    void AddToBullet(ColliderProxy& p);
+    void AddToBullet(BodyProxy& b);
+    void DetachFromBullet(ColliderProxy& p);
+    void TakeOutOfBullet(BodyProxy& b);
+    void RemoveColliderProxy(ObjectId id, const Scene* leaving, bool notify);
+    void RemoveBodyProxy(ObjectId id);
+    ColliderProxy* FindCollider(ObjectId id) const;
+
+    // Poses (PhysicsWorld_Poses.cpp).
+    void PushPoses(bool applyMoves, bool refreshAabbs);
+    void PushStandalone(ColliderProxy& p, bool refreshAabb);
+    void WriteBackDynamicBodies();
+    void PrepareForQuery();
+
+    // Events (PhysicsWorld_Events.cpp).
+    void DetectAndDeliver();
+    std::vector<ContactPair> FindTriggerPairs();
+    void TestTriggerPair(ColliderProxy& trigger, ColliderProxy& other,
+                         std::vector<ContactPair>& found);
+    void DeliverTrigger(Phase phase, const ContactPair& pair, const Scene* leaving,
+                        bool requireCurrent);
+
+    std::unique_ptr<BulletWorld> bt_;
+    std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+    std::vector<std::unique_ptr<BodyProxy>> bodies_;
+    std::unordered_map<uint64_t, ColliderProxy*> colliderIndex_;
+    std::unordered_map<uint64_t, BodyProxy*> bodyIndex_;
+    LayerCollisionMatrix layers_;
+    ContactTracker triggers_;
+    ContactTracker collisions_;
+    Vec3 gravity_{0, -9.81f, 0};
+    bool structureDirty_ = false;
+    bool attachmentsDirty_ = false;
+    bool filtersDirty_ = false;
+    long queriedFrame_ = -1;
+};
+
+}  // namespace eng

@@ -1,0 +1,197 @@
+// After a step: which trigger pairs overlap and which solid pairs touch, compared with the
+// previous step, and the callbacks that follow. Detection reads Bullet; delivery only reads
+// the collected lists, so callbacks are free to change the world.
+#include <BulletCollision/CollisionDispatch/btGhostObject.h>
+
+#include <unordered_map>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BodyProxy.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/BulletWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderProxy.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace eng {
+namespace {
+
+// Calls `call(component, otherCollider)` on each enabled behaviour of `target`, over a snapshot
+// of its components. Stops as soon as the object is being destroyed or deactivated, or the
+// event no longer holds (`valid`).
+template <class Valid, class Call>
+void SendToObject(const Ref<GameObject>& target, const Ref<Collider>& other, const Scene* leaving,
+                  const Valid& valid, const Call& call) {
+    GameObject* go = target.Get();
+    if (!go || (leaving && &go->scene() == leaving)) return;
+    std::vector<ObjectId> ids;
+    ids.reserve(go->components().size());
+    for (auto& c : go->components()) ids.push_back(c->Id());
+    for (ObjectId id : ids) {
+        go = target.Get();
+        if (!go || go->IsDestroyPending() || !go->activeInHierarchy() || !valid()) return;
+        auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id));
+        Collider* o = other.Get();
+        if (!o) return;
+        if (c && c->isActiveAndEnabled()) call(*c, *o);
+    }
+}
+
+// The objects that hear about `self`: its own, and its body's when that is another one.
+template <class Valid, class Call>
+void SendToSide(const Ref<Collider>& self, const Ref<Collider>& other, const Scene* leaving,
+                const Valid& valid, const Call& call) {
+    Collider* s = self.Get();
+    if (!s) return;
+    Ref<GameObject> own(&s->gameObject());
+    Ref<GameObject> body;
+    if (Rigidbody* rb = s->attachedRigidbody(); rb && &rb->gameObject() != &s->gameObject())
+        body = Ref<GameObject>(&rb->gameObject());
+    SendToObject(own, other, leaving, valid, call);
+    if (body.Id().generation) SendToObject(body, other, leaving, valid, call);
+}
+
+PhysicsProxy* TagOf(const btCollisionObject* o) {
+    return static_cast<PhysicsProxy*>(o->getUserPointer());
+}
+
+// The collider behind a contact on `tag`: the standalone collider, or the body's child.
+ColliderProxy* ColliderAt(PhysicsProxy* tag, int childIndex) {
+    if (!tag) return nullptr;
+    if (tag->isBody) return static_cast<BodyProxy*>(tag)->PartAt(childIndex);
+    return static_cast<ColliderProxy*>(tag);
+}
+
+btVector3 ContactVelocity(const PhysicsProxy* tag) {
+    if (!tag || !tag->isBody) return btVector3(0, 0, 0);
+    auto* b = static_cast<const BodyProxy*>(tag);
+    // A kinematic body's velocity comes from this step's move; a dynamic one's from before it.
+    return b->mobility == Mobility::Kinematic ? b->body->getLinearVelocity() : b->preStepVelocity;
+}
+
+struct CollisionRecord {
+    ContactPair pair;
+    Collision forA, forB;
+};
+
+}  // namespace
+
+void PhysicsWorld::FixedStep(float dt) {
+    Prepare(true, false);
+    for (auto& b : bodies_) b->preStepVelocity = b->body->getLinearVelocity();
+    bt_->world().stepSimulation(dt, 0, dt);
+    WriteBackDynamicBodies();
+    DetectAndDeliver();
+}
+
+void PhysicsWorld::DetectAndDeliver() {
+    // Contacts first: the overlap tests below create and free temporary manifolds.
+    std::vector<CollisionRecord> records;
+    std::vector<ContactPair> touching;
+    std::unordered_map<PairKey, size_t, PairKeyHash> byKey;
+    btCollisionDispatcher& d = bt_->dispatcher();
+    for (int i = 0; i < d.getNumManifolds(); ++i) {
+        btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        PhysicsProxy* ta = TagOf(m->getBody0());
+        PhysicsProxy* tb = TagOf(m->getBody1());
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& cp = m->getContactPoint(j);
+            ColliderProxy* a = ColliderAt(ta, cp.m_index0);
+            ColliderProxy* b = ColliderAt(tb, cp.m_index1);
+            if (!a || !b || a == b) continue;
+            PairKey key = PairKey::Of(a->id, b->id);
+            auto [it, fresh] = byKey.try_emplace(key, records.size());
+            if (fresh) {
+                CollisionRecord r;
+                r.pair = {key, a->collider, b->collider, static_cast<int>(records.size())};
+                Vec3 va = FromBt(ContactVelocity(ta)), vb = FromBt(ContactVelocity(tb));
+                r.forA = {
+                    b->collider, b->owner ? Ref<Rigidbody>(b->owner->rb) : nullptr, vb - va, {}};
+                r.forB = {
+                    a->collider, a->owner ? Ref<Rigidbody>(a->owner->rb) : nullptr, va - vb, {}};
+                touching.push_back(r.pair);
+                records.push_back(std::move(r));
+            }
+            CollisionRecord& r = records[it->second];
+            bool swapped = r.pair.a.Id() != a->id;
+            Vec3 mid = FromBt((cp.m_positionWorldOnA + cp.m_positionWorldOnB) * 0.5f);
+            Vec3 n = FromBt(cp.m_normalWorldOnB);  // points from body 1 towards body 0
+            if (swapped) n = -n;
+            r.forA.contacts.push_back({mid, n, cp.getDistance()});
+            r.forB.contacts.push_back({mid, -n, cp.getDistance()});
+        }
+    }
+    ContactTracker::Changes contacts = collisions_.Update(touching);
+    ContactTracker::Changes overlaps = triggers_.Update(FindTriggerPairs());
+
+    for (const ContactPair& p : overlaps.exited) DeliverTrigger(Phase::Exit, p, nullptr, false);
+    for (const ContactPair& p : overlaps.entered) DeliverTrigger(Phase::Enter, p, nullptr, true);
+    for (const ContactPair& p : overlaps.stayed) DeliverTrigger(Phase::Stay, p, nullptr, true);
+    for (const ContactPair& p : contacts.entered) {
+        const CollisionRecord& r = records[static_cast<size_t>(p.data)];
+        auto valid = [&] { return collisions_.Contains(p.key); };
+        SendToSide(p.a, p.b, nullptr, valid,
+                   [&](Component& c, Collider&) { c.OnCollisionEnter(r.forA); });
+        SendToSide(p.b, p.a, nullptr, valid,
+                   [&](Component& c, Collider&) { c.OnCollisionEnter(r.forB); });
+    }
+}
+
+std::vector<ContactPair> PhysicsWorld::FindTriggerPairs() {
+    std::vector<ContactPair> found;
+    for (auto& pp : colliders_) {
+        ColliderProxy& p = *pp;
+        if (!p.trigger || !p.inWorld) continue;
+        auto* ghost = static_cast<btGhostObject*>(p.object.get());
+        for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
+            PhysicsProxy* tag = TagOf(ghost->getOverlappingObject(i));
+            if (!tag) continue;
+            if (tag->isBody) {
+                for (ColliderProxy* part : static_cast<BodyProxy*>(tag)->parts)
+                    TestTriggerPair(p, *part, found);
+                continue;
+            }
+            auto* q = static_cast<ColliderProxy*>(tag);
+            // Two triggers see each other: test the pair from one side only.
+            if (q->trigger && KeyOf(q->id) < KeyOf(p.id)) continue;
+            TestTriggerPair(p, *q, found);
+        }
+    }
+    return found;
+}
+
+void PhysicsWorld::TestTriggerPair(ColliderProxy& trigger, ColliderProxy& other,
+                                   std::vector<ContactPair>& found) {
+    if (layers_.IsIgnored(trigger.layer, other.layer)) return;
+    if (!bt_->Touching(trigger.object.get(), trigger.shape.get(),
+                       trigger.object->getWorldTransform(), other.bulletObject(), other.shape.get(),
+                       other.SimulatedPose()))
+        return;
+    found.push_back({PairKey::Of(trigger.id, other.id), trigger.collider, other.collider, -1});
+}
+
+void PhysicsWorld::DeliverTrigger(Phase phase, const ContactPair& pair, const Scene* leaving,
+                                  bool requireCurrent) {
+    auto valid = [&] { return !requireCurrent || triggers_.Contains(pair.key); };
+    auto call = [phase](Component& c, Collider& other) {
+        switch (phase) {
+            case Phase::Enter:
+                c.OnTriggerEnter(other);
+                break;
+            case Phase::Stay:
+                c.OnTriggerStay(other);
+                break;
+            case Phase::Exit:
+                c.OnTriggerExit(other);
+                break;
+        }
+    };
+    SendToSide(pair.a, pair.b, leaving, valid, call);
+    SendToSide(pair.b, pair.a, leaving, valid, call);
+}
+
+}  // namespace eng

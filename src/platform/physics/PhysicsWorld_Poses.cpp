@@ -1,0 +1,91 @@
+// Poses between Transforms and Bullet: before a step (and before queries) what the game moved
+// goes in; after a step the dynamic bodies' poses come out.
+#include "platform/core/Application.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BodyProxy.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/BulletWorld.h"
+#include "platform/physics/ColliderProxy.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace eng {
+
+void PhysicsWorld::PushPoses(bool applyMoves, bool refreshAabbs) {
+    for (auto& bp : bodies_) {
+        BodyProxy& b = *bp;
+        Rigidbody* rb = b.rb.Get();
+        if (!rb || !b.inWorld) continue;
+        btRigidBody& body = *b.body;
+        bool moved = false;
+        Pose now = b.TransformPose();
+        if (!(now == b.lastPose)) {
+            // The game set the Transform: a teleport, which gives the body no velocity.
+            btTransform xf = ToBt(now.position, now.rotation);
+            body.setWorldTransform(xf);
+            body.setInterpolationWorldTransform(xf);
+            b.lastPose = now;
+            moved = true;
+        }
+        Rigidbody::PendingMove m = applyMoves ? rb->TakeMove() : Rigidbody::PendingMove{};
+        if (m.position || m.rotation) {
+            btTransform xf = body.getWorldTransform();
+            if (m.position) xf.setOrigin(ToBt(*m.position));
+            if (m.rotation) xf.setRotation(ToBt(*m.rotation));
+            // Kinematic: Bullet derives the velocity from the previous pose, so it pushes.
+            body.setWorldTransform(xf);
+            if (b.mobility == Mobility::Dynamic) body.setInterpolationWorldTransform(xf);
+            Transform& t = rb->transform();
+            if (m.position) t.SetPosition(*m.position);
+            if (m.rotation) t.SetRotation(*m.rotation);
+            b.lastPose = b.TransformPose();
+            moved = true;
+        }
+        if (!moved) continue;
+        if (b.mobility == Mobility::Dynamic) body.activate(true);
+        if (refreshAabbs) bt_->world().updateSingleAabb(&body);
+    }
+    for (auto& p : colliders_)
+        if (p->inWorld) PushStandalone(*p, refreshAabbs);
+}
+
+void PhysicsWorld::PushStandalone(ColliderProxy& p, bool refreshAabb) {
+    Pose now = p.TransformPose();
+    if (now == p.lastPose) return;
+    p.object->setWorldTransform(p.ShapePose(now));
+    p.lastPose = now;
+    if (refreshAabb) bt_->world().updateSingleAabb(p.object.get());
+}
+
+void PhysicsWorld::WriteBackDynamicBodies() {
+    bool moved = false;
+    for (auto& bp : bodies_) {
+        BodyProxy& b = *bp;
+        Rigidbody* rb = b.rb.Get();
+        if (!rb || !b.inWorld || b.mobility != Mobility::Dynamic || !b.body->isActive()) continue;
+        const btTransform& xf = b.body->getWorldTransform();
+        Transform& t = rb->transform();
+        t.SetPosition(FromBt(xf.getOrigin()));
+        t.SetRotation(FromBt(xf.getRotation()));
+        // Read back what the Transform holds, so rounding is not mistaken for a game move.
+        b.lastPose = b.TransformPose();
+        // Bullet updated this AABB before moving the body; the overlap test needs the new one.
+        bt_->world().updateSingleAabb(b.body.get());
+        moved = true;
+    }
+    if (!moved) return;
+    // Triggers riding on dynamic bodies follow them now, so this step's overlaps see them there.
+    for (auto& p : colliders_)
+        if (p->inWorld && p->owner && p->owner->mobility == Mobility::Dynamic)
+            PushStandalone(*p, true);
+}
+
+void PhysicsWorld::PrepareForQuery() {
+    Application* app = Application::TryCurrent();
+    long frame = app ? app->time().frameCount : 0;
+    if (!structureDirty_ && !attachmentsDirty_ && !filtersDirty_ && frame == queriedFrame_) return;
+    queriedFrame_ = frame;
+    Prepare(false, true);
+}
+
+}  // namespace eng

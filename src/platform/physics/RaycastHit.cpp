@@ -1,0 +1,18 @@
+#include "platform/physics/RaycastHit.h"
+
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+
+namespace eng {
+
+Rigidbody* RaycastHit::rigidbody() const {
+    Collider* c = collider.Get();
+    return c ? c->attachedRigidbody() : nullptr;
+}
+
+Transform* RaycastHit::transform() const {
+    Collider* c = collider.Get();
+    return c ? &c->transform() : nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,287 @@
+// Trigger callbacks, step by step: when they come, to whom, and what happens when colliders
+// leave the world in the middle of an overlap.
+#include <cmath>
+#include <functional>
+
+#include "PhysicsTestSupport.h"
+
+namespace physics_test {
+namespace {
+
+constexpr float kBoxHalf = 1.0f;  // trigger box of size 2 at the origin
+constexpr float kRadius = 0.5f;   // moving sphere
+constexpr float kReach = kBoxHalf + kRadius;
+
+// Moves its object along x, one position per fixed step, and counts the steps.
+struct PathDriver : Component {
+    std::vector<float> xs;
+    bool useMovePosition = true;
+    int* step = nullptr;
+    void FixedUpdate() override {
+        int k = ++*step;
+        if (k >= static_cast<int>(xs.size())) return;
+        Vec3 p{xs[static_cast<size_t>(k)], 0, 0};
+        if (useMovePosition)
+            GetComponent<Rigidbody>()->MovePosition(p);
+        else
+            transform().SetPosition(p);
+    }
+};
+
+// Through the box and back: two passes, so leaving and coming back is covered.
+std::vector<float> ThereAndBack() {
+    std::vector<float> xs;
+    for (int k = 0; k <= 24; ++k) xs.push_back(-3.1f + 0.3f * static_cast<float>(k));
+    for (int k = 24; k >= 0; --k) xs.push_back(-3.1f + 0.3f * static_cast<float>(k));
+    return xs;
+}
+
+// What each side should log, from the geometry alone.
+std::vector<std::string> Expected(const std::vector<float>& xs) {
+    std::vector<std::string> out;
+    bool was = false;
+    for (size_t k = 0; k < xs.size(); ++k) {
+        bool now = std::fabs(xs[k]) < kReach;
+        const char* what = now ? (was ? "stay" : "enter") : (was ? "exit" : nullptr);
+        if (what) out.push_back(std::string(what) + "@" + std::to_string(k));
+        was = now;
+    }
+    return out;
+}
+
+struct SequenceCase {
+    const char* name;
+    bool useMovePosition;
+    bool triggerOnMover;  // else the static box is the trigger
+};
+
+struct TriggerSequence : PhysicsFixture, ::testing::WithParamInterface<SequenceCase> {};
+
+TEST_P(TriggerSequence, EnterStayExitOnTheStepsOfOverlapOnBothSides) {
+    const SequenceCase& tc = GetParam();
+    GameObject* box = Make("box", {});
+    box->AddComponent<BoxCollider>()->SetSize({2 * kBoxHalf, 2 * kBoxHalf, 2 * kBoxHalf});
+    GameObject* mover = Make("mover", {-3.1f, 0, 0});
+    mover->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    mover->AddComponent<SphereCollider>()->SetRadius(kRadius);
+    (tc.triggerOnMover ? static_cast<Collider*>(mover->GetComponent<SphereCollider>())
+                       : box->GetComponent<BoxCollider>())
+        ->SetIsTrigger(true);
+    auto* path = mover->AddComponent<PathDriver>();
+    path->xs = ThereAndBack();
+    path->useMovePosition = tc.useMovePosition;
+    path->step = &step;
+    auto* onBox = box->AddComponent<Recorder>();
+    auto* onMover = mover->AddComponent<Recorder>();
+    onBox->step = onMover->step = &step;
+
+    Frames(static_cast<int>(path->xs.size()) + 5);
+
+    std::vector<std::string> want = Expected(path->xs);
+    ASSERT_EQ(std::count(want.begin(), want.end(), "enter@6"), 1);  // the geometry is sane
+    EXPECT_EQ(onBox->log, want);
+    EXPECT_EQ(onMover->log, want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, TriggerSequence,
+                         ::testing::Values(SequenceCase{"MovePosition", true, false},
+                                           SequenceCase{"TransformTeleport", false, false},
+                                           SequenceCase{"TriggerRidesBody", true, true},
+                                           SequenceCase{"RidingTriggerTeleported", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A kinematic sphere resting inside a trigger box, with a recorder on each.
+struct Inside : PhysicsFixture {
+    GameObject* box = nullptr;
+    GameObject* mover = nullptr;
+    Recorder* onBox = nullptr;
+    Recorder* onMover = nullptr;
+    Ref<Recorder> moverRecorder;  // the mover may be destroyed
+    StepCounter* counter = nullptr;
+
+    void SetUp() override {
+        PhysicsFixture::SetUp();
+        counter = Make("counter", {0, 50, 0})->AddComponent<StepCounter>();
+        counter->step = &step;
+        box = Make("box", {});
+        auto* bc = box->AddComponent<BoxCollider>();
+        bc->SetSize({2, 2, 2});
+        bc->SetIsTrigger(true);
+        mover = Make("mover", {0.5f, 0, 0});
+        mover->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        mover->AddComponent<SphereCollider>()->SetRadius(kRadius);
+        onBox = box->AddComponent<Recorder>();
+        onMover = mover->AddComponent<Recorder>();
+        onBox->step = onMover->step = &step;
+        moverRecorder = onMover;
+    }
+    std::string At(const char* what, int step) {
+        return std::string(what) + "@" + std::to_string(step);
+    }
+};
+
+struct LeaveCase {
+    const char* name;
+    std::function<void(Inside&)> leave;
+    std::function<void(Inside&)> comeBack;  // null: it cannot
+    std::vector<std::string> boxHears;      // during the step after leaving (step 3)
+    bool moverHearsToo;
+};
+
+struct LeavingWhileInside : Inside, ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingWhileInside, GivesOneExitThenSilenceAndEnterOnReturn) {
+    const LeaveCase& tc = GetParam();
+    Frames(3);  // enter@0, stay@1, stay@2
+    ASSERT_EQ(onBox->log.back(), At("stay", 2));
+    onBox->log.clear();
+    onMover->log.clear();
+
+    tc.leave(*this);
+    app.Step();  // step 3
+    EXPECT_EQ(onBox->log, tc.boxHears);
+    if (Recorder* r = moverRecorder.Get()) {
+        EXPECT_EQ(r->log, tc.moverHearsToo ? tc.boxHears : std::vector<std::string>{});
+    }
+    Frames(3);
+    EXPECT_EQ(onBox->log, tc.boxHears) << "nothing more while apart";
+    if (!tc.comeBack) return;
+
+    onBox->log.clear();
+    tc.comeBack(*this);
+    app.Step();  // step 7
+    EXPECT_EQ(onBox->log, std::vector<std::string>{At("enter", 7)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeavingWhileInside,
+    ::testing::Values(
+        LeaveCase{"DisableTrigger",
+                  [](Inside& s) { s.box->GetComponent<BoxCollider>()->SetEnabled(false); },
+                  [](Inside& s) { s.box->GetComponent<BoxCollider>()->SetEnabled(true); },
+                  {"exit@2"},
+                  true},
+        LeaveCase{"DisableOther",
+                  [](Inside& s) { s.mover->GetComponent<SphereCollider>()->SetEnabled(false); },
+                  [](Inside& s) { s.mover->GetComponent<SphereCollider>()->SetEnabled(true); },
+                  {"exit@2"},
+                  true},
+        LeaveCase{"DeactivateOther",
+                  [](Inside& s) { s.mover->SetActive(false); },
+                  [](Inside& s) { s.mover->SetActive(true); },
+                  {"exit@2"},
+                  false},
+        // Destruction comes at the end of the frame: the step still sees the other side.
+        LeaveCase{"DestroyOther",
+                  [](Inside& s) { Destroy(s.mover); },
+                  nullptr,
+                  {"stay@3", "exit@3"},
+                  false},
+        // Without its body the sphere is static, and a static pair reports nothing.
+        LeaveCase{"DisableBody",
+                  [](Inside& s) { s.mover->GetComponent<Rigidbody>()->SetEnabled(false); },
+                  [](Inside& s) { s.mover->GetComponent<Rigidbody>()->SetEnabled(true); },
+                  {"exit@3"},
+                  true},
+        LeaveCase{"ShrinkApart",
+                  [](Inside& s) {
+                      s.mover->transform().SetPosition({1.6f, 0, 0});
+                      s.mover->GetComponent<SphereCollider>()->SetRadius(0.1f);
+                  },
+                  [](Inside& s) { s.mover->GetComponent<SphereCollider>()->SetRadius(0.7f); },
+                  {"exit@3"},
+                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Destroys an object from inside OnTriggerEnter and flags it; the flagged recorder must not hear
+// anything afterwards.
+struct Destroyer : Component {
+    Ref<GameObject> victim;
+    bool* flag = nullptr;
+    void OnTriggerEnter(Collider&) override {
+        if (!victim) return;
+        *flag = true;
+        Destroy(victim.Get());
+        victim.Reset();
+    }
+};
+struct Tombstone : Recorder {
+    bool* dead = nullptr;
+    int late = 0;
+    void OnTriggerEnter(Collider&) override { late += *dead; }
+    void OnTriggerStay(Collider&) override { late += *dead; }
+    void OnTriggerExit(Collider&) override { late += *dead; }
+};
+
+struct DestroyCase {
+    const char* name;
+    bool destroyOther;  // else the trigger destroys its own object
+};
+struct DestroyInEnter : Inside, ::testing::WithParamInterface<DestroyCase> {};
+
+TEST_P(DestroyInEnter, NothingReachesTheDestroyedObjectAndTheOtherHearsExit) {
+    bool dead = false;
+    GameObject* victim = GetParam().destroyOther ? mover : box;
+    GameObject* survivor = GetParam().destroyOther ? box : mover;
+    Ref<GameObject> victimRef(victim);
+    auto* d = box->AddComponent<Destroyer>();
+    d->victim = victim;
+    d->flag = &dead;
+    // Behind the destroyer on the same object: it must not hear the rest of the event.
+    auto* grave = victim->AddComponent<Tombstone>();
+    grave->dead = &dead;
+    Ref<Tombstone> graveRef(grave);
+    Recorder* rec = survivor->GetComponent<Recorder>();
+
+    Frames(4);
+    EXPECT_TRUE(dead);
+    EXPECT_FALSE(victimRef);
+    EXPECT_EQ(rec->log, (std::vector<std::string>{At("enter", 0), At("exit", 0)}));
+    if (Tombstone* g = graveRef.Get()) {
+        EXPECT_EQ(g->late, 0);
+    }
+    EXPECT_EQ(world->colliderCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Who, DestroyInEnter,
+                         ::testing::Values(DestroyCase{"Other", true}, DestroyCase{"Self", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Inside, TimeScaleZeroRunsNoStepAndSoNoCallback) {
+    app.time().timeScale = 0;
+    Frames(10);
+    EXPECT_EQ(step, -1);
+    EXPECT_TRUE(onBox->log.empty());
+    app.time().timeScale = 1;
+    app.Step();
+    EXPECT_EQ(onBox->log, std::vector<std::string>{At("enter", 0)});
+}
+
+TEST_F(Inside, BodyOfAChildColliderHearsItsEvents) {
+    // The sphere moves to a child of the body's object: the body's object still hears.
+    mover->GetComponent<SphereCollider>()->SetEnabled(false);
+    GameObject* child = scene->CreateObject("child", &mover->transform());
+    child->AddComponent<SphereCollider>()->SetRadius(kRadius);
+    auto* onChild = child->AddComponent<Recorder>();
+    onChild->step = &step;
+    app.Step();
+    EXPECT_EQ(onChild->log, std::vector<std::string>{At("enter", 0)});
+    EXPECT_EQ(onMover->log, std::vector<std::string>{At("enter", 0)});
+}
+
+TEST_F(Inside, UnloadingTheSceneTellsOnlyWhatStays) {
+    // The mover survives the load; the trigger box goes with its scene.
+    DontDestroyOnLoad(*mover);
+    DontDestroyOnLoad(counter->gameObject());
+    Frames(2);
+    onBox->log.clear();
+    onMover->log.clear();
+    app.scenes().LoadSceneNow(1);
+    EXPECT_EQ(onMover->log, std::vector<std::string>{At("exit", 1)});
+    EXPECT_EQ(world->colliderCount(), 1u);
+    Frames(2);
+    EXPECT_EQ(onMover->log.size(), 1u);
+}
+
+}  // namespace
+}  // namespace physics_test
