@@ -55,6 +55,12 @@ class AnimationClip {
 
     /// Adds an event; events stay ordered by time (ties keep their insertion order).
     void AddEvent(AnimationEvent e);
+    void AddEvent(float time, std::string functionName) {
+        AnimationEvent e;
+        e.time = time;
+        e.functionName = std::move(functionName);
+        AddEvent(std::move(e));
+    }
     const std::vector<AnimationEvent>& events() const { return events_; }
 
     /// Sets the curve of one property of the object at `path` ("" = the animated object,

@@ -51,7 +51,9 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
                                [](const Keyframe& k, float t) { return k.time < t; });
     if (it != keys_.end() && it->time == key.time) return -1;
-    return static_cast<int>(keys_.insert(it, key) - keys_.begin());
+    // Insert first: it may reallocate, so begin() is read after it.
+    auto placed = keys_.insert(it, key);
+    return static_cast<int>(placed - keys_.begin());
 }
 
 int AnimationCurve::AddKey(float time, float value) {
@@ -91,6 +93,9 @@ void AnimationCurve::SmoothKey(size_t i) {
         const Keyframe& b = keys_[i + 1];
         // A local extreme stays flat so the curve does not overshoot its keys.
         if ((k.value - a.value) * (b.value - k.value) > 0) t = Slope(a, b);
+    } else if (keys_.size() > 1) {
+        // An end key heads straight for its only neighbour.
+        t = i == 0 ? Slope(k, keys_[1]) : Slope(keys_[i - 1], k);
     }
     k.inTangent = k.outTangent = t;
 }

@@ -36,7 +36,8 @@ class AnimationCurve {
     void RemoveKey(int index);
     /// Tangents that make every segment a straight line.
     void SetLinearTangents();
-    /// Smooth tangents through the neighbours (no overshoot at extremes, flat ends).
+    /// Smooth tangents through the neighbours: flat at a peak or dip (no overshoot), end keys
+    /// aimed at their neighbour.
     void SmoothTangents();
 
     float Evaluate(float time) const;

@@ -37,23 +37,18 @@ void AnimationEventBindings::Unbind(std::string_view name, const Component& rece
 
 int AnimationEventBindings::Dispatch(const AnimationEvent& e) {
     // Snapshot first: a handler may bind, unbind or destroy receivers.
-    std::vector<std::pair<Ref<Component>, std::shared_ptr<const Handler>>> calls;
+    std::vector<std::shared_ptr<const Handler>> calls;
     bool dead = false;
     for (const Entry& entry : entries_) {
         if (!Alive(entry.receiver)) {
             dead = true;
             continue;
         }
-        if (entry.name == e.functionName) calls.emplace_back(entry.receiver, entry.handler);
+        if (entry.name == e.functionName) calls.push_back(entry.handler);
     }
     if (dead) Prune();
-    int called = 0;
-    for (auto& [receiver, handler] : calls) {
-        if (!Alive(receiver)) continue;  // destroyed by an earlier handler of this event
-        (*handler)(e);
-        ++called;
-    }
-    return called;
+    for (const auto& handler : calls) (*handler)(e);
+    return static_cast<int>(calls.size());
 }
 
 bool AnimationEventBindings::HasReceiver(std::string_view name) const {
