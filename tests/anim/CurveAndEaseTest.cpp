@@ -4,6 +4,7 @@
 
 #include "platform/anim/AnimationCurve.h"
 #include "platform/anim/Ease.h"
+#include "platform/core/Application.h"
 
 using namespace eng;
 
@@ -14,7 +15,15 @@ struct CurveCase {
     float expected;
 };
 
-class CurveEvaluate : public ::testing::TestWithParam<CurveCase> {};
+class CurveEvaluate : public ::testing::TestWithParam<CurveCase> {
+  protected:
+    Application app;
+};
+
+// Plain value tests still run inside their own application, like every test here.
+struct CurveFixture : ::testing::Test {
+    Application app;
+};
 
 TEST_P(CurveEvaluate, AtKeysBetweenAndPastTheEnds) {
     const CurveCase& c = GetParam();
@@ -66,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-TEST(AnimationCurve, SmoothTangentsDoNotOvershootAPeak) {
+TEST_F(CurveFixture, SmoothTangentsDoNotOvershootAPeak) {
     AnimationCurve c;
     c.AddKey(0, 0);
     c.AddKey(1, 1);
@@ -74,20 +83,20 @@ TEST(AnimationCurve, SmoothTangentsDoNotOvershootAPeak) {
     for (float t = 0; t <= 2; t += 0.05f) EXPECT_LE(c.Evaluate(t), 1.0f + 1e-5f) << t;
 }
 
-TEST(AnimationCurve, InfiniteTangentHoldsTheValue) {
+TEST_F(CurveFixture, InfiniteTangentHoldsTheValue) {
     AnimationCurve c({{0, 1, 0, INFINITY}, {1, 5, INFINITY, 0}});
     EXPECT_EQ(c.Evaluate(0.99f), 1.0f);
     EXPECT_EQ(c.Evaluate(1.0f), 5.0f);
 }
 
-TEST(Ease, EveryCurveStartsAtZeroAndEndsAtOne) {
+TEST_F(CurveFixture, EaseEveryCurveStartsAtZeroAndEndsAtOne) {
     for (int e = 0; e <= static_cast<int>(Ease::InOutBounce); ++e) {
         EXPECT_NEAR(ApplyEase(static_cast<Ease>(e), 0), 0, 1e-5f) << e;
         EXPECT_NEAR(ApplyEase(static_cast<Ease>(e), 1), 1, 1e-5f) << e;
     }
 }
 
-TEST(Ease, KnownValues) {
+TEST_F(CurveFixture, EaseKnownValues) {
     struct Case {
         Ease ease;
         float t, expected;

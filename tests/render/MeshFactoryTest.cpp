@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Application.h"
 #include "platform/render/MeshFactory.h"
 
 using namespace eng;
@@ -36,7 +37,14 @@ std::vector<ShapeCase> Shapes() {
     };
 }
 
-class Shape : public ::testing::TestWithParam<ShapeCase> {};
+class Shape : public ::testing::TestWithParam<ShapeCase> {
+  protected:
+    Application app;
+};
+
+struct MeshFixture : ::testing::Test {
+    Application app;
+};
 }  // namespace
 
 TEST_P(Shape, IsWellFormedAndFacesOutwards) {
@@ -68,7 +76,7 @@ TEST_P(Shape, IsWellFormedAndFacesOutwards) {
 INSTANTIATE_TEST_SUITE_P(Table, Shape, ::testing::ValuesIn(Shapes()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Mesh, CopiesAndFactoryCallsGetTheirOwnIds) {
+TEST_F(MeshFixture, CopiesAndFactoryCallsGetTheirOwnIds) {
     MeshPtr a = MeshFactory::Box(), b = MeshFactory::Box();
     Mesh copy(*a);
     EXPECT_NE(a->id(), b->id());
@@ -76,7 +84,7 @@ TEST(Mesh, CopiesAndFactoryCallsGetTheirOwnIds) {
     EXPECT_EQ(copy.vertexCount(), a->vertexCount());
 }
 
-TEST(Mesh, CombineRecoloursPartsAndKeepsAllTriangles) {
+TEST_F(MeshFixture, CombineRecoloursPartsAndKeepsAllTriangles) {
     MeshPtr box = MeshFactory::Box();
     MeshPtr both = MeshFactory::Combine(
         {{box, Mat4::Identity(), Color{0, 0, 1}}, {box, Mat4::Translate({3, 0, 0}), std::nullopt}});
