@@ -250,17 +250,21 @@ void RenderWorld::BuildTransparent(CameraView& v) {
 
 void RenderWorld::CollectParticles(const Camera& cam, CameraView& v) {
     const Vec3 eye = v.position, ahead = cam.transform().forward();
+    const Frustum frustum = Frustum::FromMatrix(v.projection * v.view);
     for (const Ref<ParticleSystem>& ref : particleSystems_) {
         const ParticleSystem* ps = ref.Get();
         if (!ps || ps->particleCount() == 0 || !ps->isActiveAndEnabled()) continue;
-        if (!cam.Sees(ps->gameObject().layer())) continue;
-        if (!Frustum::FromMatrix(v.projection * v.view).Intersects(ps->bounds())) continue;
+        if (!cam.Sees(ps->gameObject().layer()) || !frustum.Intersects(ps->bounds())) continue;
+        const bool local = ps->main.simulationSpace == ParticleSystemSimulationSpace::Local;
+        const Mat4 toWorld = local ? ps->transform().localToWorldMatrix() : Mat4::Identity();
         ParticleDraw d;
         d.material = ps->material ? ps->material : defaultMaterial_;
         d.depth = Dot(ps->bounds().center - eye, ahead);
         d.positions.reserve(ps->particles().size());
+        d.colors.reserve(ps->particles().size());
+        d.sizes.reserve(ps->particles().size());
         for (const Particle& p : ps->particles()) {
-            d.positions.push_back(ps->WorldPosition(p));
+            d.positions.push_back(local ? toWorld.MultiplyPoint(p.position) : p.position);
             d.colors.push_back(p.color);
             d.sizes.push_back(p.size);
         }
