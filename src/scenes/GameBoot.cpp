@@ -7,12 +7,14 @@
 #include "platform/ui/EventSystem.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
     scenes.Register({"Splash", BuildSplashScene, 10});
     scenes.Register({"MenuScene", BuildMenuScene, 30});
     scenes.Register({"GamePlay", BuildGamePlayScene, 60});
+    scenes.Register({"Sandbox", BuildSandboxScene, 10});
 }
 
 std::filesystem::path ProfileFile(const std::filesystem::path& dataDir) {

@@ -80,7 +80,8 @@ void AnimalController::Move(float dt) {
     if (forward < 0) target *= 0.5f;  // backing up is slow
     float wanted = locked ? 0.0f : forward * target;
     speed_ = Mathf::MoveTowards(speed_, wanted, acceleration * dt);
-    UpdateStamina(dt, sprinting_);
+    bool running = runDrainsStamina && gait_ == Gait::Run && forward > 0.1f && !swimming_;
+    UpdateStamina(dt, sprinting_ || running);
 
     Vec3 pos = transform().position();
     pos += AvoidObstacles(heading * (speed_ * dt));
@@ -119,17 +120,22 @@ Vec3 AnimalController::AvoidObstacles(Vec3 d) const {
     if (len < 1e-5f) return d;
     PhysicsWorld& world = PhysicsWorld::Current();
     Vec3 origin = transform().position() + Vec3::Up() * obstacleCheckHeight;
+    // On a slope the ray runs along the ground, so the top of a ramp is not taken for a wall.
+    Vec3 n = grounded_ ? groundNormal_ : Vec3::Up();
     for (int pass = 0; pass < 2; ++pass) {
         len = d.Length();
         if (len < 1e-5f) return {};
         Vec3 dir = d / len;
+        Vec3 along = (dir - n * Dot(dir, n)).Normalized();
+        if (along.SqrLength() > 0.5f) dir = along;
         bool blocked = false;
         for (const RaycastHit& hit : world.RaycastAll(origin, dir, len + bodyRadius, ~0u, false)) {
             if (IsOwnCollider(hit.collider.Get())) continue;
+            if (hit.normal.y >= walkableNormalY) continue;  // a slope to walk up
             // Slide along the obstacle: drop the part of the move that goes into it.
-            Vec3 n = Flat(hit.normal).Normalized();
-            if (n.SqrLength() < 1e-6f) break;  // floor or ceiling, not a wall
-            d -= n * Dot(d, n);
+            Vec3 wall = Flat(hit.normal).Normalized();
+            if (wall.SqrLength() < 1e-6f) break;  // floor or ceiling, not a wall
+            d -= wall * Dot(d, wall);
             blocked = true;
             break;
         }
@@ -138,13 +144,14 @@ Vec3 AnimalController::AvoidObstacles(Vec3 d) const {
     return {};
 }
 
-bool AnimalController::FindGround(Vec3 feet, float below, float* groundY) const {
+bool AnimalController::FindGround(Vec3 feet, float below, float* groundY, Vec3* normal) const {
     Vec3 origin = feet + Vec3::Up() * groundCheckHeight;
     auto hits = PhysicsWorld::Current().RaycastAll(origin, -Vec3::Up(), groundCheckHeight + below,
                                                    groundLayers, false);
     for (const RaycastHit& hit : hits) {
         if (IsOwnCollider(hit.collider.Get())) continue;
         *groundY = hit.point.y;
+        if (normal) *normal = hit.normal;
         return true;
     }
     return false;
@@ -160,7 +167,7 @@ void AnimalController::UpdateVertical(Vec3& pos, float dt) {
     if (!grounded_ || verticalSpeed_ > 0) verticalSpeed_ -= gravity * dt;
     float fall = std::max(0.0f, -verticalSpeed_ * dt);
     float groundY = 0;
-    bool found = FindGround(pos, groundSnapDistance + fall, &groundY);
+    bool found = FindGround(pos, groundSnapDistance + fall, &groundY, &groundNormal_);
     float next = pos.y + verticalSpeed_ * dt;
     if (found && verticalSpeed_ <= 0 && next <= groundY + groundSnapDistance) {
         pos.y = groundY;  // on the ground or close enough to snap down to it
@@ -196,12 +203,17 @@ void AnimalController::UpdateWater(Vec3& pos, float dt) {
     pos.y = Mathf::MoveTowards(pos.y, floatY, 3.0f * dt);
 }
 
-void AnimalController::UpdateStamina(float dt, bool sprinting) {
+void AnimalController::UpdateStamina(float dt, bool spending) {
     if (!useStamina) return;
-    if (sprinting)
-        stamina = std::max(0.0f, stamina - staminaDrain * dt);
-    else
+    if (!spending) {
         stamina = std::min(maxStamina, stamina + staminaRegen * dt);
+        return;
+    }
+    bool had = stamina > 0;
+    stamina = std::max(0.0f, stamina - staminaDrain * dt);
+    if (!had || stamina > 0) return;
+    if (runDrainsStamina && gait_ == Gait::Run) gait_ = Gait::Walk;
+    onExhausted.Invoke();
 }
 
 void AnimalController::WriteAnimator() const {

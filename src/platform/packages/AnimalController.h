@@ -65,6 +65,8 @@ class AnimalController : public Component, public IDamageable {
     /// Horizontal radius kept clear of obstacles ahead.
     float bodyRadius = 0.5f;
     float obstacleCheckHeight = 0.5f;
+    /// Surfaces whose normal has at least this up component are walked up, not avoided.
+    float walkableNormalY = 0.6f;
 
     // --- water ---
     /// Water at least this deep over the feet makes the animal swim.
@@ -84,12 +86,14 @@ class AnimalController : public Component, public IDamageable {
     /// Seconds after a hit during which further hits are ignored.
     float immunityTime = 0.5f;
 
-    // --- stamina (the sprint's) ---
+    // --- stamina: spent by the sprint (and the run gait with runDrainsStamina) ---
     bool useStamina = true;
     float stamina = 100.0f;
     float maxStamina = 100.0f;
     float staminaDrain = 15.0f;  ///< per second of sprinting
     float staminaRegen = 10.0f;  ///< per second otherwise
+    /// The run gait spends stamina too, and falls back to walking when it is used up.
+    bool runDrainsStamina = false;
 
     // --- attacks and actions ---
     /// A random attack picks an identifier in [1, attackCount].
@@ -105,6 +109,7 @@ class AnimalController : public Component, public IDamageable {
     Event<> onSwimStart;
     Event<> onSwimEnd;
     Event<> onJump;
+    Event<> onExhausted;  ///< stamina ran out
 
     // --- inputs (an AnimalInput sets them every frame) ---
     /// Stick axes, each -1..1.
@@ -182,10 +187,10 @@ class AnimalController : public Component, public IDamageable {
     void Move(float dt);
     Vec3 Steer(float dt, float* forwardAmount);
     Vec3 AvoidObstacles(Vec3 displacement) const;
-    bool FindGround(Vec3 feet, float below, float* groundY) const;
+    bool FindGround(Vec3 feet, float below, float* groundY, Vec3* normal = nullptr) const;
     void UpdateWater(Vec3& pos, float dt);
     void UpdateVertical(Vec3& pos, float dt);
-    void UpdateStamina(float dt, bool moving);
+    void UpdateStamina(float dt, bool spending);
     void WriteAnimator() const;
     bool IsOwnCollider(const class Collider* c) const;
 
@@ -212,6 +217,7 @@ class AnimalController : public Component, public IDamageable {
     float speed_ = 0;
     float verticalSpeed_ = 0;
     bool grounded_ = false;
+    Vec3 groundNormal_ = Vec3::Up();
     bool swimming_ = false;
 
     bool dead_ = false;
