@@ -1,0 +1,32 @@
+#pragma once
+// The analytics facade every Part calls: firebasecall::Event(name) and the three-string form.
+// The component lives on a scene object of the first scene and survives scene loads; events
+// are sent only once its dependency check has passed. Remote configuration and consent are
+// added by the ads subsystem.
+#include <string>
+
+#include "platform/core/Component.h"
+
+class firebasecall : public eng::Component {
+  public:
+    /// The first created instance (null before one exists or after it was destroyed).
+    static firebasecall* Instance();
+
+    /// Result of the services' dependency check: 0 available, 7 unavailable (initial).
+    int dependencyStatus = 7;
+    /// True once the dependency check passed; events are sent only then.
+    bool firebaseInitialized = false;
+
+    /// Logs "True name" or "False name", then sends the event `name` when initialised.
+    static void Event(const std::string& name);
+    /// When initialised, sends one event named by the three strings joined without
+    /// separators; logs nothing.
+    static void Event(const std::string& name, const std::string& parameterName,
+                      const std::string& parameterValue);
+
+    void Awake() override;
+
+  private:
+    static bool Initialized();
+    void OnDependencyCheck(int status);
+};

@@ -1,0 +1,68 @@
+#pragma once
+// Stand-in for the analytics services: design events (a name with optional parameters),
+// progression events (start, complete or fail of a progression string) and error events
+// (severity and message). Every event is kept in memory, in order, for tests and tools, and,
+// once Open() was called, appended as one JSON line to a file. The dependency check of the
+// real services is simulated by a switch.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/EngineModule.h"
+
+namespace eng {
+
+enum class ProgressionStatus { Start, Complete, Fail };
+enum class ErrorSeverity { Debug, Info, Warning, Error, Critical };
+
+struct AnalyticsEvent {
+    enum class Kind { Design, Progression, Error };
+    Kind kind = Kind::Design;
+    /// Design: the event name. Progression: the progression string. Error: the message.
+    std::string name;
+    /// Progression: "Start", "Complete" or "Fail". Error: the severity. Design: empty.
+    std::string status;
+    /// Design parameters, in the order given; values as text.
+    std::vector<std::pair<std::string, std::string>> params;
+};
+
+class AnalyticsRecorder : public EngineModule {
+  public:
+    /// The recorder of the current application (created on first use).
+    static AnalyticsRecorder& Current();
+
+    /// Also appends every later event to `file` (created if missing). A file that cannot be
+    /// opened is logged once; the events are still kept in memory.
+    void Open(const std::filesystem::path& file);
+    const std::filesystem::path& file() const { return file_; }
+
+    /// What the simulated dependency check reports: true = the services are available.
+    bool dependenciesAvailable = true;
+    /// The simulated dependency check: 0 = available, 7 = unavailable for another reason.
+    int CheckDependencies() const { return dependenciesAvailable ? 0 : 7; }
+
+    void Design(std::string name, std::vector<std::pair<std::string, std::string>> params = {});
+    void Progression(ProgressionStatus status, std::string text);
+    void Error(ErrorSeverity severity, std::string message);
+
+    const std::vector<AnalyticsEvent>& events() const { return events_; }
+    /// Events of one kind whose name equals `name`.
+    int Count(AnalyticsEvent::Kind kind, std::string_view name) const;
+    void Clear() { events_.clear(); }
+
+    static const char* StatusName(ProgressionStatus s);
+    static const char* SeverityName(ErrorSeverity s);
+    /// The JSON line written for `e` (without the line break).
+    static std::string ToJsonLine(const AnalyticsEvent& e);
+
+  private:
+    void Record(AnalyticsEvent e);
+
+    std::vector<AnalyticsEvent> events_;
+    std::filesystem::path file_;
+    std::ofstream out_;
+};
+
+}  // namespace eng

@@ -1,0 +1,178 @@
+#pragma once
+// The in-level session controller of the play scene: opens the session (HUD by mode, the
+// typed objective statement with time frozen, level-start analytics), keeps the HUD up to
+// date for gameplay, runs the gift button and the pause menu, and ends the level (complete,
+// fail, time up, continue, replay, home). Split by concern:
+//   UIManagerObject_Session.cpp    opening, statement, real-time wait
+//   UIManagerObject_Hud.cpp        bars, points, abilities, pause menu
+//   UIManagerObject_Gift.cpp       the recurring gift button
+//   UIManagerObject_EndOfLevel.cpp end-of-level panels and scene changes
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/Template.h"
+
+namespace eng {
+class Camera;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace eng
+
+class UIManagerObject : public eng::Component {
+  public:
+    /// The session controller of the current scene, or null.
+    static UIManagerObject* instance();
+
+    // --- session and HUD ---
+    eng::Ref<eng::GameObject> touchpad;
+    eng::Ref<eng::GameObject> pauseMenu;
+    eng::Ref<eng::GameObject> ObjectivePanel;
+    eng::Ref<eng::GameObject> destructionObjectivePanel;
+    eng::Ref<eng::Text> objectiveText;   ///< typed-out statement
+    eng::Ref<eng::Text> objectiveText2;  ///< full statement at once
+    eng::Ref<eng::Text> destructionObjectiveText;
+    eng::AudioClipPtr ticksound;
+    eng::Ref<eng::GameObject> destructionCutScene;  ///< carries one Animation
+    eng::Ref<eng::GameObject> attackbutton;
+    eng::Ref<eng::GameObject> attackTutorial;
+    std::vector<eng::Ref<eng::RectTransform>> originalButton;
+    std::vector<eng::Ref<eng::RectTransform>> customPosition;
+    eng::Ref<eng::Text> timerText;
+    float timer = 200;
+    int currLevel = 0;
+    eng::Ref<eng::GameObject> healthBar;   ///< carries a filled image
+    eng::Ref<eng::GameObject> staminaBar;  ///< carries a filled image
+    eng::Ref<eng::Image> warningImage;
+    eng::Ref<eng::GameObject> skipButton;
+    eng::Ref<eng::Image> runbutton;
+    std::string run, walk;                   ///< sprite names of runbutton
+    eng::Ref<eng::GameObject> pointcounter;  ///< its first child holds the text
+    eng::Ref<eng::GameObject> textEffect;
+    std::vector<eng::Ref<eng::GameObject>> PerfactAttacksound;
+    int pointsCounterChecking = 0;
+    bool isEffectOn = false;
+    std::vector<eng::Ref<eng::Text>> AllAbilityCount;  ///< index = ability number
+    eng::Ref<eng::GameObject> fireEffectButton, snowEffectbutton, FireBallButton, VenomEffectValue,
+        AirFireEffect;
+    eng::Template _smokeEffect;
+    eng::Ref<eng::GameObject> smokeEffect;
+    eng::Ref<eng::Image> hintImage, hintImage2;
+    eng::Ref<eng::Camera> uicamera;
+    eng::Ref<eng::GameObject> rcc_canvas;
+    eng::Ref<eng::GameObject> HudCanvas;  ///< may be absent
+    eng::Ref<eng::GameObject> MiniMap;    ///< carries a canvas group
+    eng::Ref<eng::GameObject> giftBtn;
+    float giftTime = 75;      ///< seconds the gift button stays visible
+    float giftHideTime = 45;  ///< seconds it stays hidden
+    eng::Ref<eng::Text> giftTimeText;
+    eng::Ref<eng::Text> giftAmountText;
+    eng::Ref<eng::GameObject> giftCongratsPanel;
+    float _giftTime = 0;
+    bool _startGiftTimer = false;
+    bool _once = false;
+    bool _objectiveSkipped = false;
+    eng::Ref<eng::GameObject> DrinkWater, EatButton, LieDown;
+
+    // --- end of level ---
+    eng::Ref<eng::GameObject> levelCompleteMenu;
+    eng::Ref<eng::GameObject> levelFailMenu;
+    eng::Ref<eng::Text> LevelfailSetment;
+    std::string statment;
+    eng::Ref<eng::GameObject> ContinuePannel;
+    eng::Ref<eng::GameObject> timeupsDialog;
+    eng::Ref<eng::GameObject> Loading;  ///< carries the loading screen in its children
+    eng::Ref<eng::GameObject> CompleteText;
+    bool _completeFnCalled = false;
+    bool _failedFnCalled = false;
+
+    /// The free-mode statement.
+    static constexpr const char* kFreeModeStatement =
+        "Complete Quest And Get More Experience Points By Eating As Much Creatures As You Can "
+        "For Your Next Level Up!";
+
+    // Session (UIManagerObject_Session.cpp).
+    /// Shows the objective statement of the mode with time frozen.
+    void ShowStatment();
+    /// Types the statement into objectiveText, 0.04 s of real time per character.
+    eng::Routine TextSteps(std::string ObjectiveStatments);
+    void SkipObjectivePanel();
+    void DisableObjectivePanel();
+    void ShowDialog(const std::string& objectiveStatment);
+    /// Ends on the first frame at which real time has advanced by `time` seconds.
+    static eng::Routine WaitForRealSeconds(float time);
+
+    // HUD (UIManagerObject_Hud.cpp).
+    void UpdateHealthBar(float value);  ///< 0..1
+    void UpdateStaminAmount(float value);
+    void WarningHealth(bool isTrue);
+    void RunSpriteSet(bool isrun);
+    /// Adds points: shown on the counter; above 1000 outside free mode the objective is
+    /// reached; in free mode they are paid as coins.
+    void PointsCounter(int point);
+    void MakeAllEffectDisable();
+    void OffEffect();
+    /// Shows "AD" for 0, else the count.
+    void UpdateAbilityCount(int count, int AbilityNo);
+    void UpdateFireEffectValue(float fillValue);
+    void UpdateSnowEffectValue(float fillValue);
+    void UpdateFireBallEffectValue(float fillValue);
+    void UpdateVenomEffectValue(float fillValue);
+    void UpdateAirFireEffectValue(float fillValue);
+    void HideGamePlay();
+    void ShowGamePlay();
+    void ShowPauseMenu();
+    void HidePauseMenu();
+    void ChangeTimeScale();
+
+    // Gift button (UIManagerObject_Gift.cpp).
+    /// Waits the whole seconds of `waitTime` of wall-clock time, then opens a visible phase.
+    void StartGiftVideo(float waitTime);
+    void WatchVideoForGift();
+    /// Pays 50..500 coins after the gift video.
+    void GiveGiftAfterVideo();
+    /// "0" + minutes + " : " + two-digit seconds, e.g. 75.5 -> "01 : 15".
+    static std::string GiftCountdownText(float secondsLeft);
+
+    // End of level (UIManagerObject_EndOfLevel.cpp).
+    void ShowLevelCompleteAfter(float time);
+    void ShowLevelComplete();
+    void ShowLevelFailAfter(float time, const std::string& LevelFailStatment);
+    void LevelFail();
+    void ShowTimeUpAfter(float time);
+    void ShowTimeUps();
+    void HideLevelComplete();
+    void ShowContinue();
+    void HideContinue();
+    void Reset();
+    void ReplayButtonEvent();
+    void RedirectHome();
+    void RedirectToHome();
+    eng::Routine InterstitialDelay();
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    // Session.
+    void OpenFreeSession();
+    void OpenDestructionSession();
+    void OpenMissionSession();
+    void ArrangeButtons();
+    void OpenPanel(eng::GameObject* panel);
+    eng::Routine AutoClose();
+    // HUD.
+    static void SetFill(const eng::Ref<eng::GameObject>& go, bool firstChild, float value);
+    void ShowPointsEffect(int point);
+    void SetUiCameraClear(bool solid);
+    void PlayClick();
+    // Gift.
+    void GiftCountdown();
+    // End of level.
+    void SendLevelEndEvents(bool complete);
+    void LoadThroughLoading(const std::string& sceneName);
+};
