@@ -36,12 +36,12 @@ std::vector<float> ThereAndBack() {
     return xs;
 }
 
-// What each side should log, from the geometry alone.
-std::vector<std::string> Expected(const std::vector<float>& xs) {
+// What each side should log, from whether the shapes overlap after each step.
+std::vector<std::string> Expected(const std::vector<bool>& overlaps) {
     std::vector<std::string> out;
     bool was = false;
-    for (size_t k = 0; k < xs.size(); ++k) {
-        bool now = std::fabs(xs[k]) < kReach;
+    for (size_t k = 0; k < overlaps.size(); ++k) {
+        bool now = overlaps[k];
         const char* what = now ? (was ? "stay" : "enter") : (was ? "exit" : nullptr);
         if (what) out.push_back(std::string(what) + "@" + std::to_string(k));
         was = now;
@@ -77,7 +77,9 @@ TEST_P(TriggerSequence, EnterStayExitOnTheStepsOfOverlapOnBothSides) {
 
     Frames(static_cast<int>(path->xs.size()) + 5);
 
-    std::vector<std::string> want = Expected(path->xs);
+    std::vector<bool> overlaps;
+    for (float x : path->xs) overlaps.push_back(std::fabs(x) < kReach);
+    std::vector<std::string> want = Expected(overlaps);
     ASSERT_EQ(std::count(want.begin(), want.end(), "enter@6"), 1);  // the geometry is sane
     EXPECT_EQ(onBox->log, want);
     EXPECT_EQ(onMover->log, want);
@@ -89,6 +91,37 @@ INSTANTIATE_TEST_SUITE_P(Moves, TriggerSequence,
                                            SequenceCase{"TriggerRidesBody", true, true},
                                            SequenceCase{"RidingTriggerTeleported", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Notes where its object is before each step, i.e. where the previous step left it.
+struct Tracker : Component {
+    std::vector<float> ys;
+    void FixedUpdate() override { ys.push_back(transform().position().y); }
+};
+
+TEST_F(PhysicsFixture, FallingBodyReportsOnTheStepsItOverlaps) {
+    GameObject* box = Make("box", {0, 0, 0});
+    auto* volume = box->AddComponent<BoxCollider>();
+    volume->SetSize({4, 0.5f, 4});
+    volume->SetIsTrigger(true);
+    GameObject* ball = Make("ball", {0, 3, 0});
+    ball->AddComponent<Rigidbody>();
+    ball->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    auto* track = ball->AddComponent<Tracker>();
+    auto* rec = box->AddComponent<Recorder>();
+    rec->step = &step;
+    auto* counter = ball->AddComponent<StepCounter>();
+    counter->step = &step;
+
+    Frames(60);  // 3 m down and through in about 0.8 s
+    // Positions before step k + 1 are where step k left the ball; the last step is not known.
+    std::vector<bool> overlaps;
+    for (size_t k = 1; k < track->ys.size(); ++k)
+        overlaps.push_back(std::fabs(track->ys[k]) < 0.25f + 0.25f);
+    std::vector<std::string> want = Expected(overlaps);
+    ASSERT_GE(want.size(), 3u) << "it went through";
+    rec->log.resize(std::min(rec->log.size(), want.size()));
+    EXPECT_EQ(rec->log, want);
+}
 
 // A kinematic sphere resting inside a trigger box, with a recorder on each.
 struct Inside : PhysicsFixture {
@@ -281,6 +314,31 @@ TEST_F(Inside, UnloadingTheSceneTellsOnlyWhatStays) {
     EXPECT_EQ(world->colliderCount(), 1u);
     Frames(2);
     EXPECT_EQ(onMover->log.size(), 1u);
+}
+
+TEST(PhysicsTeardown, ClosingTheApplicationSendsNoCallbacks) {
+    std::vector<std::string> heard;
+    struct Ear : Component {
+        std::vector<std::string>* heard = nullptr;
+        void OnTriggerEnter(Collider&) override { heard->push_back("enter"); }
+        void OnTriggerExit(Collider&) override { heard->push_back("exit"); }
+    };
+    {
+        Application app;
+        app.scenes().Register({"A", [](Scene&) {}});
+        app.scenes().LoadSceneNow(0);
+        Scene* scene = app.scenes().activeScene();
+        GameObject* box = scene->CreateObject("box");
+        box->AddComponent<BoxCollider>()->SetIsTrigger(true);
+        box->AddComponent<Ear>()->heard = &heard;
+        GameObject* ball = scene->CreateObject("ball");
+        ball->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        ball->AddComponent<SphereCollider>();
+        ball->AddComponent<Ear>()->heard = &heard;
+        for (int i = 0; i < 3; ++i) app.Step();  // the default 0.02 s step: two steps
+        ASSERT_EQ(heard, (std::vector<std::string>{"enter", "enter"}));
+    }
+    EXPECT_EQ(heard.size(), 2u);
 }
 
 }  // namespace

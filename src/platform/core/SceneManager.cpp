@@ -130,11 +130,15 @@ void SceneManager::LoadNow(int index) {
 }
 
 void SceneManager::UnloadAll() {
+    // Modules hear of each scene first, so that they drop its objects quietly (no trigger exits
+    // or other callbacks while everything is torn down).
     if (active_) {
+        app_.NotifySceneUnloading(*active_);
         app_.routines().StopAllOfScene(active_.get());
         for (GameObject* root : active_->RootObjects()) app_.DestroyImmediateForUnload(*root);
         active_.reset();
     }
+    app_.NotifySceneUnloading(*persistent_);
     app_.routines().StopAllOfScene(persistent_.get());
     for (GameObject* root : persistent_->RootObjects()) app_.DestroyImmediateForUnload(*root);
 }

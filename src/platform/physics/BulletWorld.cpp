@@ -62,12 +62,20 @@ struct AnyContact : btManifoldResult {
     }
 };
 
+std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
+    auto bp = std::make_unique<btDbvtBroadphase>();
+    // Find new pairs tree against tree once per update rather than per moved proxy: with many
+    // bodies moving every step this is several times cheaper.
+    bp->m_deferedcollide = true;
+    return bp;
+}
+
 }  // namespace
 
 BulletWorld::BulletWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), config_.get())),

@@ -26,10 +26,14 @@ struct PairKeyHash {
     }
 };
 
+class GameObject;
+
 struct ContactPair {
     PairKey key;
     Ref<Collider> a, b;
     int data = -1;  ///< index into the caller's side table (collision details)
+    /// The objects of the colliders' bodies, where those are other objects than the colliders'.
+    Ref<GameObject> bodyOfA, bodyOfB;
 };
 
 class ContactTracker {

@@ -43,16 +43,21 @@ void SendToObject(const Ref<GameObject>& target, const Ref<Collider>& other, con
 
 // The objects that hear about `self`: its own, and its body's when that is another one.
 template <class Valid, class Call>
-void SendToSide(const Ref<Collider>& self, const Ref<Collider>& other, const Scene* leaving,
-                const Valid& valid, const Call& call) {
+void SendToSide(const Ref<Collider>& self, const Ref<GameObject>& body, const Ref<Collider>& other,
+                const Scene* leaving, const Valid& valid, const Call& call) {
     Collider* s = self.Get();
     if (!s) return;
-    Ref<GameObject> own(&s->gameObject());
-    Ref<GameObject> body;
-    if (Rigidbody* rb = s->attachedRigidbody(); rb && &rb->gameObject() != &s->gameObject())
-        body = Ref<GameObject>(&rb->gameObject());
-    SendToObject(own, other, leaving, valid, call);
-    if (body.Id().generation) SendToObject(body, other, leaving, valid, call);
+    SendToObject(Ref<GameObject>(&s->gameObject()), other, leaving, valid, call);
+    if (!body.Id().IsNull()) SendToObject(body, other, leaving, valid, call);
+}
+
+// The body's object when it is not the collider's own; null otherwise.
+Ref<GameObject> BodyObjectOf(const ColliderProxy& p) {
+    if (!p.owner) return nullptr;
+    Rigidbody* rb = p.owner->rb.Get();
+    Collider* c = p.collider.Get();
+    if (!rb || !c || &rb->gameObject() == &c->gameObject()) return nullptr;
+    return Ref<GameObject>(&rb->gameObject());
 }
 
 PhysicsProxy* TagOf(const btCollisionObject* o) {
@@ -107,7 +112,12 @@ void PhysicsWorld::DetectAndDeliver() {
             auto [it, fresh] = byKey.try_emplace(key, records.size());
             if (fresh) {
                 CollisionRecord r;
-                r.pair = {key, a->collider, b->collider, static_cast<int>(records.size())};
+                r.pair = {key,
+                          a->collider,
+                          b->collider,
+                          static_cast<int>(records.size()),
+                          BodyObjectOf(*a),
+                          BodyObjectOf(*b)};
                 Vec3 va = FromBt(ContactVelocity(ta)), vb = FromBt(ContactVelocity(tb));
                 r.forA = {
                     b->collider, b->owner ? Ref<Rigidbody>(b->owner->rb) : nullptr, vb - va, {}};
@@ -134,9 +144,9 @@ void PhysicsWorld::DetectAndDeliver() {
     for (const ContactPair& p : contacts.entered) {
         const CollisionRecord& r = records[static_cast<size_t>(p.data)];
         auto valid = [&] { return collisions_.Contains(p.key); };
-        SendToSide(p.a, p.b, nullptr, valid,
+        SendToSide(p.a, p.bodyOfA, p.b, nullptr, valid,
                    [&](Component& c, Collider&) { c.OnCollisionEnter(r.forA); });
-        SendToSide(p.b, p.a, nullptr, valid,
+        SendToSide(p.b, p.bodyOfB, p.a, nullptr, valid,
                    [&](Component& c, Collider&) { c.OnCollisionEnter(r.forB); });
     }
 }
@@ -171,7 +181,8 @@ void PhysicsWorld::TestTriggerPair(ColliderProxy& trigger, ColliderProxy& other,
                        trigger.object->getWorldTransform(), other.bulletObject(), other.shape.get(),
                        other.SimulatedPose()))
         return;
-    found.push_back({PairKey::Of(trigger.id, other.id), trigger.collider, other.collider, -1});
+    found.push_back({PairKey::Of(trigger.id, other.id), trigger.collider, other.collider, -1,
+                     BodyObjectOf(trigger), BodyObjectOf(other)});
 }
 
 void PhysicsWorld::DeliverTrigger(Phase phase, const ContactPair& pair, const Scene* leaving,
@@ -190,8 +201,8 @@ void PhysicsWorld::DeliverTrigger(Phase phase, const ContactPair& pair, const Sc
                 break;
         }
     };
-    SendToSide(pair.a, pair.b, leaving, valid, call);
-    SendToSide(pair.b, pair.a, leaving, valid, call);
+    SendToSide(pair.a, pair.bodyOfA, pair.b, leaving, valid, call);
+    SendToSide(pair.b, pair.bodyOfB, pair.a, leaving, valid, call);
 }
 
 }  // namespace eng

@@ -78,6 +78,9 @@ void PhysicsWorld::WriteBackDynamicBodies() {
     for (auto& p : colliders_)
         if (p->inWorld && p->owner && p->owner->mobility == Mobility::Dynamic)
             PushStandalone(*p, true);
+    // The broadphase finds new pairs only when it updates (see BulletWorld): once more, so that
+    // triggers see where the bodies went in this step.
+    bt_->world().computeOverlappingPairs();
 }
 
 void PhysicsWorld::PrepareForQuery() {
