@@ -141,6 +141,9 @@ TEST_F(AnimalFixture, WalksOnTheGroundAndSwimsInDeepWater) {
     for (int i = 0; i < 90; ++i) app.Step();
     EXPECT_TRUE(animal->grounded());
     EXPECT_NEAR(animal->transform().position().y, 0, 0.05);
+    animal->transform().SetPosition({0, 7, 0});
+    EXPECT_TRUE(animal->SnapToGround());
+    EXPECT_NEAR(animal->transform().position().y, 0, 1e-3);
 
     // A pond 4 m deep beyond z = 10: the ground there is cut away.
     GameObject* ground = scene->FindObject("Ground");

@@ -84,7 +84,9 @@ void AnimalController::Move(float dt) {
     UpdateStamina(dt, sprinting_ || running);
 
     Vec3 pos = transform().position();
-    pos += AvoidObstacles(heading * (speed_ * dt));
+    Vec3 step = AvoidObstacles(heading * (speed_ * dt));
+    pos += step;
+    UpdateFootsteps(step.Length());
     UpdateWater(pos, dt);
     if (!swimming_) UpdateVertical(pos, dt);
     jumpRequested_ = false;
@@ -214,6 +216,26 @@ void AnimalController::UpdateStamina(float dt, bool spending) {
     if (!had || stamina > 0) return;
     if (runDrainsStamina && gait_ == Gait::Run) gait_ = Gait::Walk;
     onExhausted.Invoke();
+}
+
+void AnimalController::UpdateFootsteps(float distance) {
+    if (!grounded_ || swimming_ || strideLength <= 0) return;
+    strideTravelled_ += distance;
+    if (strideTravelled_ < strideLength) return;
+    strideTravelled_ = std::fmod(strideTravelled_, strideLength);
+    if (footstepEffects) onFootstep.Invoke();
+}
+
+bool AnimalController::SnapToGround(float searchHeight) {
+    Vec3 pos = transform().position();
+    float groundY = 0;
+    Vec3 high = pos + Vec3::Up() * searchHeight;
+    if (!FindGround(high, searchHeight * 2, &groundY, &groundNormal_)) return false;
+    pos.y = groundY;
+    transform().SetPosition(pos);
+    verticalSpeed_ = 0;
+    grounded_ = true;
+    return true;
 }
 
 void AnimalController::WriteAnimator() const {

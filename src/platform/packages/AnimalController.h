@@ -15,7 +15,8 @@
 //   "AttackTriggerOn" / "AttackTriggerOff" (int parameter: bite volume index, 0 = all),
 //   "AttackEnd", "ActionEnd".
 //
-// Extension: derive to add behaviour. Hooks: ResolveAttackId (rewrite attack requests),
+// Extension: derive to add behaviour. Hooks: ResolveAttackId / ResolveActionId (rewrite
+// animation identifiers),
 // Damage (the damage handler: call the base or replace it), OnLifeChanged, OnHurt, OnDeath.
 #include <vector>
 
@@ -110,6 +111,10 @@ class AnimalController : public Component, public IDamageable {
     Event<> onSwimEnd;
     Event<> onJump;
     Event<> onExhausted;  ///< stamina ran out
+    /// Every `strideLength` metres walked on the ground while footstepEffects is on.
+    Event<> onFootstep;
+    bool footstepEffects = true;
+    float strideLength = 1.2f;
 
     // --- inputs (an AnimalInput sets them every frame) ---
     /// Stick axes, each -1..1.
@@ -126,6 +131,9 @@ class AnimalController : public Component, public IDamageable {
     void SetAction(int id);
     /// Uses the action zone the animal stands in; false when there is none.
     bool UseActionZone();
+    /// Puts the animal on the ground below (or above) it, searching `searchHeight` metres up
+    /// and down; false when there is no ground there.
+    bool SnapToGround(float searchHeight = 50.0f);
 
     // --- state ---
     bool death() const { return dead_; }
@@ -171,8 +179,11 @@ class AnimalController : public Component, public IDamageable {
     void OnDisable() override;
 
   protected:
-    /// Rewrites an attack request before it runs; the base returns it unchanged.
-    virtual int ResolveAttackId(int requested) { return requested; }
+    /// Rewrites an attack identifier (asked for, or drawn for a random attack) before it
+    /// runs; the base returns it unchanged.
+    virtual int ResolveAttackId(int id) { return id; }
+    /// The same for action identifiers.
+    virtual int ResolveActionId(int id) { return id; }
     /// Life changed by a hit (already reduced).
     virtual void OnLifeChanged() {}
     /// The hurt reaction starts (the animal survived a hit).
@@ -191,6 +202,7 @@ class AnimalController : public Component, public IDamageable {
     void UpdateWater(Vec3& pos, float dt);
     void UpdateVertical(Vec3& pos, float dt);
     void UpdateStamina(float dt, bool spending);
+    void UpdateFootsteps(float distance);
     void WriteAnimator() const;
     bool IsOwnCollider(const class Collider* c) const;
 
@@ -218,6 +230,7 @@ class AnimalController : public Component, public IDamageable {
     float verticalSpeed_ = 0;
     bool grounded_ = false;
     Vec3 groundNormal_ = Vec3::Up();
+    float strideTravelled_ = 0;
     bool swimming_ = false;
 
     bool dead_ = false;

@@ -23,8 +23,8 @@ void AnimalController::BindAnimationEvents() {
 
 void AnimalController::SetAttack(int id) {
     if (dead_) return;
-    id = ResolveAttackId(id);
     if (id == -1) id = App().random().Range(1, std::max(1, attackCount) + 1);
+    id = ResolveAttackId(id);
     if (id <= 0) return;
     if (attacking() || hurt() || acting()) {
         queuedAttack_ = id;  // runs when the current attack ends, while the input is held
@@ -54,6 +54,7 @@ void AnimalController::EndAttack() {
 }
 
 void AnimalController::SetAction(int id) {
+    id = ResolveActionId(id);
     if (dead_ || id <= 0 || attacking() || acting() || hurt()) return;
     actionId_ = id;
     actionTimer_ = maxActionTime;

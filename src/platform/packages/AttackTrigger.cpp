@@ -9,6 +9,10 @@
 
 namespace eng {
 
+AnimalController* AttackTrigger::owner() const {
+    return owner_.Get();
+}
+
 void AttackTrigger::FindOwner() {
     if (owner_) return;
     GameObject* parent = gameObject().parentObject();

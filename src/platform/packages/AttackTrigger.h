@@ -27,7 +27,7 @@ class AttackTrigger : public Component {
     /// A solid collider of something else entered the open volume.
     Event<Collider&> onTriggerEntered;
 
-    AnimalController* owner() const { return owner_.Get(); }
+    AnimalController* owner() const;
     bool open() const { return open_; }
     /// Opens (activates) or closes (deactivates) the volume; the animal calls it.
     void SetOpen(bool on);
