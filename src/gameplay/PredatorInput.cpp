@@ -1,0 +1,117 @@
+// Set-up, the end of a strike and the buttons of the crocodile's input.
+#include "gameplay/PredatorInput.h"
+
+#include "gameplay/StartElesticAttack.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/packages/AnimalController.h"
+#include "profile/PrefsManager.h"
+#include "session/UIManagerObject.h"
+
+namespace {
+// Attack identifiers of the crocodile's clips: a random bite, the fireball and custom attacks.
+constexpr int kRandomBite = -1;
+constexpr int kFireBallAttack = 1;
+constexpr int kCustomAttack = 3;
+constexpr int kDrinkAction = 7;
+constexpr int kEatAction = 2;
+constexpr int kLieDownAction = 11;
+}  // namespace
+
+void PredatorInput::Awake() {
+    attackButton = "RandomAttack";
+    animal = GetComponent<eng::AnimalController>();
+    eng::AnimalInput::Awake();
+    if (!mapDefaultKeys) return;
+    eng::Input& in = eng::Input::Get();
+    for (const std::string* b : {&drinkWaterButton, &eatAnimalButton, &lieDownButton})
+        in.MapButton(*b, eng::Key::E);
+}
+
+void PredatorInput::OnEnable() {
+    // The first level starts starving: the player learns to eat before anything else.
+    if (PrefsManager::GetCurrentLevel() != 1) return;
+    if (eng::AnimalController* a = GetComponent<eng::AnimalController>()) a->life = 1;
+}
+
+void PredatorInput::Start() {
+    if (PrefsManager::GetCurrentLevel() <= 3) healthMultiplaxer = 0.1f;
+}
+
+StartElesticAttack* PredatorInput::predator() const {
+    return GetComponent<StartElesticAttack>();
+}
+
+void PredatorInput::PressButton(std::string name) {
+    queued_.insert(std::move(name));
+}
+
+bool PredatorInput::ButtonDown(const std::string& name) const {
+    return Pressed(name) || pressed_.count(name) > 0;
+}
+
+void PredatorInput::ReadInput(eng::AnimalController& a) {
+    pressed_ = std::move(queued_);
+    queued_.clear();
+    ReadStick(a);
+    a.SetMovement(h, v);
+    a.SetSprint(false);  // the run gait and its stamina replace the package's sprint
+    ReadAttackRequests(a);
+    ReadActionButtons(a);
+}
+
+void PredatorInput::ReadAttackRequests(eng::AnimalController& a) {
+    if (ButtonDown(attackButton) || isAttack)
+        a.SetAttack(kRandomBite);
+    else if (!Held(attackButton))
+        a.ReleaseAttack();
+    if (isMadeCustomAttack) {
+        isMadeCustomAttack = false;
+        a.SetAttack(kCustomAttack);
+    }
+    if (isFireBallAttack) {
+        isFireBallAttack = false;
+        a.SetAttack(kFireBallAttack);
+    }
+}
+
+void PredatorInput::HideSessionButton(SessionButton button) const {
+    UIManagerObject* ui = UIManagerObject::instance();
+    if (!ui) return;
+    if (eng::GameObject* go = (ui->*button).Get()) go->SetActive(false);
+}
+
+void PredatorInput::ReadActionButtons(eng::AnimalController& a) {
+    if (ButtonDown(drinkWaterButton)) {
+        a.SetAction(kDrinkAction);
+        HideSessionButton(&UIManagerObject::DrinkWater);
+    }
+    if (ButtonDown(eatAnimalButton)) {
+        a.SetAction(kEatAction);
+        HideSessionButton(&UIManagerObject::EatButton);
+    }
+    if (ButtonDown(actionButton)) a.UseActionZone();
+    if (ButtonDown(lieDownButton)) {
+        a.SetAction(kLieDownAction);
+        HideSessionButton(&UIManagerObject::LieDown);
+    }
+    if (ButtonDown(jumpButton)) a.Jump();
+    if (ButtonDown(runButton)) {
+        isrun = !isrun;
+        if (UIManagerObject* ui = UIManagerObject::instance()) ui->RunSpriteSet(isrun);
+        SetRunGait(a, isrun);
+    }
+}
+
+void PredatorInput::SetRunGait(eng::AnimalController& a, bool run) {
+    a.SetGait(run ? eng::AnimalController::Gait::Run : eng::AnimalController::Gait::Walk);
+}
+
+void PredatorInput::InputForElesticAttack(bool /*start*/, bool /*attack*/) {
+    eng::AnimalController* a = animal.Get();
+    if (!a) return;
+    a->ReleaseAttack();
+    a->cameraRelative = true;
+    if (UIManagerObject* ui = UIManagerObject::instance()) ui->RunSpriteSet(isrun);
+    SetRunGait(*a, isrun);
+}

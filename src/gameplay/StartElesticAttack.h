@@ -1,0 +1,123 @@
+#pragma once
+// The game's own behaviour on the player's crocodile: accessories, what touching things
+// does (food makes it bite, coins pay, zones offer videos), eating a victim held at the bite
+// point of its kind, healing, and the stages of the strike on a chosen victim that the attack
+// animations call by name (StartElesticAttack_Strike.cpp).
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+
+namespace eng {
+class Animation;
+class AnimalController;
+}  // namespace eng
+class AIShowForAttack;
+class PredatorInput;
+class StrikeSlowMotion;
+
+class StartElesticAttack : public eng::Component {
+  public:
+    /// Victim of the strike, chosen with a target button.
+    eng::Ref<eng::Transform> Target;
+    // Bite points on the jaw: where a victim of each kind is held.
+    eng::Ref<eng::Transform> position, humanPosition, Rabbits, Dogbite, swamingMan, GoatBite,
+        fishBite, wolfBite, grolliabite, hyenaBite;
+    std::vector<eng::AudioClipPtr> jumpSound;
+    eng::AudioClipPtr dieSound, Injured;
+    eng::Ref<eng::GameObject> bloodEffect;
+    /// Offers a rewarded video to try another crocodile skin.
+    eng::Ref<eng::GameObject> VideoButton;
+    eng::Ref<eng::GameObject> swimPartical;
+    eng::Ref<eng::GameObject> coinEffect;
+    eng::Ref<eng::GameObject> CompleteEffect;
+    eng::Ref<eng::Animation> scaleUpAnim;
+    std::string Explodetag = "Exploder";
+    std::string ExplodeBoattag = "ExploderBoat";
+    std::string EatAbleTag = "EatAble";
+    std::string HealthIncrease = "HealthIncrease";
+    std::string EatAbleAnimal = "EatAbleAnimal";
+    /// Food is in contact: attack now (a 0.2 s pulse per contact).
+    bool isAttackEatAble = false;
+    eng::Ref<eng::GameObject> dummyTarget;  ///< the last food that touched the crocodile
+    std::vector<eng::Ref<eng::GameObject>> glasses, neckBands;  ///< entry k-1 = accessory k
+    eng::Ref<eng::Transform> transformNew;                      ///< the victim being eaten
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(eng::Collider& other) override;
+    void OnTriggerExit(eng::Collider& other) override;
+
+    // --- eating (StartElesticAttack_Eating.cpp) ---
+    /// Eats `NewTarget` (the last food contact when null). Returns what went wrong (a bite
+    /// point the victim needs is not set, no victim), empty on success.
+    std::string EatAbleObjects(eng::Transform* NewTarget = nullptr);
+    /// Life gain while below 100 (no upper clamp).
+    void IncreaseHealth(int amount);
+    /// Free mode: the quests and experience that eating a creature earns.
+    void CheckQuestAndExp(AIShowForAttack& enemy);
+    /// After 1 s of wall-clock time: the celebration effect and animation.
+    void EnableEffect();
+
+    // --- small operations, mostly animation bindings ---
+    void MakeFalse();
+    /// Chewing ends; the eaten victim is removed 0.5 s later.
+    void MakeAnimationFalse();
+    /// Swim wake: `speed` x 100 particles at most, shown while `isActive`.
+    void swimSpeed(float speed, bool isActive);
+    void PlayJumpSound();
+    void PlayDieSound();
+    void PlayInjuredSound();
+    void WatchVideo();
+    void MakeItDisable();
+    /// The target button's call; the strike itself is driven by the attack animation.
+    void StartAttack() {}
+
+    // --- the strike (StartElesticAttack_Strike.cpp) ---
+    /// The blow: slow motion, 100 damage to Target, then held in the jaw or dropped.
+    void EndSlowMo();
+    void MakeItDeath();
+    void ResetInPuts();
+    /// The chewing cycle: five bites a second apart, then the body goes.
+    eng::Routine AttackingChange();
+    void ThrowOnGround();
+    void StartKinamatic();
+    void ThrowOnGroundNewTarget();
+    void StartKinamaticNewTarget();
+
+    static constexpr int kChews = 5;
+
+    PredatorInput* input() const;
+    eng::AnimalController* animal() const;
+
+  private:
+    bool FirstReportThisStep(const eng::Collider& other);
+    void ShowAccessory(const std::vector<eng::Ref<eng::GameObject>>& models, int selected);
+    void FoodContact(eng::GameObject* food);
+    void ExplodableContact(eng::GameObject& other);
+    void CoinContact(eng::GameObject& coin);
+    void TryAnimalContact(eng::GameObject& zone);
+
+    // Eating.
+    struct BitePoint {
+        const eng::Ref<eng::Transform>* point;
+        const char* name;
+        bool copyScale = false;
+        int health = 0;
+        bool questAndExp = false;
+    };
+    BitePoint EatingBitePoint(const AIShowForAttack* kind) const;
+    BitePoint StrikeBitePoint(const AIShowForAttack* kind) const;
+    std::string Hold(eng::Transform& victim, const BitePoint& bp);
+    void EatHealingFood(eng::Transform& victim, AIShowForAttack& kind);
+    bool IsEdibleTag(const std::string& tag) const;
+
+    // Strike.
+    StrikeSlowMotion* slowMotion();
+    void SetFalling(eng::Transform* body, bool falling);
+
+    eng::Ref<StrikeSlowMotion> slowMotion_;
+    double reportedStep_ = -1;
+    std::vector<eng::ObjectId> reportedThisStep_;
+};
