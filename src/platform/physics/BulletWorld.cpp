@@ -62,6 +62,22 @@ struct AnyContact : btManifoldResult {
     }
 };
 
+// Exact answers for the commonest trigger shapes, without setting up a collision algorithm.
+bool SpheresTouch(const btSphereShape& a, const btTransform& ta, const btSphereShape& b,
+                  const btTransform& tb) {
+    btScalar r = a.getRadius() + b.getRadius();
+    return (ta.getOrigin() - tb.getOrigin()).length2() <= r * r;
+}
+
+bool SphereTouchesBox(const btSphereShape& s, const btTransform& ts, const btBoxShape& b,
+                      const btTransform& tb) {
+    btVector3 c = tb.invXform(ts.getOrigin());
+    btVector3 h = b.getHalfExtentsWithMargin();
+    btVector3 nearest(btClamped(c.x(), -h.x(), h.x()), btClamped(c.y(), -h.y(), h.y()),
+                      btClamped(c.z(), -h.z(), h.z()));
+    return (c - nearest).length2() <= s.getRadius() * s.getRadius();
+}
+
 std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
     auto bp = std::make_unique<btDbvtBroadphase>();
     // Find new pairs tree against tree once per update rather than per moved proxy: with many
@@ -97,6 +113,16 @@ bool BulletWorld::Touching(const btCollisionObject* oa, const btCollisionShape* 
                            const btTransform& ta, const btCollisionObject* ob,
                            const btCollisionShape* sb, const btTransform& tb) {
     if (!oa || !ob || !sa || !sb) return false;
+    const int ka = sa->getShapeType(), kb = sb->getShapeType();
+    if (ka == SPHERE_SHAPE_PROXYTYPE && kb == SPHERE_SHAPE_PROXYTYPE)
+        return SpheresTouch(*static_cast<const btSphereShape*>(sa), ta,
+                            *static_cast<const btSphereShape*>(sb), tb);
+    if (ka == SPHERE_SHAPE_PROXYTYPE && kb == BOX_SHAPE_PROXYTYPE)
+        return SphereTouchesBox(*static_cast<const btSphereShape*>(sa), ta,
+                                *static_cast<const btBoxShape*>(sb), tb);
+    if (ka == BOX_SHAPE_PROXYTYPE && kb == SPHERE_SHAPE_PROXYTYPE)
+        return SphereTouchesBox(*static_cast<const btSphereShape*>(sb), tb,
+                                *static_cast<const btBoxShape*>(sa), ta);
     btCollisionObjectWrapper wa(nullptr, sa, oa, ta, -1, -1);
     btCollisionObjectWrapper wb(nullptr, sb, ob, tb, -1, -1);
     btCollisionAlgorithm* algo =
