@@ -30,7 +30,11 @@ void main() {
     mat4 model = mat4(iM0, iM1, iM2, iM3);
     vec4 world = model * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // For a TRS matrix M = R S the normal matrix R S^-1 is M S^-2: no inverse per vertex.
+    mat3 m3 = mat3(model);
+    vec3 invScale2 = 1.0 / max(vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2])),
+                               vec3(1e-12));
+    vNormal = m3 * (aNormal * invScale2);
     vMeshUv = aUv;
     vUv = aUv * uMainST.xy + uMainST.zw;
     vColor = aColor * iColor;
@@ -126,11 +130,13 @@ float shadowFactor(vec3 n) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
     float bias = 0.0008 + 0.0025 * slope;
+    // Four bilinear comparisons (each already a 2x2 filter) give a soft 4x4 footprint.
     float lit = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
-    lit /= 9.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2(i % 2 == 0 ? -0.5 : 0.5, i < 2 ? -0.5 : 0.5) * uShadowTexel;
+        lit += texture(uShadowMap, vec3(p.xy + o, p.z - bias));
+    }
+    lit *= 0.25;
     return mix(1.0, lit, uShadowStrength);
 }
 
@@ -212,6 +218,19 @@ void main() {
 }
 )";
 
+// The shadow pass needs positions only.
+const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 4) in vec4 iM0;
+layout(location = 5) in vec4 iM1;
+layout(location = 6) in vec4 iM2;
+layout(location = 7) in vec4 iM3;
+uniform mat4 uViewProj;
+void main() {
+    gl_Position = uViewProj * (mat4(iM0, iM1, iM2, iM3) * vec4(aPos, 1.0));
+}
+)";
+
 const char* kDepthFragment = R"(
 out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
@@ -289,7 +308,7 @@ bool GlSceneShaders::Build(bool gles, std::string* error) {
         return s.Build(gles, kMeshVertex, common + fragment, error);
     };
     return mesh(lit, kLitFragment) && mesh(unlit, kUnlitFragment) && mesh(water, kWaterFragment) &&
-           mesh(xray, kXrayFragment) && depth.Build(gles, kMeshVertex, kDepthFragment, error) &&
+           mesh(xray, kXrayFragment) && depth.Build(gles, kDepthVertex, kDepthFragment, error) &&
            sky.Build(gles, kSkyVertex, kSkyFragment, error) &&
            particle.Build(gles, kParticleVertex, common + kParticleFragment, error);
 }
