@@ -43,6 +43,7 @@ struct BuildCase {
 struct Build : ::testing::TestWithParam<BuildCase> {};
 
 TEST_P(Build, GivesAMeshOrAClearError) {
+    Application app;
     NavMeshBuildResult r = NavMeshBuilder::Build(GetParam().source(), GetParam().settings);
     if (!GetParam().error) {
         ASSERT_TRUE(r.ok()) << r.error;
@@ -108,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- queries -----------------------------------------------------------------------------
 
 struct OnLevel : ::testing::Test {
+    Application app;
     std::shared_ptr<NavMesh> mesh;
     void SetUp() override {
         NavMeshBuildResult r = NavMeshBuilder::Build(Level());
@@ -178,7 +180,6 @@ TEST(NavRandom, PointsAreOnTheMeshInReachAndRepeatWithTheSeed) {
 // ---- agents ------------------------------------------------------------------------------
 
 struct Walkers : OnLevel {
-    Application app;
     Scene* scene = nullptr;
     NavigationSystem* nav = nullptr;
     void SetUp() override {

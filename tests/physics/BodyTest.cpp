@@ -94,27 +94,36 @@ INSTANTIATE_TEST_SUITE_P(Modes, Push,
                                                      4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PhysicsFixture, IgnoredLayersPassThroughEachOther) {
-    for (bool ignore : {false, true}) {
-        SCOPED_TRACE(ignore ? "ignored" : "colliding");
-        Physics::IgnoreLayerCollision(9, 10, ignore);
-        GameObject* ground = Make("ground", {0, -0.5f, 0});
-        ground->SetLayer(10);
-        ground->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
-        GameObject* ball = Make("ball", {0, 2, 0});
-        ball->SetLayer(9);
-        ball->AddComponent<Rigidbody>();
-        ball->AddComponent<SphereCollider>();
-        Frames(90);
-        if (ignore)
-            EXPECT_LT(ball->transform().position().y, -1.0f);
-        else
-            EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.03f);
-        Destroy(ground);
-        Destroy(ball);
-        app.Step();
-    }
+struct SupportCase {
+    const char* name;
+    std::function<void(GameObject& ground)> takeAway;
+};
+struct LosingSupport : PhysicsFixture, ::testing::WithParamInterface<SupportCase> {};
+
+TEST_P(LosingSupport, WakesTheSleepingBodyAndItFalls) {
+    GameObject* ground = Make("ground", {0, -0.5f, 0});
+    ground->SetLayer(10);
+    ground->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
+    GameObject* ball = Make("ball", {0, 2, 0});
+    ball->SetLayer(9);
+    ball->AddComponent<Rigidbody>();
+    ball->AddComponent<SphereCollider>();
+    Frames(300);  // long enough to fall asleep
+    EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.03f);
+    ASSERT_TRUE(ball->GetComponent<Rigidbody>()->IsSleeping());
+    GetParam().takeAway(*ground);
+    Frames(60);
+    EXPECT_LT(ball->transform().position().y, -1.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LosingSupport,
+    ::testing::Values(
+        SupportCase{"IgnoreTheLayers", [](GameObject&) { Physics::IgnoreLayerCollision(9, 10); }},
+        SupportCase{"DisableTheCollider",
+                    [](GameObject& g) { g.GetComponent<BoxCollider>()->SetEnabled(false); }},
+        SupportCase{"DestroyTheGround", [](GameObject& g) { Destroy(&g); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsFixture, KinematicMovePositionPushesAndTeleportDoesNotFling) {
     BoxGround(*this, 0);

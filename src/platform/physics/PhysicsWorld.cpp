@@ -4,6 +4,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 
@@ -146,6 +147,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
 void PhysicsWorld::RemoveBodyProxy(ObjectId id) {
     BodyProxy* b = FindBody(id);
     if (!b) return;
+    if (b->inWorld) WakeBodiesTouching(*b->body);
     TakeOutOfBullet(*b);
     // Its colliders become static (or join another body) at the next rebuild.
     for (auto& p : colliders_) {
@@ -352,17 +354,34 @@ void PhysicsWorld::RebuildBody(BodyProxy& b) {
 }
 
 void PhysicsWorld::ReaddAll() {
+    // Bullet filters pairs only when they form: take everything out and put it back.
     for (auto& p : colliders_)
         if (p->inWorld) {
-            DetachFromBullet(*p);
-            p->needsRebuild = true;
-            RebuildCollider(*p);
+            bt_->world().removeCollisionObject(p->object.get());
+            p->inWorld = false;
+            AddToBullet(*p);
         }
     for (auto& b : bodies_)
         if (b->inWorld) {
             TakeOutOfBullet(*b);
             AddToBullet(*b);
+            if (b->mobility == Mobility::Dynamic) b->body->activate(true);  // may lose support
         }
+}
+
+void PhysicsWorld::WakeBodiesTouching(const btCollisionObject& gone) {
+    // Sleeping bodies do not notice that what held them up went away.
+    btVector3 lo, hi;
+    gone.getCollisionShape()->getAabb(gone.getWorldTransform(), lo, hi);
+    btVector3 slack(0.05f, 0.05f, 0.05f);
+    lo -= slack;
+    hi += slack;
+    for (auto& b : bodies_) {
+        if (!b->inWorld || b->mobility != Mobility::Dynamic || b->body.get() == &gone) continue;
+        btVector3 blo, bhi;
+        b->body->getAabb(blo, bhi);
+        if (TestAabbAgainstAabb2(lo, hi, blo, bhi)) b->body->activate(true);
+    }
 }
 
 void PhysicsWorld::AddToBullet(ColliderProxy& p) {
@@ -384,6 +403,7 @@ void PhysicsWorld::AddToBullet(BodyProxy& b) {
 
 void PhysicsWorld::DetachFromBullet(ColliderProxy& p) {
     if (p.standalone()) {
+        if (p.inWorld && !p.trigger) WakeBodiesTouching(*p.object);
         if (p.inWorld) bt_->world().removeCollisionObject(p.object.get());
         p.object.reset();
     } else if (p.owner) {

@@ -38,6 +38,8 @@
 #include "platform/physics/LayerCollisionMatrix.h"
 #include "platform/physics/RaycastHit.h"
 
+class btCollisionObject;
+
 namespace eng {
 
 class BodyProxy;
@@ -112,6 +114,7 @@ class PhysicsWorld final : public EngineModule {
     void AddToBullet(BodyProxy& b);
     void DetachFromBullet(ColliderProxy& p);
     void TakeOutOfBullet(BodyProxy& b);
+    void WakeBodiesTouching(const btCollisionObject& gone);
     void RemoveColliderProxy(ObjectId id, const Scene* leaving, bool notify);
     void RemoveBodyProxy(ObjectId id);
     ColliderProxy* FindCollider(ObjectId id) const;
