@@ -3,6 +3,7 @@
 
 #include "PackagesTestSupport.h"
 #include "platform/anim/Animator.h"
+#include "platform/packages/ActionZone.h"
 #include "platform/packages/AnimalAnimatorFactory.h"
 #include "platform/packages/AnimalController.h"
 #include "platform/packages/AttackTrigger.h"
@@ -176,6 +177,40 @@ TEST_F(AnimalFixture, WalksOnTheGroundAndSwimsInDeepWater) {
     // Afloat just below the surface, not sunk to the bottom.
     EXPECT_NEAR(animal->transform().position().y, -animal->swimFloatDepth, 0.1);
     EXPECT_NEAR(animal->speed(), animal->swimSpeed, 0.1);
+}
+
+TEST_F(AnimalFixture, AnActionZoneOffersItsActionWhileTheAnimalStandsInIt) {
+    MakeAnimal(false);
+    animal->cameraRelative = false;
+    GameObject* pool = scene->CreateObject("Pool");
+    pool->transform().SetPosition({0, 0.5f, 6});
+    auto* box = pool->AddComponent<BoxCollider>();
+    box->SetSize({4, 1, 2});
+    box->SetIsTrigger(true);
+    auto* zone = pool->AddComponent<ActionZone>();
+    zone->actionId = 7;
+    std::vector<std::string> heard;
+    zone->onEnter.AddListener([&](AnimalController&) { heard.push_back("enter"); });
+    zone->onUse.AddListener(
+        [&](AnimalController& a) { heard.push_back("use " + std::to_string(a.currentAction())); });
+    zone->onExit.AddListener([&](AnimalController&) { heard.push_back("exit"); });
+
+    EXPECT_FALSE(animal->UseActionZone());  // not in it yet
+    auto walk = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            animal->SetMovement(0, 1);
+            app.Step();
+        }
+    };
+    walk(2.6f);  // about 5 m at walking pace: the body is in the pool
+    ASSERT_EQ(animal->actionZone(), zone);
+    EXPECT_TRUE(animal->UseActionZone());
+    EXPECT_TRUE(animal->acting());
+    app.Step();
+    walk(3.0f);  // walking on ends the action and leaves the zone
+    EXPECT_FALSE(animal->acting());
+    EXPECT_EQ(animal->actionZone(), nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"enter", "use 7", "exit"}));
 }
 
 }  // namespace
