@@ -2,8 +2,9 @@
 // over a terrain under a shadow-casting sun, drawn through the GL renderer. "render" draws
 // into a hidden window's offscreen target; "render_window" also presents to a visible
 // window each frame (run it under xvfb-run without a display). Both wait for the GPU at the
-// end of each frame, so ms_per_frame includes the drawing. CROCBENCH_SCREENSHOT=FILE saves
-// the last frame as a PNG, to see what was measured.
+// end of each frame, so ms_per_frame includes the drawing. The quality level is 3 ("High":
+// 1024 shadow map, 2x multisampling) unless CROCBENCH_QUALITY says otherwise.
+// CROCBENCH_SCREENSHOT=FILE saves the last frame as a PNG, to see what was measured.
 #if CROC_WITH_SDL
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -22,6 +23,7 @@
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelBuilder.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -175,6 +177,8 @@ void Setup(bench::WorkloadContext& ctx, bool visible) {
     gpu.renderer->SetSurfaceSize(w, h);
     gpu.renderer->SetFinishEachFrame(true);
     GlRenderer::Attach(ctx.app, gpu.renderer);
+    const char* quality = std::getenv("CROCBENCH_QUALITY");
+    QualitySettings::SetQualityLevel(quality ? std::atoi(quality) : 3);
     if (visible) ctx.app.AddModule<Presenter>();
 
     Scene& scene = *ctx.app.scenes().activeScene();
@@ -187,8 +191,9 @@ void Setup(bench::WorkloadContext& ctx, bool visible) {
 
 std::string Figures(bench::WorkloadContext&) {
     Gpu& gpu = TheGpu();
-    std::string out = fmt::format(" draw_calls={} batches={} driver={}", gpu.renderer->drawCalls(),
-                                  gpu.renderer->batches(), SdlWindow::VideoDriver());
+    std::string out = fmt::format(" draw_calls={} batches={} quality={} driver={}",
+                                  gpu.renderer->drawCalls(), gpu.renderer->batches(),
+                                  QualitySettings::GetQualityLevel(), SdlWindow::VideoDriver());
     if (const char* file = std::getenv("CROCBENCH_SCREENSHOT")) {
         std::string error;
         if (!gpu.renderer->SaveScreenshot(file, &error)) spdlog::error("{}", error);

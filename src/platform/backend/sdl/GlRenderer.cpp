@@ -2,12 +2,16 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/Screenshot.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/backend/sdl/UiRenderer.h"
 #include "platform/core/Application.h"
 #include "platform/core/EngineModule.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/render/RenderWorld.h"
 
 namespace eng {
@@ -47,15 +51,29 @@ void GlRenderer::SetSurfaceSize(int width, int height) {
 void GlRenderer::DrawFrame(Application& app) {
     drawCalls_ = 0;
     if (!target_.Resize(surfaceWidth_, surfaceHeight_)) return;
-    target_.Bind();
+    // The quality level's anti-aliasing and render scale apply to the 3D view; the UI is
+    // always drawn at the surface's full size.
+    const QualityLevel& q = QualitySettings::current();
+    const float scale = std::clamp(q.renderScale, 0.25f, 1.0f);
+    const bool scaled = scale < 0.999f;
+    const int samples = scaled ? 0 : q.antiAliasing;
+    RenderTarget* view = &target_;
+    if ((scaled || samples > 1) &&
+        sceneTarget_.Resize(static_cast<int>(std::lround(surfaceWidth_ * scale)),
+                            static_cast<int>(std::lround(surfaceHeight_ * scale)), samples) &&
+        (scaled || sceneTarget_.samples() > 1))
+        view = &sceneTarget_;
+    view->Bind();
     // Without a camera the screen is black, as it is in the common engine.
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (RenderWorld* world = app.GetModule<RenderWorld>()) {
-        scene_->Draw(world->frame(), target_);
+        scene_->Draw(world->frame(), *view);
         drawCalls_ += scene_->stats().drawCalls;
     }
+    if (view != &target_) view->BlitTo(target_);
+    target_.Bind();
     DrawUi(app);
     if (finishEachFrame_) glFinish();
 }

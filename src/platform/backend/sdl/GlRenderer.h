@@ -50,7 +50,8 @@ class GlRenderer {
     void DrawUi(Application& app);
 
     bool gles_;
-    RenderTarget target_;
+    RenderTarget target_;       // the frame as shown: full size, one sample
+    RenderTarget sceneTarget_;  // the 3D view when it is multisampled or scaled down
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
     int surfaceWidth_ = 1280;

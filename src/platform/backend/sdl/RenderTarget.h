@@ -1,7 +1,7 @@
 #pragma once
-// The framebuffer every frame is drawn into: a colour texture and a depth buffer of the
-// surface's size. Drawing off the window's own buffer keeps the last frame readable after
-// the swap (screenshots) and works the same in a hidden window.
+// A framebuffer frames are drawn into: a colour texture (or multisampled colour) and a depth
+// buffer. Drawing off the window's own buffer keeps the last frame readable after the swap
+// (screenshots) and works the same in a hidden window.
 namespace eng {
 
 class RenderTarget {
@@ -11,24 +11,31 @@ class RenderTarget {
     RenderTarget(const RenderTarget&) = delete;
     RenderTarget& operator=(const RenderTarget&) = delete;
 
-    /// (Re)creates the buffers when the size changed; false when the driver refuses them.
-    bool Resize(int width, int height);
+    /// (Re)creates the buffers when the size or the sample count changed (0: a plain colour
+    /// texture; more: multisampled, clamped to what the driver offers); false when the driver
+    /// refuses them.
+    bool Resize(int width, int height, int samples = 0);
     void Bind() const;
     int width() const { return width_; }
     int height() const { return height_; }
     unsigned framebuffer() const { return fbo_; }
+    int samples() const { return samples_; }
     /// Copies the colour to the window's framebuffer, scaled to `width` x `height`.
     void BlitToWindow(int width, int height) const;
+    /// Copies (resolving samples, scaling if the sizes differ) the colour into `to`.
+    void BlitTo(const RenderTarget& to) const;
     /// Reads the colour as RGBA8 rows, top row first.
     bool ReadRgba(unsigned char* out) const;
 
   private:
     void Release();
     unsigned fbo_ = 0;
-    unsigned color_ = 0;
+    unsigned color_ = 0;        // texture, without samples
+    unsigned colorBuffer_ = 0;  // multisampled renderbuffer
     unsigned depth_ = 0;
     int width_ = 0;
     int height_ = 0;
+    int samples_ = 0;
 };
 
 }  // namespace eng

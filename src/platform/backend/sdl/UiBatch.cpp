@@ -210,34 +210,44 @@ UiBatch::~UiBatch() {
 }
 
 UiShapeStyle UiBatch::StyleOfSprite(std::string_view sprite, Vec2 size) {
-    const std::string n = Lower(sprite);
+    // The first word found in the name decides, in this order ("start_button" is a button).
+    struct Word {
+        const char* word;
+        UiShape shape;
+        float radiusOfMinSide;  // for rounded rectangles
+    };
+    static constexpr Word kWords[] = {
+        {"ring", UiShape::Ring, 0},      {"circle", UiShape::Circle, 0},
+        {"dot", UiShape::Circle, 0},     {"knob", UiShape::Circle, 0},
+        {"handle", UiShape::Circle, 0},  {"button", UiShape::Button, 0},
+        {"panel", UiShape::Panel, 0},    {"window", UiShape::Panel, 0},
+        {"frame", UiShape::Panel, 0},    {"arrow", UiShape::Arrow, 0},
+        {"heart", UiShape::Heart, 0},    {"coin", UiShape::Coin, 0},
+        {"star", UiShape::Star, 0},      {"check", UiShape::Check, 0},
+        {"tick", UiShape::Check, 0},     {"cross", UiShape::Cross, 0},
+        {"close", UiShape::Cross, 0},    {"triangle", UiShape::Triangle, 0},
+        {"play", UiShape::Triangle, 0},  {"bar", UiShape::Rect, 0.5f},
+        {"pill", UiShape::Rect, 0.5f},   {"track", UiShape::Rect, 0.5f},
+        {"slider", UiShape::Rect, 0.5f}, {"round", UiShape::Rect, 0.25f},
+    };
     UiShapeStyle st;
-    auto dir = [&] { return Has(n, "up") ? 1 : Has(n, "left") ? 2 : Has(n, "down") ? 3 : 0; };
+    const std::string n = Lower(sprite);
     if (n.empty()) return st;
-    if (Has(n, "ring"))
-        st.shape = UiShape::Ring;
-    else if (Has(n, "circle") || Has(n, "dot") || Has(n, "knob"))
-        st.shape = UiShape::Circle;
-    else if (Has(n, "button"))
-        st.shape = UiShape::Button;
-    else if (Has(n, "panel") || Has(n, "window") || Has(n, "frame"))
-        st.shape = UiShape::Panel;
-    else if (Has(n, "arrow"))
-        st.shape = UiShape::Arrow, st.direction = dir();
-    else if (Has(n, "heart"))
-        st.shape = UiShape::Heart;
-    else if (Has(n, "coin"))
-        st.shape = UiShape::Coin;
-    else if (Has(n, "star"))
-        st.shape = UiShape::Star;
-    else if (Has(n, "check") || Has(n, "tick"))
-        st.shape = UiShape::Check;
-    else if (Has(n, "cross") || Has(n, "close"))
-        st.shape = UiShape::Cross;
-    else if (Has(n, "triangle") || Has(n, "play"))
-        st.shape = UiShape::Triangle, st.direction = Has(n, "play") ? 3 : dir();
-    else if (Has(n, "round"))
-        st.cornerRadius = 0.25f * std::min(size.x, size.y);
+    for (const Word& w : kWords) {
+        if (!Has(n, w.word)) continue;
+        st.shape = w.shape;
+        st.cornerRadius = w.radiusOfMinSide * std::min(size.x, size.y);
+        // Compass: 0 right, 1 up, 2 left, 3 down; arrows point right and triangles up unless
+        // the name says otherwise, "play" points right.
+        int compass = w.shape == UiShape::Triangle && !Has(n, "play") ? 1 : 0;
+        if (Has(n, "right")) compass = 0;
+        if (Has(n, "up")) compass = 1;
+        if (Has(n, "left")) compass = 2;
+        if (Has(n, "down")) compass = 3;
+        // The shader turns each shape from its natural direction a quarter at a time.
+        st.direction = w.shape == UiShape::Triangle ? (compass + 3) % 4 : compass;
+        break;
+    }
     return st;
 }
 

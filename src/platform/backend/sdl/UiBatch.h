@@ -28,7 +28,7 @@ enum class UiShape : int {
     Star,
     Check,
     Cross,
-    Triangle,
+    Triangle,  ///< pointing up (direction 0), left (1), down (2) or right (3)
 };
 
 /// A partial fill as Image's Filled type describes it.
@@ -42,7 +42,7 @@ struct UiFill {
 struct UiShapeStyle {
     UiShape shape = UiShape::Rect;
     float cornerRadius = 0;  ///< pixels, for Rect / Button / Panel
-    int direction = 0;       ///< for Arrow
+    int direction = 0;       ///< quarter turns from the natural direction (Arrow, Triangle)
 };
 
 class UiBatch {
@@ -54,7 +54,8 @@ class UiBatch {
 
     /// The style of a sprite name: "circle", "ring", "button", "panel", "arrow" (with
     /// "left"/"up"/"down" in the name for the direction), "heart", "coin", "star", "check",
-    /// "cross"/"close", "triangle", "rounded"; any other name is a plain rectangle.
+    /// "cross"/"close", "triangle", "rounded", "bar" (round ends), "handle" (a circle); any
+    /// other name is a plain rectangle.
     static UiShapeStyle StyleOfSprite(std::string_view sprite, Vec2 size);
 
     /// Starts a frame on a surface of `width` x `height` pixels.
