@@ -13,6 +13,7 @@
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/render/QualitySettings.h"
 
 namespace eng {
 
@@ -32,6 +33,7 @@ WindowRunner::WindowRunner(Application& app, SdlWindow& window)
       audio_(std::make_unique<SdlAudio>()) {
     GlRenderer::Attach(app_, renderer_);
     UpdateSurface();
+    vsyncCount_ = QualitySettings::current().vSyncCount;
 }
 
 WindowRunner::~WindowRunner() {
@@ -113,7 +115,16 @@ void WindowRunner::RunFrame() {
         app_.Frame();
     audio_->Pump(app_);
     renderer_->Present(window_);
+    FollowVsync();
     Pace();
+}
+
+void WindowRunner::FollowVsync() {
+    // The window starts as configured; a later change of quality level decides from then on.
+    const int count = QualitySettings::current().vSyncCount;
+    if (count == vsyncCount_) return;
+    vsyncCount_ = count;
+    window_.SetVsync(count > 0);
 }
 
 void WindowRunner::Pace() {

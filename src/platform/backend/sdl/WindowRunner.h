@@ -1,6 +1,7 @@
 #pragma once
 // The frame driver in a window: SDL events (input, focus, size, quit), the application's
-// frame, sound, presenting, and pacing to Time::targetFrameRate. Limits and scripts mean what
+// frame, sound, presenting, and pacing to Time::targetFrameRate (and to vsync when a
+// quality level with vSyncCount > 0 is chosen). Limits and scripts mean what
 // they mean to HeadlessRunner. With a headless application (virtual clock) each frame steps
 // the clock instead of reading the steady one and nothing sleeps; tests and benchmarks use it.
 #include <filesystem>
@@ -48,6 +49,7 @@ class WindowRunner {
     void HandleEvent(const SDL_Event& e);
     void HandleWindowEvent(const SDL_Event& e);
     void UpdateSurface();
+    void FollowVsync();
     void Pace();
 
     Application& app_;
@@ -57,6 +59,7 @@ class WindowRunner {
     SdlInput input_;
     SdlInput::Surface surface_;
     double nextFrameDue_ = -1;  // steady seconds; pacing for targetFrameRate
+    int vsyncCount_ = 0;        // the quality level's, when last looked at
 };
 
 }  // namespace eng
