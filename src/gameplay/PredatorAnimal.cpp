@@ -1,7 +1,5 @@
 #include "gameplay/PredatorAnimal.h"
 
-#include <algorithm>
-
 #include "gameplay/GameModes.h"
 #include "platform/core/Application.h"
 #include "session/UIManagerObject.h"
@@ -18,9 +16,14 @@ void PredatorAnimal::OnLifeChanged() {
     if (UIManagerObject* ui = UIManagerObject::instance()) ui->UpdateHealthBar(life / 100);
 }
 
-int PredatorAnimal::ResolveAttackId(int requested) {
-    if (!gamemode::IsDestruction()) return requested;
-    // The random pick is made here so that its result is swapped too.
-    int id = requested == -1 ? App().random().Range(1, std::max(1, attackCount) + 1) : requested;
-    return id == 2 ? 3 : id;
+int PredatorAnimal::DestructionId(int id) {
+    return id == 2 && gamemode::IsDestruction() ? 3 : id;
+}
+
+int PredatorAnimal::ResolveAttackId(int id) {
+    return DestructionId(id);
+}
+
+int PredatorAnimal::ResolveActionId(int id) {
+    return DestructionId(id);
 }

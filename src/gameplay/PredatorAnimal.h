@@ -1,7 +1,7 @@
 #pragma once
 // The crocodile's animal: the package's locomotion with the game's damage handler (the
 // health bar follows every hit; a death by other animals fails the level) and, in
-// destruction mode, attack 3 played in place of attack 2.
+// destruction mode, animation 3 played in place of animation 2.
 #include "platform/packages/AnimalController.h"
 
 class PredatorAnimal : public eng::AnimalController {
@@ -11,6 +11,10 @@ class PredatorAnimal : public eng::AnimalController {
     void Damage(float amount, eng::Vec3 direction) override;
 
   protected:
-    int ResolveAttackId(int requested) override;
+    int ResolveAttackId(int id) override;
+    int ResolveActionId(int id) override;
     void OnLifeChanged() override;
+
+  private:
+    static int DestructionId(int id);
 };

@@ -32,6 +32,11 @@ void PredatorInput::OnEnable() {
     // The first level starts starving: the player learns to eat before anything else.
     if (PrefsManager::GetCurrentLevel() != 1) return;
     if (eng::AnimalController* a = GetComponent<eng::AnimalController>()) a->life = 1;
+    Invoke(&PredatorInput::InitialHeight, 0.5f);
+}
+
+void PredatorInput::InitialHeight() {
+    if (eng::AnimalController* a = animal.Get()) a->SnapToGround();
 }
 
 void PredatorInput::Start() {

@@ -49,7 +49,7 @@ class PredatorInput : public eng::AnimalInput {
     void ReadStick(eng::AnimalController& a);
     void Starve(eng::AnimalController& a);
     void WarnLowHealth(const eng::AnimalController& a);
-    void SwimWake(const eng::AnimalController& a);
+    void SwimWake(eng::AnimalController& a);
     void UpdateStamina(eng::AnimalController& a);
     void SetRunGait(eng::AnimalController& a, bool run);
 
@@ -60,6 +60,8 @@ class PredatorInput : public eng::AnimalInput {
     bool ButtonDown(const std::string& name) const;
     using SessionButton = eng::Ref<eng::GameObject> UIManagerObject::*;
     void HideSessionButton(SessionButton button) const;
+    /// Puts the crocodile on the ground of its spawn point.
+    void InitialHeight();
     StartElesticAttack* predator() const;
 
     std::set<std::string> pressed_;  // HUD presses of the current step

@@ -57,8 +57,9 @@ void PredatorInput::WarnLowHealth(const eng::AnimalController& a) {
     }
 }
 
-void PredatorInput::SwimWake(const eng::AnimalController& a) {
+void PredatorInput::SwimWake(eng::AnimalController& a) {
     StartElesticAttack* p = predator();
+    a.footstepEffects = !a.swimming();
     if (!a.swimming()) {
         if (p) p->swimSpeed(vaxis, false);
         return;

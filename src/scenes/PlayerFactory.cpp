@@ -1,0 +1,298 @@
+#include "scenes/PlayerFactory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "gameplay/OrbitFreeLookCamera.h"
+#include "gameplay/PredatorAnimal.h"
+#include "gameplay/PredatorBiteTrigger.h"
+#include "gameplay/PredatorInput.h"
+#include "gameplay/StartElesticAttack.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/packages/AnimalAnimatorFactory.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/ParticleSystem.h"
+#include "profile/PrefsManager.h"
+#include "scenes/art/ArtKit.h"
+#include "scenes/art/CrocodileRig.h"
+#include "scenes/art/CrocodileSkins.h"
+#include "scenes/art/ModelLibrary.h"
+
+using eng::GameObject;
+using eng::Transform;
+using eng::Vec3;
+
+namespace {
+
+// --- clips ---------------------------------------------------------------------------------
+
+// The strike: the blow lands at 0.25 s (slow motion starts), chewing starts, and a second
+// blow call at 0.7 s brings time back to normal speed.
+eng::AnimationClipPtr StrikeClip() {
+    auto clip = std::make_shared<eng::AnimationClip>("Strike", 1.2f, false);
+    clip->AddEvent(0.25f, "EndSlowMo");
+    clip->AddEvent(0.3f, "AttackingChange");
+    clip->AddEvent(0.7f, "EndSlowMo");
+    return clip;
+}
+
+eng::AnimatorControllerPtr CrocodileAnimator() {
+    eng::AnimalAnimatorSpec spec;
+    for (eng::AnimalAttackClip& a : spec.attacks) {
+        a.length = 0.7f;
+        a.open = 0.15f;
+        a.close = 0.45f;
+    }
+    eng::AnimalAttackClip strike;
+    strike.id = kStrikeAttackId;
+    strike.length = 1.2f;
+    strike.open = 0.2f;
+    strike.close = 0.5f;
+    strike.clip = StrikeClip();
+    spec.attacks.push_back(strike);
+    spec.actions = {{2, 2.5f, "Eat"}, {7, 3.0f, "Drink"}, {11, 4.0f, "LieDown"}};
+    // The package's controller plus the chewing flag the game adds.
+    auto c = std::make_shared<eng::AnimatorController>(*eng::AnimalAnimatorFactory::Build(spec));
+    c->AddBool("LongBite");
+    return c;
+}
+
+void BindStrikeEvents(eng::Animator& an, StartElesticAttack& p) {
+    StartElesticAttack* self = &p;
+    an.BindEvent("EndSlowMo", p, [self] { self->EndSlowMo(); });
+    an.BindEvent("AttackingChange", p, [self] { self->StartCoroutine(self->AttackingChange()); });
+    an.BindEvent("ResetInPuts", p, [self] { self->ResetInPuts(); });
+    an.BindEvent("ThrowOnGround", p, [self] { self->ThrowOnGround(); });
+    an.BindEvent("ThrowOnGroundNewTarget", p, [self] { self->ThrowOnGroundNewTarget(); });
+    an.BindEvent("StartKinamaticNewTarget", p, [self] { self->StartKinamaticNewTarget(); });
+    an.BindEvent("MakeAnimationFalse", p, [self] { self->MakeAnimationFalse(); });
+}
+
+// --- body ----------------------------------------------------------------------------------
+
+void AddBody(GameObject& root) {
+    root.AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
+    auto* capsule = root.AddComponent<eng::CapsuleCollider>();
+    capsule->SetDirection(eng::CapsuleCollider::kAxisZ);
+    capsule->SetCenter({0, 0.5f, 0.3f});
+    capsule->SetRadius(0.45f);
+    capsule->SetHeight(3.2f);
+    // What touches the crocodile: food makes it bite, coins pay, zones offer videos.
+    GameObject* contact = root.scene().CreateObject("ContactVolume", &root.transform());
+    auto* volume = contact->AddComponent<eng::CapsuleCollider>();
+    volume->SetIsTrigger(true);
+    volume->SetDirection(eng::CapsuleCollider::kAxisZ);
+    volume->SetCenter({0, 0.5f, 0.5f});
+    volume->SetRadius(0.9f);
+    volume->SetHeight(4.2f);
+}
+
+PredatorAnimal& AddLocomotion(GameObject& root) {
+    root.AddComponent<PredatorInput>();
+    auto* animal = root.AddComponent<PredatorAnimal>();
+    animal->walkSpeed = 2.5f;
+    animal->runSpeed = 6.0f;
+    animal->swimSpeed = 4.0f;
+    animal->turnSpeed = 200;
+    animal->bodyRadius = 1.6f;  // the snout reaches well ahead of the pivot
+    animal->attackStrength = 40;
+    animal->useStamina = false;  // the game keeps its own run stamina
+    return *animal;
+}
+
+// Bite points on the jaw, one per kind of victim; a victim becomes a child of the jaw.
+void AddBitePoints(StartElesticAttack& p, Transform& jaw) {
+    struct Point {
+        eng::Ref<Transform> StartElesticAttack::*field;
+        const char* name;
+        Vec3 at, euler, scale;
+    };
+    const Point points[] = {
+        {&StartElesticAttack::position, "BitePoint", {0, 0.1f, 0.6f}, {}, {1, 1, 1}},
+        {&StartElesticAttack::humanPosition, "HumanPoint", {0, 0.2f, 0.7f}, {0, 90, 90}, {1, 1, 1}},
+        {&StartElesticAttack::Rabbits, "SmallPoint", {0, 0.1f, 0.6f}, {0, 90, 0}, {1, 1, 1}},
+        {&StartElesticAttack::Dogbite, "DogPoint", {0, 0.15f, 0.7f}, {0, 90, 0}, {1, 1, 1}},
+        {&StartElesticAttack::swamingMan, "SwimmerPoint", {0, 0.2f, 0.7f}, {0, 90, 90}, {1, 1, 1}},
+        {&StartElesticAttack::GoatBite, "GoatPoint", {0, 0.2f, 0.8f}, {0, 90, 0}, {1, 1, 1}},
+        {&StartElesticAttack::fishBite, "FishPoint", {0, 0.1f, 0.6f}, {0, 90, 0}, {1, 1, 1}},
+        {&StartElesticAttack::wolfBite, "WolfPoint", {0, 0.15f, 0.75f}, {0, 90, 0}, {1, 1, 1}},
+        {&StartElesticAttack::grolliabite,
+         "GorillaPoint",
+         {0, 0.3f, 0.9f},
+         {0, 90, 90},
+         {0.8f, 0.8f, 0.8f}},
+        {&StartElesticAttack::hyenaBite,
+         "HyenaPoint",
+         {0, 0.15f, 0.75f},
+         {0, 90, 0},
+         {0.9f, 0.9f, 0.9f}},
+    };
+    for (const Point& pt : points) {
+        GameObject* go = jaw.gameObject().scene().CreateObject(pt.name, &jaw);
+        go->transform().SetLocalPosition(pt.at);
+        go->transform().SetLocalEulerAngles(pt.euler);
+        go->transform().SetLocalScale(pt.scale);
+        p.*pt.field = &go->transform();
+    }
+}
+
+void AddBiteVolume(Transform& jaw) {
+    GameObject* bite = jaw.gameObject().scene().CreateObject("BiteVolume", &jaw);
+    bite->transform().SetLocalPosition({0, 0.1f, 0.6f});
+    bite->AddComponent<eng::SphereCollider>()->SetRadius(0.7f);
+    auto* trigger = bite->AddComponent<PredatorBiteTrigger>();
+    trigger->index = 1;
+    trigger->damageMultiplier = 1;
+    trigger->pushForce = 4;
+}
+
+// A particle effect child, hidden until the game shows it.
+GameObject& AddEffect(Transform& parent, const char* name, Vec3 at, eng::Color color, float rate) {
+    GameObject* go = parent.gameObject().scene().CreateObject(name, &parent);
+    go->transform().SetLocalPosition(at);
+    auto* ps = go->AddComponent<eng::ParticleSystem>();
+    ps->main.startLifetime = 0.8f;
+    ps->main.startSpeed = 1.5f;
+    ps->main.startSize = 0.15f;
+    ps->main.startColor = color;
+    ps->emission.rateOverTime = rate;
+    ps->material = ArtKit::Current().Particles(std::string(name) + " particles", color, false);
+    go->SetActive(false);
+    return *go;
+}
+
+eng::AnimationClipPtr ScaleUpClip() {
+    auto clip = std::make_shared<eng::AnimationClip>("ScaleUp", 0.8f, false);
+    for (auto axis : {eng::AnimatedProperty::ScaleX, eng::AnimatedProperty::ScaleY,
+                      eng::AnimatedProperty::ScaleZ}) {
+        eng::AnimationCurve c;
+        c.AddKey(0, 1);
+        c.AddKey(0.4f, 1.25f);
+        c.AddKey(0.8f, 1);
+        clip->SetCurve("", axis, c);
+    }
+    return clip;
+}
+
+void AddEffects(StartElesticAttack& p, GameObject& model, Transform& jaw) {
+    Transform& root = p.transform();
+    p.bloodEffect = &AddEffect(jaw, "BloodEffect", {0, 0.1f, 0.7f}, {0.7f, 0.05f, 0.05f, 1}, 40);
+    p.swimPartical = &AddEffect(root, "SwimWake", {0, 0.1f, -1.5f}, {0.9f, 0.95f, 1, 0.8f}, 30);
+    GameObject& coin = AddEffect(root, "CoinEffect", {0, 1.5f, 0}, {1, 0.85f, 0.2f, 1}, 0);
+    coin.GetComponent<eng::ParticleSystem>()->emission.bursts.push_back({0, 20, 1, 0});
+    coin.AddComponent<eng::AudioSource>();
+    p.coinEffect = &coin;
+    p.CompleteEffect = &AddEffect(root, "CompleteEffect", {0, 2, 0}, {1, 1, 0.4f, 1}, 60);
+    auto* anim = model.AddComponent<eng::Animation>();
+    anim->playAutomatically = false;
+    anim->AddClip(ScaleUpClip());
+    anim->clip = ScaleUpClip();
+    p.scaleUpAnim = anim;
+}
+
+// --- look ----------------------------------------------------------------------------------
+
+// Drives the rig from the animal every frame (a scene task: it ends with either of them).
+eng::Routine DriveRig(eng::Ref<PredatorAnimal> animal, eng::Ref<CrocodileRig> rig) {
+    for (;;) {
+        PredatorAnimal* a = animal.Get();
+        CrocodileRig* r = rig.Get();
+        if (!a || !r) co_return;
+        r->speed = std::min(1.0f, std::fabs(a->speed()) / a->runSpeed);
+        r->swimming = a->swimming();
+        r->dead = a->death();
+        eng::Animator* an = a->GetComponent<eng::Animator>();
+        bool chewing = an && an->GetBool("LongBite");
+        r->bite = a->attacking() ? 1.0f : chewing ? 0.5f : 0.0f;
+        co_await eng::NextFrame{};
+    }
+}
+
+void AddLook(StartElesticAttack& p, PredatorAnimal& animal) {
+    int skin = PrefsManager::GetSelectedPlayerValue();
+    GameObject& model = ModelLibrary::Crocodile(p.transform(), skin);
+    auto* rig = model.GetComponent<CrocodileRig>();
+    AddSkinChanger(*rig);
+    CrocodileAccessories acc = ModelLibrary::AddAccessories(model);
+    p.glasses = acc.glasses;
+    p.neckBands = acc.neckBands;
+    Transform& jaw = *rig->jaw.t.Get();
+    AddBitePoints(p, jaw);
+    AddBiteVolume(jaw);
+    AddEffects(p, model, jaw);
+    p.gameObject().scene().RunTask(DriveRig(&animal, rig));
+}
+
+// The strike's leap: until the blow lands the crocodile turns to the victim and closes in
+// so that its jaw reaches it (a scene task: either may be destroyed meanwhile).
+eng::Routine Lunge(eng::Ref<Transform> crocodile, eng::Ref<Transform> victim) {
+    constexpr float kReach = 2.2f;  // pivot to the bite volume, metres
+    eng::Time& time = eng::Application::Current().time();
+    double end = time.time + 0.25;
+    while (time.time < end) {
+        Transform* c = crocodile.Get();
+        Transform* v = victim.Get();
+        if (!c || !v) co_return;
+        Vec3 to = v->position() - c->position();
+        to.y = 0;
+        float d = to.Length();
+        if (d > 1e-3f) {
+            Vec3 dir = to / d;
+            c->SetRotation(eng::Quat::LookRotation(dir));
+            float share = std::min(1.0f, time.deltaTime() / static_cast<float>(end - time.time));
+            c->SetPosition(c->position() + dir * (std::max(0.0f, d - kReach) * share));
+        }
+        co_await eng::NextFrame{};
+    }
+}
+
+}  // namespace
+
+GameObject* BuildPlayerCrocodile(eng::Scene& scene, Transform* parent) {
+    GameObject* root = scene.CreateObject("Player", parent);
+    root->SetTag("Player");
+    AddBody(*root);
+    PredatorAnimal& animal = AddLocomotion(*root);
+    auto* predator = root->AddComponent<StartElesticAttack>();
+    root->AddComponent<eng::AudioSource>();
+    AddLook(*predator, animal);
+    auto* an = root->AddComponent<eng::Animator>();
+    an->SetController(CrocodileAnimator());
+    BindStrikeEvents(*an, *predator);
+    animal.onJump.AddListener(predator, [predator] { predator->PlayJumpSound(); });
+    animal.onDamaged.AddListener(predator, [predator](float) { predator->PlayInjuredSound(); });
+    animal.onDeath.AddListener(predator, [predator] { predator->PlayDieSound(); });
+    return root;
+}
+
+OrbitFreeLookCamera& AddFollowCamera(GameObject& rig, GameObject& crocodile) {
+    auto* cam = rig.AddComponent<OrbitFreeLookCamera>();
+    cam->target = &crocodile.transform();
+    cam->originalTarget = &crocodile.transform();
+    cam->SecondTarget = &crocodile.transform();
+    cam->distance = 9;
+    cam->height = 2.5f;
+    if (auto* animal = crocodile.GetComponent<eng::AnimalController>())
+        animal->cameraTransform = &rig.transform();
+    return *cam;
+}
+
+bool StartStrike(GameObject& crocodile) {
+    auto* predator = crocodile.GetComponent<StartElesticAttack>();
+    auto* animal = crocodile.GetComponent<PredatorAnimal>();
+    if (!predator || !animal || !predator->Target || animal->death() || animal->attacking())
+        return false;
+    animal->cameraRelative = false;  // back on when the strike ends (InputForElesticAttack)
+    animal->SetAttack(kStrikeAttackId);
+    crocodile.scene().RunTask(Lunge(&crocodile.transform(), predator->Target));
+    return true;
+}
