@@ -357,7 +357,7 @@ void BuildHud(Scene& scene, AnimalController& player) {
                               {ui::kCenter, {0, 0}, {120, 120}}, {1, 1, 1, 0.7f});
     stick->handle = knob->GetComponent<RectTransform>();
     Ref<AnimalController> ref = &player;
-    ui::Button(root, "BiteButton", "BITE", {ui::kBottomRight, {-200, 200}, {240, 240}}, [ref] {
+    ui::Button(root, "BiteButton", "BITE", {ui::kBottomRight, {-200, 200}, {280, 180}}, [ref] {
         if (AnimalController* a = ref.Get()) a->SetAttack(-1);
     });
     ui::Button(root, "RunButton", "RUN", {ui::kBottomRight, {-460, 140}, {200, 120}}, [ref] {
