@@ -36,6 +36,19 @@ TEST_F(Window, ScreenFollowsTheDrawableAndAScreenshotHasItsSize) {
     EXPECT_EQ(png.height, h);
 }
 
+TEST_F(Window, AResizeReachesScreenAndTheNextScreenshot) {
+    int before = 0, w = 0, h = 0;
+    window->DrawableSize(&before, &h);
+    SDL_SetWindowSize(window->handle(), 200, 90);
+    window->DrawableSize(&w, &h);
+    ASSERT_NE(w, before) << "the window did not resize here";
+    Png png = Shoot();
+    EXPECT_EQ(Screen::width(), w);
+    EXPECT_EQ(Screen::height(), h);
+    EXPECT_EQ(png.width, w);
+    EXPECT_EQ(png.height, h);
+}
+
 TEST_F(Window, FocusLossAndReturnAreThePauseMoments) {
     std::vector<bool> seen;
     scene().CreateObject("probe")->AddComponent<PauseProbe>()->seen = &seen;
