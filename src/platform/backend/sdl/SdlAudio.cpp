@@ -68,8 +68,11 @@ void SdlAudio::Pump(Application& app) {
     }
     lastPeak_ = peak;
     if (SDL_QueueAudio(device_, interleaved_.data(),
-                       static_cast<Uint32>(interleaved_.size() * sizeof(float))) != 0)
+                       static_cast<Uint32>(interleaved_.size() * sizeof(float))) != 0 &&
+        !queueFailed_) {
+        queueFailed_ = true;  // once: it would repeat every frame
         spdlog::warn("audio: queueing failed: {}", SDL_GetError());
+    }
 }
 
 }  // namespace eng

@@ -38,6 +38,7 @@ class SdlAudio {
     int rate_ = 0;
     int channels_ = 0;
     float lastPeak_ = 0;
+    bool queueFailed_ = false;
     std::vector<float> mono_;
     std::vector<float> interleaved_;
 };
