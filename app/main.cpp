@@ -13,6 +13,7 @@
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PlayerPrefs.h"
 #include "profile/PrefsCommand.h"
+#include "profile/PrefsManager.h"
 #include "scenes/GameBoot.h"
 
 #ifdef CROC_WITH_SDL
@@ -33,6 +34,8 @@ struct Args {
     std::string scene;
     std::string screenshot;
     bool fullscreen = false;
+    std::string mode;  ///< empty: keep the stored choice and start at the splash
+    int level = 0;     ///< 0: keep the stored level
     std::string prefsVerb;
     std::vector<std::string> prefsArgs;
 };
@@ -55,6 +58,21 @@ const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   expect-pref KEY VALUE [within S]         a stored profile value (absent if none)
   dump | echo TEXT | quit
 A failed expectation ends the program with exit code 1.)";
+
+// --mode / --level: stores the choice as the menus do ("Mode", "selectMode", "LEVEL") and
+// starts straight in the play scene.
+void ApplyLaunchChoice(Args& a, const std::filesystem::path& dataDir) {
+    if (a.mode.empty() && a.level == 0) return;
+    eng::Application app(eng::AppConfig{true, a.seed});
+    eng::PlayerPrefs::Open(ProfileFile(dataDir));
+    if (!a.mode.empty()) {
+        eng::PlayerPrefs::SetString(PrefsManager::gameMode, a.mode);
+        if (a.mode == "challange") eng::PlayerPrefs::SetInt(PrefsManager::Modes, 0);
+        if (a.mode == "DestructionMode") eng::PlayerPrefs::SetInt(PrefsManager::Modes, 1);
+    }
+    if (a.level > 0) eng::PlayerPrefs::SetInt(PrefsManager::level, a.level);
+    if (a.scene.empty()) a.scene = "GamePlay";
+}
 
 int RunPrefs(const Args& a, const std::filesystem::path& dataDir) {
     eng::Application app(eng::AppConfig{true, a.seed});
@@ -157,6 +175,11 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", a.screenshot,
                    "Write a PNG of the window when the run ends (with --seconds S)");
     cli.add_flag("--fullscreen", a.fullscreen, "Fill the screen");
+    cli.add_option("--mode", a.mode,
+                   "Store this game mode and start in the play scene (skips splash and menu)")
+        ->check(CLI::IsMember({"challange", "DestructionMode", "free"}));
+    cli.add_option("--level", a.level, "Store this level number (1-20) and start in the play scene")
+        ->check(CLI::Range(1, 20));
 
     auto* prefs =
         cli.add_subcommand("prefs",
@@ -178,5 +201,6 @@ int main(int argc, char** argv) {
     if (!a.dataDir.empty()) dirOverride = a.dataDir;
     const auto dataDir = eng::DataDirectory::Resolve(dirOverride, "crocgame");
     if (prefs->parsed()) return RunPrefs(a, dataDir);
+    ApplyLaunchChoice(a, dataDir);
     return RunGame(a, dataDir);
 }

@@ -41,7 +41,9 @@ expect-scene GamePlay within 5
 expect-visible LoadingOverlay
 wait 3
 expect-hidden LoadingOverlay
-expect-hidden TipText
+expect-hidden TipText within 1
+click PauseButton
+expect-visible PauseMenu
 click HomeButton
 expect-scene MenuScene within 5
 dump

@@ -1,0 +1,127 @@
+#pragma once
+// The authored content of the play scene, read from data/levels.json and data/rewards.json:
+// the 20 mission levels (world, level type, time limit, statement, intro timings, spawn
+// point, objectives with their targets and checkpoints), the destruction variants of levels
+// 1-10 (spawn point, points to reach, props), the world layout and the free-mode spawn points,
+// and the coin reward per level.
+//
+// Both files are validated when loaded. A bad file is logged as one error naming the file, the
+// key and what was expected; the game then plays the built-in fallback of that file (a plain
+// one-checkpoint level per number, and flat rewards), so a broken edit never stops the game.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gameplay/Level.h"
+#include "platform/core/MathTypes.h"
+
+struct SpawnSpec {
+    eng::Vec3 position;
+    float yaw = 0;  ///< degrees about Y
+};
+
+/// A creature placed for a kill objective; the creature itself is built from its kind.
+struct TargetSpec {
+    std::string kind;  ///< e.g. "deer", "fisherman"
+    eng::Vec3 position;
+};
+
+struct CheckpointSpec {
+    eng::Vec3 position;
+    float radius = 4;  ///< half the side of the trigger box, metres
+};
+
+struct ObjectiveSpec {
+    ObjectiveTypes type = ObjectiveTypes::Secure;
+    std::string label;                         ///< what the player does, for tools and logs
+    std::string reachedBy;                     ///< "checkpoint", "eating", "points" or "zone"
+    std::optional<CheckpointSpec> checkpoint;  ///< when reached by a checkpoint
+    std::vector<TargetSpec> targets;           ///< the enemies of a kill objective
+};
+
+struct PropSpec {
+    std::string size;  ///< "small", "medium", "large"
+    int value = 0;     ///< destruction points
+    eng::Vec3 position;
+};
+
+struct DestructionSpec {
+    bool present = false;
+    SpawnSpec spawn;
+    int points = 0;                 ///< destructionLevelPoints
+    std::vector<std::string> hide;  ///< level groups hidden in destruction mode
+    std::vector<PropSpec> props;
+};
+
+struct LevelSpec {
+    int number = 0;
+    std::string name;
+    bool city = false;
+    LevelType levelType = LevelType::Progress;
+    float time = 180;  ///< LevelTime
+    std::string statement;
+    std::string hintSprite;
+    float introDelay = 3;
+    float disableThingDelay = 1;
+    float statementDelay = 3.2f;  ///< DelayTime
+    bool autoAttach = true;
+    SpawnSpec spawn;
+    eng::Vec3 introCamera{0, 6, -12};  ///< intro camera offset from the spawn, in its frame
+    std::vector<ObjectiveSpec> objectives;
+    std::vector<TargetSpec> creatures;  ///< placed but not counted: food, bystanders
+    DestructionSpec destruction;
+};
+
+struct JungleLayout {
+    float size = 600;              ///< side of the square map, centred on the origin
+    std::vector<eng::Vec2> river;  ///< centre line, (x, z) points
+    float riverWidth = 18;
+    int trees = 700;
+    int rocks = 120;
+    unsigned seed = 7;
+};
+
+struct CityLayout {
+    float size = 480;
+    float block = 60;  ///< road spacing; roads run along multiples of it
+    float road = 16;   ///< road width
+    float canalZ = 0;  ///< the canal replaces the road along this z
+    unsigned seed = 11;
+};
+
+struct LevelContent {
+    std::vector<LevelSpec> levels;  ///< 20, in level order
+    std::vector<int> rewards;       ///< coins per level, index = level - 1
+    JungleLayout jungle;
+    CityLayout city;
+    std::vector<SpawnSpec> freeModeSpawns;
+    std::vector<eng::Vec3> freeModeCoins;
+    bool levelsFromFile = false;  ///< false: the built-in fallback levels are used
+    bool rewardsFromFile = false;
+
+    static constexpr int kLevelCount = 20;
+    static constexpr const char* kLevelsFile = "levels.json";
+    static constexpr const char* kRewardsFile = "rewards.json";
+
+    /// Loads both files from `dir`; a bad or missing file is logged and replaced by its
+    /// fallback.
+    static LevelContent Load(const std::filesystem::path& dir);
+    /// Load(Directory()), cached per application and directory.
+    static const LevelContent& Current();
+    /// The content directory: the one set for this application, else the source tree's data/.
+    static std::filesystem::path Directory();
+    static void SetDirectory(std::filesystem::path dir);
+
+    /// Parses levels.json text into `out`; on failure returns "file: key: expected ..., got ...".
+    static std::optional<std::string> ParseLevels(std::string_view text, std::string_view file,
+                                                  LevelContent* out);
+    static std::optional<std::string> ParseRewards(std::string_view text, std::string_view file,
+                                                   LevelContent* out);
+    static std::vector<LevelSpec> FallbackLevels();
+    static std::vector<int> FallbackRewards();
+
+    /// Walking route of a level: spawn to each checkpoint in objective order, metres.
+    static float RouteLength(const LevelSpec& level);
+};

@@ -1,0 +1,356 @@
+#include "scenes/GamePlayHud.h"
+
+#include <string>
+
+#include "gameplay/LevelManger.h"
+#include "gameplay/ObjectiveHandler.h"
+#include "gameplay/PredatorInput.h"
+#include "gameplay/TimeController.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/packages/OnScreenJoystick.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/GamePlayPanels.h"
+#include "scenes/SoundBank.h"
+#include "scenes/UiBuild.h"
+#include "session/UIManagerObject.h"
+
+using eng::GameObject;
+using eng::Transform;
+
+namespace {
+
+constexpr int kUiLayer = 5;
+constexpr eng::Color kDark{0, 0, 0, 0.45f};
+constexpr ui::Anchor kMidLeft{{0, 0.5f}, {0, 0.5f}};
+constexpr ui::Anchor kMidRight{{1, 0.5f}, {1, 0.5f}};
+const char* const kAbilityNames[] = {"FireEffectButton", "SnowEffectButton", "FireBallButton",
+                                     "VenomEffectButton", "AirFireEffectButton"};
+
+// A press of one of the crocodile's named buttons, for the next input step.
+std::function<void()> Press(eng::Ref<GameObject> player, std::string button) {
+    return [player, button] {
+        GameObject* p = player.Get();
+        if (auto* input = p ? p->GetComponentInChildren<PredatorInput>() : nullptr)
+            input->PressButton(button);
+    };
+}
+
+std::function<void()> Session(void (UIManagerObject::*op)()) {
+    return [op] {
+        if (UIManagerObject* ui = UIManagerObject::instance()) (ui->*op)();
+    };
+}
+
+// A filled image: a bar that empties from the right, or a radial gauge.
+eng::Image* Gauge(Transform& parent, const std::string& name, const ui::Place& place,
+                  eng::Color color, bool radial) {
+    eng::Image* img = ui::Picture(parent, name, radial ? "circle" : "bar", place, color);
+    img->SetType(eng::Image::Type::Filled);
+    img->SetFillMethod(radial ? eng::Image::FillMethod::Radial360
+                              : eng::Image::FillMethod::Horizontal);
+    img->SetFillAmount(1);
+    return img;
+}
+
+eng::GameObject* Bar(Transform& parent, const std::string& name, const ui::Place& place,
+                     eng::Color color) {
+    GameObject* back = ui::Panel(parent, name + "Back", place, kDark);
+    back->GetComponent<eng::Image>()->SetSprite("bar");
+    return &Gauge(back->transform(), name, {ui::kStretch, {0, 0}, {-6, -6}}, color, false)
+                ->gameObject();
+}
+
+eng::Animation* Pulse(GameObject& go, const std::string& name, float length, bool loop, float from,
+                      float to) {
+    auto clip = std::make_shared<eng::AnimationClip>(name, length, loop);
+    for (auto p : {eng::AnimatedProperty::ScaleX, eng::AnimatedProperty::ScaleY}) {
+        eng::AnimationCurve curve;
+        curve.AddKey(0, from);
+        curve.AddKey(length / 2, to);
+        curve.AddKey(length, loop ? from : 0.0f);
+        clip->SetCurve("", p, std::move(curve));
+    }
+    auto* anim = go.AddComponent<eng::Animation>();
+    anim->clip = clip;
+    anim->AddClip(clip);
+    return anim;
+}
+
+void Vitals(GamePlayHud& h, Transform& c) {
+    h.healthBar =
+        Bar(c, "HealthBar", {ui::kTopLeft, {260, -50}, {420, 34}}, {0.85f, 0.2f, 0.2f, 1});
+    h.staminaBar =
+        Bar(c, "StaminaBar", {ui::kTopLeft, {260, -95}, {420, 24}}, {0.3f, 0.75f, 0.95f, 1});
+    h.warningImage = ui::Picture(c, "WarningImage", "heart", {ui::kTopLeft, {520, -60}, {80, 80}},
+                                 {1, 0.25f, 0.2f, 1});
+    h.warningImage->gameObject().SetActive(false);
+    h.skipButton = &ui::Button(c, "SkipButton", "OK", {ui::kTopLeft, {620, -60}, {110, 70}}, [] {
+                        if (UIManagerObject* ui = UIManagerObject::instance())
+                            ui->WarningHealth(false);
+                    })->gameObject();
+    h.skipButton->SetActive(false);
+}
+
+void Stick(GamePlayHud& h, Transform& c) {
+    GameObject* pad =
+        ui::Panel(c, "Touchpad", {ui::kBottomLeft, {260, 260}, {380, 380}}, {1, 1, 1, 0.12f});
+    pad->GetComponent<eng::Image>()->SetSprite("circle");
+    eng::Image* knob = ui::Picture(pad->transform(), "TouchpadKnob", "knob",
+                                   {ui::kCenter, {0, 0}, {150, 150}}, {1, 1, 1, 0.5f});
+    auto* stick = pad->AddComponent<eng::OnScreenJoystick>();
+    stick->handle = knob->GetComponent<eng::RectTransform>();
+    h.touchpad = pad;
+}
+
+void ActionButtons(GamePlayHud& h, Transform& c, eng::Ref<GameObject> player) {
+    h.attackButton =
+        &ui::Button(c, "AttackButton", "BITE", {ui::kBottomRight, {-200, 200}, {230, 230}},
+                    Press(player, "Attack"))
+             ->gameObject();
+    h.attackButton->GetComponent<eng::Image>()->SetSprite("circle_button");
+    h.attackTutorial = &ui::Label(c, "AttackTutorial", "Tap BITE when you are close!",
+                                  {ui::kBottomRight, {-200, 360}, {520, 60}}, 34)
+                            ->gameObject();
+    h.attackTutorial->SetActive(false);
+    eng::Button* run = ui::Button(c, "RunButton", "", {ui::kBottomRight, {-430, 150}, {150, 150}},
+                                  Press(player, "Run"));
+    h.runButton = run->GetComponent<eng::Image>();
+    h.runButton->SetSprite("walk_circle");
+    GameObject* custom =
+        ui::Panel(c, "RunButtonCustomPosition", {ui::kBottomRight, {-200, 430}, {150, 150}},
+                  eng::Color::Clear());
+    custom->GetComponent<eng::Image>()->SetRaycastTarget(false);
+    h.movableButtons = {run->GetComponent<eng::RectTransform>()};
+    h.customPositions = {custom->GetComponent<eng::RectTransform>()};
+    ui::Button(c, "JumpButton", "JUMP", {ui::kBottomRight, {-430, 330}, {140, 100}},
+               Press(player, "Jump"));
+    struct Named {
+        const char* name;
+        const char* label;
+        const char* button;
+        eng::Ref<GameObject> GamePlayHud::*field;
+    } actions[] = {{"DrinkWater", "DRINK", "DrinkWater", &GamePlayHud::drinkWater},
+                   {"EatButton", "EAT", "EatAnimal", &GamePlayHud::eatButton},
+                   {"LieDown", "REST", "LieDown", &GamePlayHud::lieDown}};
+    float x = -650;
+    for (const Named& a : actions) {
+        GameObject* b = &ui::Button(c, a.name, a.label, {ui::kBottomRight, {x, 120}, {160, 90}},
+                                    Press(player, a.button))
+                             ->gameObject();
+        b->SetActive(false);  // gameplay shows them where they apply
+        h.*a.field = b;
+        x -= 180;
+    }
+}
+
+void Abilities(GamePlayHud& h, Transform& c) {
+    for (int i = 0; i < 5; ++i) {
+        std::string name = kAbilityNames[i];
+        eng::Image* bg = ui::Picture(
+            c, name, "circle_button",
+            {ui::kBottomRight, {-110.0f - 125.0f * static_cast<float>(i), 470}, {110, 110}},
+            {0.25f, 0.2f, 0.15f, 0.85f});
+        bg->SetRaycastTarget(true);
+        bg->gameObject().AddComponent<eng::Button>();
+        Gauge(bg->transform(), name + "Fill", {ui::kStretch, {0, 0}, {-10, -10}},
+              {1, 0.55f, 0.15f, 0.9f}, true);  // first child: the fill gauge
+        h.abilityCounts.push_back(ui::Label(bg->transform(), name + "Count", "1",
+                                            {ui::kTopRight, {-10, -10}, {50, 40}}, 30));
+        h.abilityButtons.push_back(&bg->gameObject());
+    }
+}
+
+void Counters(GamePlayHud& h, Transform& c) {
+    GameObject* timer = ui::Panel(c, "TimerPanel", {ui::kTop, {0, -55}, {260, 80}}, kDark);
+    eng::Text* time =
+        ui::Label(timer->transform(), "TimeCounterText", "200", {ui::kStretch, {0, 0}, {0, 0}}, 52);
+    Pulse(time->gameObject(), "TimerPulse", 0.5f, true, 1.0f, 1.25f)->playAutomatically = false;
+    auto* tick = timer->AddComponent<eng::AudioSource>();
+    tick->clip = SoundBank::Get("timer_tick");
+    tick->loop = true;
+    auto* countdown = c.gameObject().AddComponent<TimeController>();
+    countdown->timecounterText = time;
+    countdown->timerSound = tick;
+    GameObject* enemies =
+        ui::Panel(c, "EnemyCounterPanel", {ui::kTop, {330, -55}, {260, 80}}, kDark);
+    ui::Label(enemies->transform(), "EnemyLabel", "ENEMIES", {kMidLeft, {70, 0}, {130, 60}}, 26);
+    h.enemyText =
+        ui::Label(enemies->transform(), "EnemyText", "0", {kMidRight, {-50, 0}, {90, 70}}, 48);
+    GameObject* destruction =
+        ui::Panel(c, "DestructionPanel", {ui::kTop, {330, -55}, {320, 80}}, kDark);
+    h.destructionPointText = ui::Label(destruction->transform(), "DestructionPointText", "0 / 0",
+                                       {ui::kStretch, {0, 0}, {0, 0}}, 44);
+    h.destructionPointAnim = ui::Label(destruction->transform(), "DestructionPointAnim", "",
+                                       {ui::kBottom, {0, -40}, {300, 60}}, 40, {1, 0.9f, 0.3f, 1});
+    destruction->SetActive(false);
+    GameObject* points = ui::Panel(c, "PointCounter", {ui::kTop, {-330, -55}, {260, 80}}, kDark);
+    ui::Label(points->transform(), "PointCounterText", "0", {ui::kStretch, {0, 0}, {0, 0}}, 48);
+    points->SetActive(false);  // shown by the free-mode scoring
+    h.pointCounter = points;
+}
+
+void Effects(GamePlayHud& h, Transform& c) {
+    GameObject* effect = &ui::Label(c, "TextEffect", "+", {ui::kTop, {-330, -130}, {200, 60}}, 44,
+                                    {1, 0.9f, 0.3f, 1})
+                              ->gameObject();
+    Pulse(*effect, "TextEffectPop", 1.0f, false, 1.0f, 1.3f);
+    effect->SetActive(false);
+    h.textEffect = effect;
+    const char* words[] = {"PERFECT!", "AWESOME!", "GREAT BITE!"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* e = &ui::Label(c, "PerfectAttack" + std::to_string(i + 1), words[i],
+                                   {ui::kCenter, {0, 220}, {700, 110}}, 84, {1, 0.8f, 0.2f, 1})
+                             ->gameObject();
+        e->SetActive(false);
+        h.perfectEffects.push_back(e);
+    }
+}
+
+void Corner(GamePlayHud& h, Transform& c) {
+    GameObject* map = ui::Panel(c, "MiniMap", {ui::kTopRight, {-150, -150}, {240, 240}}, kDark);
+    map->GetComponent<eng::Image>()->SetSprite("circle");
+    map->AddComponent<eng::CanvasGroup>();
+    h.miniMap = map;
+    h.hintImage = ui::Picture(c, "HintImage", "", {ui::kTopRight, {-360, -90}, {120, 120}});
+    eng::Button* gift =
+        ui::Button(c, "GiftButton", "GIFT", {ui::kTopRight, {-150, -340}, {190, 110}},
+                   Session(&UIManagerObject::WatchVideoForGift));
+    h.giftTimeText =
+        ui::Label(gift->transform(), "GiftTimeText", "", {ui::kBottom, {0, -25}, {220, 40}}, 30);
+    gift->gameObject().SetActive(false);
+    h.giftButton = &gift->gameObject();
+    h.pauseButton = &ui::Button(c, "PauseButton", "II", {ui::kTopRight, {-420, -60}, {100, 90}},
+                                Session(&UIManagerObject::ShowPauseMenu))
+                         ->gameObject();
+}
+
+GameObject* Canvas(eng::Scene& scene, const char* name, int order) {
+    GameObject* go = scene.CreateObject(name);
+    ui::Canvas(*go, order);
+    go->SetLayer(kUiLayer);
+    return go;
+}
+
+void Controls(GamePlayHud& h, eng::Scene& scene, eng::Ref<GameObject> player) {
+    GameObject* canvas = Canvas(scene, "RCC_Canvas", 10);
+    Transform& c = canvas->transform();
+    h.controls = canvas;
+    Stick(h, c);
+    Vitals(h, c);
+    ActionButtons(h, c, player);
+    Abilities(h, c);
+    Counters(h, c);
+    Effects(h, c);
+    Corner(h, c);
+}
+
+void Hud(GamePlayHud& h, eng::Scene& scene) {
+    GameObject* canvas = Canvas(scene, "HudCanvas", 5);
+    GameObject* coins =
+        ui::Panel(canvas->transform(), "CoinsShow", {ui::kTopLeft, {160, -150}, {220, 70}}, kDark);
+    ui::Picture(coins->transform(), "CoinIcon", "coin", {kMidLeft, {35, 0}, {50, 50}},
+                {1, 0.85f, 0.2f, 1});
+    h.coinsText =
+        ui::Label(coins->transform(), "CoinsText", "0", {kMidRight, {-70, 0}, {120, 60}}, 40);
+    coins->SetActive(false);
+    h.coinsShow = coins;
+    h.hud = canvas;
+}
+
+void UiCamera(GamePlayHud& h, eng::Scene& scene) {
+    GameObject* go = scene.CreateObject("UICamera");
+    auto* cam = go->AddComponent<eng::Camera>();
+    cam->depth = 10;
+    cam->clearFlags = eng::CameraClearFlags::Depth;
+    cam->cullingMask = 1u << kUiLayer;  // draws the canvases only
+    h.uiCamera = cam;
+}
+
+}  // namespace
+
+GamePlayHud BuildGamePlayHud(eng::Scene& scene, GameObject* player) {
+    GamePlayHud h;
+    UiCamera(h, scene);
+    Hud(h, scene);
+    Controls(h, scene, player);
+    BuildGamePlayPanels(h, scene);
+    return h;
+}
+
+void GamePlayHud::WireSession(UIManagerObject& ui) const {
+    ui.touchpad = touchpad;
+    ui.pauseMenu = pauseMenu;
+    ui.ObjectivePanel = objectivePanel;
+    ui.destructionObjectivePanel = destructionObjectivePanel;
+    ui.objectiveText = objectiveText;
+    ui.objectiveText2 = objectiveText2;
+    ui.destructionObjectiveText = destructionObjectiveText;
+    ui.ticksound = SoundBank::Get("tick");
+    ui.attackbutton = attackButton;
+    ui.attackTutorial = attackTutorial;
+    ui.originalButton = movableButtons;
+    ui.customPosition = customPositions;
+    ui.healthBar = healthBar;
+    ui.staminaBar = staminaBar;
+    ui.warningImage = warningImage;
+    ui.skipButton = skipButton;
+    ui.runbutton = runButton;
+    ui.run = "run_arrow";
+    ui.walk = "walk_circle";
+    ui.pointcounter = pointCounter;
+    ui.textEffect = textEffect;
+    ui.PerfactAttacksound = perfectEffects;
+    ui.AllAbilityCount = abilityCounts;
+    ui.fireEffectButton = abilityButtons[0];
+    ui.snowEffectbutton = abilityButtons[1];
+    ui.FireBallButton = abilityButtons[2];
+    ui.VenomEffectValue = abilityButtons[3];
+    ui.AirFireEffect = abilityButtons[4];
+    ui.hintImage = hintImage;
+    ui.hintImage2 = hintImage2;
+    ui.uicamera = uiCamera;
+    ui.rcc_canvas = controls;
+    ui.HudCanvas = hud;
+    ui.MiniMap = miniMap;
+    ui.giftBtn = giftButton;
+    ui.giftTimeText = giftTimeText;
+    ui.giftAmountText = giftAmountText;
+    ui.giftCongratsPanel = giftCongratsPanel;
+    ui.DrinkWater = drinkWater;
+    ui.EatButton = eatButton;
+    ui.LieDown = lieDown;
+    ui.levelCompleteMenu = levelCompleteMenu;
+    ui.levelFailMenu = levelFailMenu;
+    ui.LevelfailSetment = failStatement;
+    ui.ContinuePannel = continuePanel;
+    ui.timeupsDialog = timeupsDialog;
+    ui.Loading = loading;
+    ui.CompleteText = completeText;
+    if (GameObject* c = controls.Get())
+        if (auto* countdown = c->GetComponent<TimeController>()) {
+            countdown->TimeUptext = timeUpText;
+            ui.timerText = countdown->timecounterText;
+        }
+}
+
+void GamePlayHud::WireTracker(ObjectiveHandler& tracker) const {
+    tracker.toFade = flash;
+    tracker.enemytext = enemyText;
+    tracker.destructionPointText = destructionPointText;
+    tracker.destructionPointAnim = destructionPointAnim;
+}
+
+void GamePlayHud::WireLevelManager(LevelManger& lm) const {
+    lm.coinsShow = coinsShow;
+    lm.coinAdd = coinsText;
+}

@@ -1,0 +1,232 @@
+#include "scenes/LevelRoots.h"
+
+#include <set>
+#include <string>
+
+#include "gameplay/ExplosionObjectType.h"
+#include "gameplay/LevelContent.h"
+#include "gameplay/LevelIntro.h"
+#include "gameplay/ObjectiveStage.h"
+#include "gameplay/Progressed.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+
+using eng::GameObject;
+using eng::Vec3;
+
+namespace {
+
+constexpr float kCheckpointHeight = 8;
+constexpr float kIntroCameraDepth = 5;  // drawn over the follow camera while the intro runs
+
+eng::MaterialPtr Paint(eng::Color c, eng::Color glow = eng::Color::Black()) {
+    auto m = std::make_shared<eng::Material>();
+    m->color = c;
+    m->emissionColor = glow;
+    return m;
+}
+
+struct Kit {
+    eng::MeshPtr person = eng::MeshFactory::Capsule(0.35f, 1.7f, 8, 3);
+    eng::MeshPtr animal = eng::MeshFactory::Box({0.7f, 0.8f, 1.4f});
+    eng::MeshPtr ring = eng::MeshFactory::Cylinder(1, 0.15f, 24);
+    eng::MeshPtr beam = eng::MeshFactory::Cylinder(0.3f, 1, 8);
+    eng::MeshPtr crate = eng::MeshFactory::Box();
+    eng::MaterialPtr personPaint = Paint({0.85f, 0.6f, 0.45f});
+    eng::MaterialPtr animalPaint = Paint({0.6f, 0.45f, 0.3f});
+    eng::MaterialPtr foodPaint = Paint({0.95f, 0.9f, 0.8f});
+    eng::MaterialPtr checkpointPaint = Paint({1, 0.85f, 0.2f}, {0.9f, 0.7f, 0.1f});
+    eng::MaterialPtr propPaint = Paint({0.6f, 0.42f, 0.25f});
+};
+
+const std::set<std::string> kPeopleKinds = {"person",  "fisherman", "poacher",    "villager",
+                                            "hunter",  "shopper",   "dockworker", "police",
+                                            "swimmer", "zookeeper"};
+
+bool IsPerson(const std::string& kind) {
+    return kPeopleKinds.count(kind) > 0;
+}
+
+eng::Quat Yaw(float degrees) {
+    return eng::Quat::Euler(0, degrees, 0);
+}
+
+GameObject* Point(eng::Scene& scene, eng::Transform& parent, const std::string& name,
+                  const SpawnSpec& spawn) {
+    GameObject* go = scene.CreateObject(name, &parent);
+    go->transform().SetPositionAndRotation(spawn.position, Yaw(spawn.yaw));
+    return go;
+}
+
+// A stand-in body for a placed creature, named and tagged by its kind; the creature
+// builders give it life.
+GameObject* Creature(eng::Scene& scene, eng::Transform& parent, const Kit& kit, const TargetSpec& t,
+                     int index) {
+    GameObject* go = scene.CreateObject(t.kind + std::to_string(index), &parent);
+    go->transform().SetPosition(t.position);
+    go->SetTag(TagOfKind(t.kind));
+    bool person = IsPerson(t.kind);
+    GameObject* body = scene.CreateObject("Body", &go->transform());
+    body->transform().SetLocalPosition({0, person ? 0.85f : 0.4f, 0});
+    std::string tag = go->tag();
+    body->AddComponent<eng::MeshRenderer>(person ? kit.person : kit.animal,
+                                          tag == "HealthIncrease" ? kit.foodPaint
+                                          : person                ? kit.personPaint
+                                                                  : kit.animalPaint);
+    return go;
+}
+
+void IntroCamera(eng::Scene& scene, GameObject& root, const LevelSpec& spec, LevelIntro& intro) {
+    GameObject* rig = scene.CreateObject("IntroRig", &root.transform());
+    eng::Quat yaw = Yaw(spec.spawn.yaw);
+    Vec3 eye = spec.spawn.position + yaw * spec.introCamera;
+    rig->transform().SetPosition(eye);
+    rig->transform().LookAt(spec.spawn.position + Vec3{0, 1, 0});
+    GameObject* cam = scene.CreateObject("IntroCamera", &rig->transform());
+    auto* camera = cam->AddComponent<eng::Camera>();
+    camera->depth = kIntroCameraDepth;
+    rig->SetActive(false);
+    intro.CamDummie = rig;
+    intro.Cam = camera;
+    intro.ToEnable = {rig};
+}
+
+// A checkpoint: a trigger box that reports its objective, with a glowing ring and beam.
+GameObject* Checkpoint(eng::Scene& scene, eng::Transform& parent, const Kit& kit,
+                       const CheckpointSpec& c, int index) {
+    GameObject* go = scene.CreateObject("Checkpoint" + std::to_string(index), &parent);
+    go->transform().SetPosition(c.position);
+    auto* box = go->AddComponent<eng::BoxCollider>();
+    box->SetSize({c.radius * 2, kCheckpointHeight, c.radius * 2});
+    box->SetIsTrigger(true);
+    go->AddComponent<Progressed>();
+    GameObject* ring = scene.CreateObject("Ring", &go->transform());
+    ring->transform().SetLocalPosition({0, 0.1f, 0});
+    ring->transform().SetLocalScale({c.radius, 1, c.radius});
+    ring->AddComponent<eng::MeshRenderer>(kit.ring, kit.checkpointPaint);
+    GameObject* beam = scene.CreateObject("Beam", &go->transform());
+    beam->transform().SetLocalPosition({0, kCheckpointHeight / 2, 0});
+    beam->transform().SetLocalScale({1, kCheckpointHeight, 1});
+    beam->AddComponent<eng::MeshRenderer>(kit.beam, kit.checkpointPaint);
+    return go;
+}
+
+// The objective record and the objects it counts: targets of kill objectives, checkpoints of
+// the others.
+void Objectives(eng::Scene& scene, GameObject& root, const LevelSpec& spec, const Kit& kit,
+                LevelIntro& intro) {
+    GameObject* targets = scene.CreateObject("Targets", &root.transform());
+    GameObject* checkpoints = scene.CreateObject("Checkpoints", &root.transform());
+    intro.LevelProperties.levelType = spec.levelType;
+    int targetIndex = 0;
+    for (size_t k = 0; k < spec.objectives.size(); ++k) {
+        const ObjectiveSpec& o = spec.objectives[k];
+        Objective record;
+        record.type = o.type;
+        for (const TargetSpec& t : o.targets)
+            record.AsociatedObjects.push_back(
+                {false, Creature(scene, targets->transform(), kit, t, ++targetIndex)});
+        if (o.checkpoint) {
+            GameObject* cp = Checkpoint(scene, checkpoints->transform(), kit, *o.checkpoint,
+                                        static_cast<int>(k) + 1);
+            record.AsociatedObjects.push_back({true, cp});
+            auto* stage = checkpoints->AddComponent<ObjectiveStage>();
+            stage->stage = static_cast<int>(k);
+            stage->objects = {cp};
+        }
+        intro.LevelProperties.All.push_back(std::move(record));
+    }
+}
+
+void Markers(eng::Scene& scene, GameObject& root, const LevelSpec& spec, const Kit& kit) {
+    GameObject* markers = scene.CreateObject("Markers", &root.transform());
+    int i = 0;
+    for (const TargetSpec& t : spec.creatures) Creature(scene, markers->transform(), kit, t, ++i);
+}
+
+void HideInDestruction(GameObject& root, const LevelSpec& spec, LevelIntro& intro) {
+    for (const std::string& group : spec.destruction.hide)
+        if (eng::Transform* t = root.transform().Find(group))
+            intro.toDisableInDestructMode.push_back(&t->gameObject());
+}
+
+void Record(const LevelSpec& spec, LevelIntro& intro) {
+    intro.delay = spec.introDelay;
+    intro.disableThingDelay = spec.disableThingDelay;
+    intro.DelayTime = spec.statementDelay;
+    intro.AutoAttach = spec.autoAttach;
+    intro.LevelTime = spec.time;
+    intro.hintSprite = spec.hintSprite;
+    intro.Statment = spec.statement;
+    intro.destructionLevelPoints = spec.destruction.points;
+}
+
+GameObject* LevelRoot(eng::Scene& scene, const LevelSpec& spec, const Kit& kit) {
+    GameObject* root = scene.CreateObject("Level" + std::to_string(spec.number));
+    auto* intro = root->AddComponent<LevelIntro>();
+    Record(spec, *intro);
+    intro->Position = &Point(scene, root->transform(), "SpawnPoint", spec.spawn)->transform();
+    const SpawnSpec& d = spec.destruction.present ? spec.destruction.spawn : spec.spawn;
+    intro->destructModePos = &Point(scene, root->transform(), "DestructSpawnPoint", d)->transform();
+    IntroCamera(scene, *root, spec, *intro);
+    Objectives(scene, *root, spec, kit, *intro);
+    Markers(scene, *root, spec, kit);
+    HideInDestruction(*root, spec, *intro);
+    root->SetActive(false);
+    return root;
+}
+
+ExplosionType TypeOfSize(const std::string& size) {
+    if (size == "large") return ExplosionType::large;
+    if (size == "medium") return ExplosionType::medium;
+    return ExplosionType::small;
+}
+
+float SideOfSize(const std::string& size) {
+    if (size == "large") return 3.0f;
+    if (size == "medium") return 1.8f;
+    return 1.0f;
+}
+
+}  // namespace
+
+const char* TagOfKind(const std::string& kind) {
+    if (IsPerson(kind)) return "EatAble";
+    if (kind == "rabbit" || kind == "chicken") return "HealthIncrease";
+    if (kind == "wolf" || kind == "gorilla" || kind == "hyena" || kind == "crocodile")
+        return "FightingEatAble";
+    return "EatAbleAnimal";
+}
+
+std::vector<eng::Ref<GameObject>> BuildLevelRoots(eng::Scene& scene, const LevelContent& content) {
+    Kit kit;
+    std::vector<eng::Ref<GameObject>> roots;
+    for (const LevelSpec& spec : content.levels) roots.push_back(LevelRoot(scene, spec, kit));
+    return roots;
+}
+
+GameObject* BuildDestructionSet(eng::Scene& scene, const LevelContent& content, int level) {
+    Kit kit;
+    GameObject* set = scene.CreateObject("DestructionObjects");
+    if (level >= 1 && static_cast<size_t>(level) <= content.levels.size()) {
+        const DestructionSpec& d = content.levels[static_cast<size_t>(level - 1)].destruction;
+        int i = 0;
+        for (const PropSpec& p : d.props) {
+            float side = SideOfSize(p.size);
+            GameObject* prop =
+                scene.CreateObject("Prop_" + p.size + std::to_string(++i), &set->transform());
+            prop->transform().SetPosition(p.position + Vec3{0, side / 2, 0});
+            prop->transform().SetLocalScale({side, side, side});
+            prop->AddComponent<eng::BoxCollider>();
+            prop->AddComponent<eng::MeshRenderer>(kit.crate, kit.propPaint);
+            prop->AddComponent<ExplosionObjectType>()->explosionType = TypeOfSize(p.size);
+        }
+    }
+    set->SetActive(false);
+    return set;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The two environments of the play scene, built from the content's world layout: the jungle
+// (a height field with a river channel, trees and rocks) and the city (blocks of buildings
+// between roads, a canal with bridges, parks where levels play). Both start inactive; the
+// level manager switches one on. Nothing is built where a level places something.
+#include <vector>
+
+#include "platform/core/MathTypes.h"
+
+namespace eng {
+class GameObject;
+class Scene;
+}  // namespace eng
+struct LevelContent;
+struct JungleLayout;
+
+/// Points that must stay clear of trees, rocks and buildings (spawns, targets, checkpoints,
+/// props, free-mode spawns and coins) of one world.
+std::vector<eng::Vec3> ContentPoints(const LevelContent& content, bool city);
+
+/// "EnvJungle", inactive.
+eng::GameObject* BuildJungle(eng::Scene& scene, const LevelContent& content);
+/// "EnvCity", inactive.
+eng::GameObject* BuildCity(eng::Scene& scene, const LevelContent& content);
+
+/// Ground height of the jungle at (x, z): 0 on land, down to the river bed in the channel.
+float JungleGroundHeight(const JungleLayout& layout, float x, float z);
+/// Distance from (x, z) to the river's centre line.
+float DistanceToRiver(const JungleLayout& layout, float x, float z);
