@@ -101,6 +101,7 @@ eng::Routine StartElesticAttack::AttackingChange() {
         if (++chews == kChews) break;
         co_await eng::WaitForSeconds{0.01f};
     }
+    co_await eng::NextFrame{};  // the input sees the last bite before the cycle ends
     isAttackEatAble = false;
     if (eng::GameObject* blood = bloodEffect.Get()) blood->SetActive(false);
     if (eng::Transform* victim = transformNew.Get()) eng::Destroy(&victim->gameObject(), 1);

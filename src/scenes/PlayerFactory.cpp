@@ -9,6 +9,7 @@
 #include "gameplay/PredatorBiteTrigger.h"
 #include "gameplay/PredatorInput.h"
 #include "gameplay/StartElesticAttack.h"
+#include "gameplay/StrikeSlowMotion.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -264,6 +265,7 @@ GameObject* BuildPlayerCrocodile(eng::Scene& scene, Transform* parent) {
     PredatorAnimal& animal = AddLocomotion(*root);
     auto* predator = root->AddComponent<StartElesticAttack>();
     root->AddComponent<eng::AudioSource>();
+    root->AddComponent<StrikeSlowMotion>();  // the scene's slow motion, requested by strikes
     AddLook(*predator, animal);
     auto* an = root->AddComponent<eng::Animator>();
     an->SetController(CrocodileAnimator());
