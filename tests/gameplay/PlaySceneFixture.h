@@ -1,0 +1,91 @@
+#pragma once
+// The play scene built in-process, headless on the virtual clock, with the mode and level
+// stored first, as the menus leave them. Steps the frames and finds the scene's widgets.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "gameplay/LevelIntro.h"
+#include "gameplay/LevelManger.h"
+#include "gameplay/ObjectiveHandler.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/sdk/AnalyticsRecorder.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/WidgetQuery.h"
+#include "profile/PrefsManager.h"
+#include "scenes/GameBoot.h"
+#include "session/UIManagerObject.h"
+
+class PlayScene {
+  public:
+    eng::Application app;
+
+    PlayScene(const std::string& mode, int level) {
+        app.Module<eng::EventSystem>();
+        RegisterGameScenes(app.scenes());
+        PrefsManager::SetGameMode(mode);
+        PrefsManager::SetCurrentLevel(level);
+        app.scenes().LoadSceneNow(app.scenes().BuildIndexOf("GamePlay"));
+    }
+
+    UIManagerObject& ui() { return *UIManagerObject::instance(); }
+    ObjectiveHandler& tracker() { return *ObjectiveHandler::instance(); }
+    LevelManger& lm() { return *LevelManger::instance(); }
+    LevelIntro& intro() { return *lm().CurrentLevelIntro.Get(); }
+    eng::AnalyticsRecorder& analytics() { return eng::AnalyticsRecorder::Current(); }
+    float timeScale() { return app.time().timeScale; }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) app.Step();
+    }
+    /// Steps until `seconds` of game time have passed (at most 120 s of real time).
+    void GameSeconds(double seconds) {
+        double end = app.time().time + seconds - 1e-6;
+        double limit = app.time().realtimeSinceStartup + 120;
+        while (app.time().time < end && app.time().realtimeSinceStartup < limit) app.Step();
+    }
+    void RealSeconds(double seconds) {
+        double end = app.time().realtimeSinceStartup + seconds - 1e-6;
+        while (app.time().realtimeSinceStartup < end) app.Step();
+    }
+    /// Steps until `done` holds, for at most `realSeconds`; false when it never did.
+    bool Until(const std::function<bool()>& done, double realSeconds = 30) {
+        double limit = app.time().realtimeSinceStartup + realSeconds;
+        while (!done()) {
+            if (app.time().realtimeSinceStartup > limit) return false;
+            app.Step();
+        }
+        return true;
+    }
+
+    eng::GameObject* Find(const std::string& name) {
+        return app.scenes().activeScene()->FindObject(name, true);
+    }
+    bool Shown(const std::string& name) {
+        eng::GameObject* go = Find(name);
+        return go && go->activeInHierarchy();
+    }
+    std::string Text(const std::string& name) {
+        eng::GameObject* go = Find(name);
+        return go ? eng::WidgetText(*go) : "(no " + name + ")";
+    }
+
+    /// Mission: waits for the hand-over and the statement, then closes it by hand.
+    void StartPlaying() {
+        ASSERT_TRUE(Until([&] { return tracker().Started && Shown("ObjectivePanel"); }));
+        ui().SkipObjectivePanel();
+    }
+
+    int Designs(const std::string& name) {
+        return analytics().Count(eng::AnalyticsEvent::Kind::Design, name);
+    }
+    int Progressions(const char* status) {
+        int n = 0;
+        for (const auto& e : analytics().events())
+            n += e.kind == eng::AnalyticsEvent::Kind::Progression && e.status == status;
+        return n;
+    }
+};
