@@ -9,12 +9,14 @@
 #include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
+#include "scenes/art/ArtGalleryScene.h"
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
     scenes.Register({"Splash", BuildSplashScene, 10});
     scenes.Register({"MenuScene", BuildMenuScene, 30});
     scenes.Register({"GamePlay", BuildGamePlayScene, 60});
     scenes.Register({"Sandbox", BuildSandboxScene, 10});
+    scenes.Register({"ArtGallery", BuildArtGalleryScene, 10});
 }
 
 std::filesystem::path ProfileFile(const std::filesystem::path& dataDir) {

@@ -1,0 +1,67 @@
+#pragma once
+// Procedural animation of a model made of jointed parts. Gameplay only sets the inputs; the
+// rig eases towards them and poses the joints every frame (LateUpdate, after gameplay moved
+// the model). This base poses what every body shares: the whole-body joint (lying on the side
+// when dead, sunk when swimming) and the jaw; derived rigs pose their limbs and tails.
+#include "platform/core/Component.h"
+#include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+
+namespace eng {
+class Transform;
+}
+
+/// A joint and the local pose it was built with; animation is applied on top of that pose.
+struct RigJoint {
+    eng::Ref<eng::Transform> t;
+    eng::Vec3 restPosition;
+    eng::Quat restRotation;
+
+    RigJoint() = default;
+    explicit RigJoint(eng::Transform& joint);
+    /// Rest rotation followed by `euler` degrees; rest position plus `offset` metres.
+    void Set(eng::Vec3 euler, eng::Vec3 offset = {}) const;
+    explicit operator bool() const { return static_cast<bool>(t); }
+};
+
+class ProceduralRig : public eng::Component {
+  public:
+    // Inputs: set them any time.
+    float speed = 0;        ///< 0 standing .. 1 running
+    bool swimming = false;  ///< swimming pose and stroke
+    float bite = 0;         ///< 0 jaw closed .. 1 fully open
+    bool dead = false;      ///< lies on its side, limbs still
+    bool held = false;      ///< hangs in a predator's jaw, limbs flailing
+
+    // Set by the model builder.
+    RigJoint pose;  ///< whole-body joint: rolls over when dead, sinks when swimming
+    RigJoint jaw;   ///< optional; pitches down as the jaw opens
+    float jawOpenDegrees = 35;
+    float deadLift = 0.2f;        ///< metres the body rises on its side, so it rests on the ground
+    float swimSink = 0.2f;        ///< metres the body sinks while swimming
+    float stepsPerSecond = 1.6f;  ///< gait cycles per second at full speed
+
+    /// The eased states, 0..1.
+    float jawOpen() const { return jaw_; }
+    float deadAmount() const { return dead_; }
+    float swimAmount() const { return swim_; }
+
+    void LateUpdate() override;
+
+  protected:
+    struct Motion {
+        float dt = 0;
+        float time = 0;   ///< seconds since the rig started
+        float phase = 0;  ///< gait phase, radians
+        float walk = 0;   ///< weight of the gait: speed, less when dead or held
+        float swim = 0;   ///< 0..1
+        float held = 0;   ///< 0..1
+        float dead = 0;   ///< 0..1
+    };
+    /// Poses the limbs for this frame.
+    virtual void Animate(const Motion& m) = 0;
+
+  private:
+    float speed_ = 0, swim_ = 0, jaw_ = 0, dead_ = 0, held_ = 0;
+    float phase_ = 0, time_ = 0;
+};
