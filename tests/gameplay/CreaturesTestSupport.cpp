@@ -127,6 +127,11 @@ void CreatureWorld::RunFor(double seconds) {
     while (app_->time().realtimeSinceStartup < end) app_->Step();
 }
 
+void CreatureWorld::RunForGameTime(double seconds) {
+    double end = app_->time().time + seconds - 1e-9;
+    while (app_->time().time < end) app_->Step();
+}
+
 int CreatureWorld::ErrorsStartingWith(std::string_view prefix) const {
     int n = 0;
     for (const eng::AnalyticsEvent& e : eng::AnalyticsRecorder::Current().events())

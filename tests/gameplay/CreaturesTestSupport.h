@@ -53,7 +53,9 @@ class CreatureWorld {
     eng::GameObject* Spawn(std::string_view kind, eng::Vec3 at);
     /// Runs frames for `seconds` of the virtual clock.
     void RunFor(double seconds);
-    /// Runs frames until `done` or `seconds` have passed; true when done.
+    /// Runs frames for `seconds` of game time (longer in slow motion).
+    void RunForGameTime(double seconds);
+    /// Runs frames until `done` or `seconds` of real time have passed; true when done.
     template <class Pred>
     bool RunUntil(Pred done, double seconds) {
         double end = app_->time().realtimeSinceStartup + seconds;
