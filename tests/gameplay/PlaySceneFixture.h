@@ -41,11 +41,13 @@ class PlayScene {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app.Step();
     }
-    /// Steps until `seconds` of game time have passed (at most 120 s of real time).
+    /// Steps until `seconds` of game time have passed, or game time stops (time scale 0).
     void GameSeconds(double seconds) {
         double end = app.time().time + seconds - 1e-6;
-        double limit = app.time().realtimeSinceStartup + 120;
-        while (app.time().time < end && app.time().realtimeSinceStartup < limit) app.Step();
+        while (app.time().time < end) {
+            app.Step();
+            if (app.time().timeScale == 0) return;
+        }
     }
     void RealSeconds(double seconds) {
         double end = app.time().realtimeSinceStartup + seconds - 1e-6;

@@ -1,0 +1,184 @@
+// The session controller during play: the typed statement with time frozen, points and their
+// effects, ability counters, the gift button and the pause menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "gameplay/PlaySceneFixture.h"
+#include "platform/audio/AudioListener.h"
+
+namespace {
+
+constexpr int kRiverRun = 4;  // a Progress level of 3 checkpoints
+
+struct Statement : ::testing::Test {
+    PlayScene s{"challange", 3};
+    void OpenWith(const std::string& text) {
+        s.Frames(1);
+        s.intro().Statment = text;
+        ASSERT_TRUE(s.Until([&] { return s.Shown("ObjectivePanel"); }));
+    }
+};
+
+TEST_F(Statement, IsTypedInRealTimeWhileGameTimeStands) {
+    OpenWith("Bite 3.");
+    double gameTime = s.app.time().time;
+    EXPECT_EQ(s.timeScale(), 0);
+    EXPECT_FALSE(s.Shown("RCC_Canvas"));
+    s.RealSeconds(0.1);
+    std::string partial = s.Text("ObjectiveText");
+    EXPECT_FALSE(partial.empty());
+    EXPECT_LT(partial.size(), 7u);
+    EXPECT_EQ(std::string("Bite 3.").substr(0, partial.size()), partial);
+    s.RealSeconds(0.5);
+    EXPECT_EQ(s.Text("ObjectiveText"), "Bite 3.");
+    EXPECT_EQ(s.Text("ObjectiveText2"), "Bite 3.");
+    EXPECT_EQ(s.app.time().time, gameTime);
+}
+
+TEST_F(Statement, OfNoCharactersStaysEmptyAndStillClosesAfterSevenRealSeconds) {
+    OpenWith("");
+    s.RealSeconds(6.9);
+    EXPECT_EQ(s.Text("ObjectiveText"), "");
+    EXPECT_TRUE(s.Shown("ObjectivePanel"));
+    s.RealSeconds(0.2);
+    EXPECT_FALSE(s.Shown("ObjectivePanel"));
+    EXPECT_EQ(s.timeScale(), 1);
+    EXPECT_TRUE(s.Shown("RCC_Canvas"));
+}
+
+TEST_F(Statement, ClosedByHandItIsNotClosedAgainByTheAutoClose) {
+    OpenWith("Hunt.");
+    s.RealSeconds(1);
+    s.ui().SkipObjectivePanel();
+    EXPECT_FALSE(s.Shown("ObjectivePanel"));
+    EXPECT_EQ(s.timeScale(), 1);
+    s.ui().ShowDialog("Watch out!");  // a later dialog on the same panel
+    s.RealSeconds(7);
+    EXPECT_TRUE(s.Shown("ObjectivePanel"));
+    EXPECT_EQ(s.Text("ObjectiveText"), "Watch out!");
+    EXPECT_EQ(s.timeScale(), 0);
+}
+
+TEST(Points, AboveOneThousandReachTheObjectiveOutsideFreeMode) {
+    PlayScene s("challange", kRiverRun);
+    s.StartPlaying();
+    PrefsManager::SetCoinsValue(0);
+    s.ui().PointsCounter(1000);
+    EXPECT_EQ(s.tracker().Progress, 0);
+    EXPECT_EQ(s.Text("PointCounterText"), "1000");
+    s.ui().PointsCounter(1);
+    EXPECT_EQ(s.tracker().Progress, 1);
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 0);
+}
+
+TEST(Points, InFreeModeArePaidAsCoins) {
+    PlayScene s("free", 1);
+    PrefsManager::SetCoinsValue(5);
+    s.ui().PointsCounter(100);
+    s.ui().PointsCounter(1200);
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 1305);
+}
+
+TEST(Points, APerfectAttackShowsOneEffectAndASecondAwardWithinASecondNone) {
+    PlayScene s("challange", 2);
+    s.StartPlaying();
+    auto shown = [&] {
+        int n = 0;
+        for (int i = 1; i <= 3; ++i) n += s.Shown("PerfectAttack" + std::to_string(i));
+        return n;
+    };
+    s.ui().PointsCounter(40);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(s.Shown("TextEffect"));
+    s.GameSeconds(0.5);
+    s.ui().PointsCounter(40);
+    EXPECT_EQ(shown(), 1);
+    s.GameSeconds(0.6);  // the first award's OffEffect, not rescheduled by the second
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(s.ui().isEffectOn);
+}
+
+TEST(Abilities, ACountOfZeroReadsAD) {
+    PlayScene s("challange", 2);
+    struct {
+        int count;
+        const char* shown;
+    } cases[] = {{0, "AD"}, {3, "3"}, {12, "12"}};
+    for (const auto& c : cases) {
+        s.ui().UpdateAbilityCount(c.count, 2);
+        EXPECT_EQ(s.Text("FireBallButtonCount"), c.shown);
+    }
+    EXPECT_EQ(s.Text("FireEffectButtonCount"), "1");  // a fresh profile has one of each
+}
+
+TEST(Gift, CountdownTextPadsMinutesAndSeconds) {
+    struct {
+        float left;
+        const char* shown;
+    } cases[] = {{75.5f, "01 : 15"}, {9, "00 : 09"}, {0, "00 : 00"}, {600, "010 : 00"}};
+    for (const auto& c : cases) EXPECT_EQ(UIManagerObject::GiftCountdownText(c.left), c.shown);
+}
+
+TEST(Gift, PaysFromFiftyToFiveHundredCoinsAndHidesTheButton) {
+    PlayScene s("challange", 2);
+    int lowest = 1000, highest = 0;
+    for (int i = 0; i < 3000; ++i) {
+        int before = PrefsManager::GetCoinsValue();
+        s.ui().GiveGiftAfterVideo();
+        int paid = PrefsManager::GetCoinsValue() - before;
+        ASSERT_EQ(s.Text("GiftAmountText"), std::to_string(paid));
+        lowest = std::min(lowest, paid);
+        highest = std::max(highest, paid);
+    }
+    EXPECT_EQ(lowest, 50);
+    EXPECT_EQ(highest, 500);
+    EXPECT_TRUE(s.Shown("GiftCongratsPanel"));
+    EXPECT_FALSE(s.Shown("GiftButton"));
+    EXPECT_EQ(s.Designs("Rewarded_ADGift_GameplayShown"), 3000);
+}
+
+TEST(Gift, WaitsWholeSecondsOfWallClockThenShowsTheButtonForItsTime) {
+    PlayScene s("challange", 2);
+    s.StartPlaying();
+    s.ui().giftTime = 3;
+    double start = s.app.time().realtimeSinceStartup;
+    s.ui().StartGiftVideo(2.9f);
+    ASSERT_TRUE(s.Until([&] { return s.ui()._startGiftTimer; }, 5));
+    EXPECT_NEAR(s.app.time().realtimeSinceStartup - start, 2.0, 0.05);
+    s.Frames(2);
+    EXPECT_TRUE(s.Shown("GiftButton"));
+    EXPECT_EQ(s.Text("GiftTimeText"), "00 : 02");
+    s.GameSeconds(3.1);
+    EXPECT_FALSE(s.Shown("GiftButton"));
+}
+
+TEST(PauseMenu, FreezesTimeATenthOfASecondLaterAndSilences) {
+    PlayScene s("challange", 2);
+    s.StartPlaying();
+    PrefsManager::SetSound(0.7f);
+    s.ui().ShowPauseMenu();
+    EXPECT_TRUE(s.Shown("PauseMenu"));
+    EXPECT_EQ(eng::AudioListener::volume(), 0);
+    EXPECT_FALSE(s.Shown("RCC_Canvas"));
+    s.GameSeconds(0.05);
+    EXPECT_EQ(s.timeScale(), 1);
+    s.GameSeconds(0.06);
+    EXPECT_EQ(s.timeScale(), 0);
+    s.ui().HidePauseMenu();
+    EXPECT_EQ(s.timeScale(), 1);
+    EXPECT_FLOAT_EQ(eng::AudioListener::volume(), 0.7f);
+    EXPECT_TRUE(s.Shown("RCC_Canvas"));
+}
+
+TEST(PauseMenu, ClosedWithinItsFirstTenthTheGameIsNotFrozenAfterwards) {
+    PlayScene s("challange", 2);
+    s.StartPlaying();
+    s.ui().ShowPauseMenu();
+    s.GameSeconds(0.03);
+    s.ui().HidePauseMenu();
+    s.GameSeconds(0.2);
+    EXPECT_EQ(s.timeScale(), 1);
+}
+
+}  // namespace
