@@ -188,7 +188,8 @@ std::vector<std::pair<std::string, Template>> CreatureTemplates() {
     // People: tag "EatAble".
     add("person", Person(PersonKind::Civilian, 0, Temper::Timid, 0));
     add("shopper", Person(PersonKind::Civilian, 1, Temper::Timid, 0));
-    add("dock_worker", Person(PersonKind::Civilian, 2, Temper::Timid, 0));
+    add("dockworker", Person(PersonKind::Civilian, 2, Temper::Timid, 0));
+    add("zookeeper", Person(PersonKind::Civilian, 3, Temper::Timid, 0));
     add("villager", Person(PersonKind::Villager, 0, Temper::Timid, 0));
     add("poacher", Person(PersonKind::Poacher, 0, Temper::Aggressive, 4));
     add("hunter", Person(PersonKind::Hunter, 0, Temper::Aggressive, 5));

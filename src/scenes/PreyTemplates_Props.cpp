@@ -136,6 +136,13 @@ std::vector<std::pair<std::string, Template>> PropTemplates() {
         {"hut_large", Prop("hut_large", {T::large, {4, 3, 4}, Color::Hex(0xb89a5a), "noise", 16})},
         {"container_large",
          Prop("container_large", {T::large, {2.5f, 2.6f, 6}, Color::Hex(0x2f8a4a), "grid", 16})},
+        // One of each size under a plain name, for content that only knows the size.
+        {"prop_small",
+         Prop("prop_small", {T::small, {1, 1, 1}, Color::Hex(0xa0703c), "stripe", 6})},
+        {"prop_medium",
+         Prop("prop_medium", {T::medium, {1.8f, 1.8f, 1.8f}, Color::Hex(0xd05050), "check", 10})},
+        {"prop_large",
+         Prop("prop_large", {T::large, {3, 3, 3}, Color::Hex(0xb89a5a), "noise", 16})},
         {"boat", {"boat", BuildBoat}},
         {"coin", {"coin", [](GameObject& root) { BuildCoin(root, "coin", false); }}},
         {"lootbox_coin",
