@@ -134,8 +134,10 @@ void BuildStage(Scene& scene) {
     cam->SetTag("MainCamera");
     auto* c = cam->AddComponent<Camera>();
     c->farClipPlane = 400;
-    cam->transform().SetPosition({0, 55, -95});
-    cam->transform().SetRotation(Quat::Euler(35, 0, 0));
+    // At the field's edge, low, looking across it as a game camera would: nearly every model
+    // is in view, the near ones inside the shadow distance.
+    cam->transform().SetPosition({0, 9, -kHalfField - 8});
+    cam->transform().SetRotation(Quat::Euler(12, 0, 0));
     GameObject* sun = scene.CreateObject("Sun");
     auto* light = sun->AddComponent<Light>();
     light->shadows = LightShadows::Soft;

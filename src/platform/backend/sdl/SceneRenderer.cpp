@@ -10,6 +10,7 @@
 
 #include "platform/backend/sdl/RenderTarget.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/QualitySettings.h"
 
 namespace eng {
@@ -219,25 +220,41 @@ void SceneRenderer::Draw(const RenderFrame& frame, const RenderTarget& target) {
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::UploadInstances(const CameraView& view) {
+void SceneRenderer::UploadInstances(const CameraView& view, bool shadows) {
     instances_.clear();
     firstInstance_.clear();
-    auto add = [&](const std::vector<DrawBatch>& batches) {
-        for (const DrawBatch& b : batches) {
-            firstInstance_.push_back(instances_.size());
-            for (const DrawInstance& d : b.instances) {
-                GlMeshCache::Instance inst;
-                std::copy(d.world.m, d.world.m + 16, inst.model);
-                inst.color[0] = d.color.r;
-                inst.color[1] = d.color.g;
-                inst.color[2] = d.color.b;
-                inst.color[3] = d.color.a;
-                instances_.push_back(inst);
-            }
-        }
+    shadowRanges_.clear();
+    auto push = [&](const DrawInstance& d) {
+        GlMeshCache::Instance inst;
+        std::copy(d.world.m, d.world.m + 16, inst.model);
+        inst.color[0] = d.color.r;
+        inst.color[1] = d.color.g;
+        inst.color[2] = d.color.b;
+        inst.color[3] = d.color.a;
+        instances_.push_back(inst);
     };
-    add(view.opaque);
-    add(view.transparent);
+    for (const auto* batches : {&view.opaque, &view.transparent})
+        for (const DrawBatch& b : *batches) {
+            firstInstance_.push_back(instances_.size());
+            for (const DrawInstance& d : b.instances) push(d);
+        }
+    // The shadow casters follow: only those inside the light's box, which covers the shadow
+    // distance, not the whole view.
+    if (shadows) {
+        const Frustum box = Frustum::FromMatrix(shadowMap_.viewProjection());
+        for (const DrawBatch& b : view.opaque) {
+            Range r{instances_.size(), 0};
+            if (b.castShadows && b.mesh) {
+                const Bounds local = b.mesh->bounds();
+                for (const DrawInstance& d : b.instances)
+                    if (box.Intersects(local.Transformed(d.world))) {
+                        push(d);
+                        ++r.count;
+                    }
+            }
+            shadowRanges_.push_back(r);
+        }
+    }
     if (!instances_.empty()) meshes_.UploadInstances(instances_.data(), instances_.size());
 }
 
@@ -257,9 +274,12 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const CameraView& view,
     vs.shadows = vs.sun.present && vs.sun.shadows && q.shadows != ShadowQuality::Disable &&
                  q.shadowDistance > 0 && shadowMap_.Ensure(q.shadowResolution);
 
-    UploadInstances(view);
+    if (vs.shadows)
+        shadowMap_.Fit(view.position, view.rotation * Vec3::Forward(), vs.sun.direction,
+                       q.shadowDistance);
+    UploadInstances(view, vs.shadows);
     if (vs.shadows) {
-        RenderShadowMap(view, vs.sun);
+        RenderShadowMap(view);
         target.Bind();
     }
     glViewport(x, y, w, h);
@@ -314,9 +334,7 @@ void SceneRenderer::DrawSky(const RenderFrame& frame, const ViewState& vs) {
     ++stats_.drawCalls;
 }
 
-void SceneRenderer::RenderShadowMap(const CameraView& view, const Sun& sun) {
-    const QualityLevel& q = QualitySettings::current();
-    shadowMap_.Fit(view.position, view.rotation * Vec3::Forward(), sun.direction, q.shadowDistance);
+void SceneRenderer::RenderShadowMap(const CameraView& view) {
     shadowMap_.BeginPass();
     GlShader& sh = shaders_.depth;
     sh.Use();
@@ -330,11 +348,11 @@ void SceneRenderer::RenderShadowMap(const CameraView& view, const Sun& sun) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     for (size_t i = 0; i < view.opaque.size(); ++i) {
-        const DrawBatch& b = view.opaque[i];
-        if (!b.castShadows) continue;
-        const GlMeshCache::Entry* e = meshes_.Get(b.mesh);
+        const Range& r = shadowRanges_[i];
+        if (r.count == 0) continue;
+        const GlMeshCache::Entry* e = meshes_.Get(view.opaque[i].mesh);
         if (!e) continue;
-        meshes_.DrawInstanced(*e, firstInstance_[i], static_cast<int>(b.instances.size()));
+        meshes_.DrawInstanced(*e, r.first, r.count);
         ++stats_.drawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

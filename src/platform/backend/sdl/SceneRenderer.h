@@ -46,8 +46,8 @@ class SceneRenderer {
     Sun FindSun(const RenderFrame& frame) const;
     void DrawView(const RenderFrame& frame, const CameraView& view, const RenderTarget& target);
     void DrawSky(const RenderFrame& frame, const ViewState& vs);
-    void UploadInstances(const CameraView& view);
-    void RenderShadowMap(const CameraView& view, const Sun& sun);
+    void UploadInstances(const CameraView& view, bool shadows);
+    void RenderShadowMap(const CameraView& view);
     void DrawMeshBatch(const DrawBatch& batch, size_t first, ViewState& vs);
     void DrawParticles(const ParticleDraw& p, ViewState& vs);
     void SetViewUniforms(GlShader& s, ViewState& vs);
@@ -61,7 +61,12 @@ class SceneRenderer {
     unsigned particleVao_ = 0;
     unsigned particleVbo_ = 0;
     std::vector<GlMeshCache::Instance> instances_;
+    struct Range {
+        size_t first;
+        int count;
+    };
     std::vector<size_t> firstInstance_;  // per batch of the view: opaque, then transparent
+    std::vector<Range> shadowRanges_;    // per opaque batch: its casters in the light's box
     std::vector<float> particleData_;
     long framesDrawn_ = 0;
     Stats stats_;
