@@ -19,7 +19,7 @@ constexpr int kLieDownAction = 11;
 }  // namespace
 
 void PredatorInput::Awake() {
-    attackButton = "RandomAttack";
+    attackButton = kRandomAttackButton;
     animal = GetComponent<eng::AnimalController>();
     eng::AnimalInput::Awake();
     if (!mapDefaultKeys) return;

@@ -32,6 +32,8 @@ class PredatorInput : public eng::AnimalInput {
     std::string eatAnimalButton = "EatAnimal";
     std::string lieDownButton = "LieDown";
 
+    /// The random-bite button (key x) that the HUD's bite button presses.
+    static constexpr const char* kRandomAttackButton = "RandomAttack";
     static constexpr const char* kHungerFailText = "Beware of health  you are out of food ";
 
     /// Presses a named button for the next input step (the HUD's on-screen buttons).

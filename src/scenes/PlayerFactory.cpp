@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "gameplay/AIShowForAttack.h"
+#include "gameplay/ChangeCanvasGroup.h"
 #include "gameplay/OrbitFreeLookCamera.h"
 #include "gameplay/PredatorAnimal.h"
 #include "gameplay/PredatorBiteTrigger.h"
@@ -17,12 +19,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/packages/AIAgent.h"
 #include "platform/packages/AnimalAnimatorFactory.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "profile/PrefsManager.h"
+#include "scenes/UiBuild.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/CrocodileRig.h"
 #include "scenes/art/CrocodileSkins.h"
@@ -256,7 +263,76 @@ eng::Routine Lunge(eng::Ref<Transform> crocodile, eng::Ref<Transform> victim) {
     }
 }
 
+// --- target button ---------------------------------------------------------------------------
+
+bool Strikable(GameObject& go) {
+    static const char* const kTags[] = {"EatAble", "EatAbleAnimal", "FightingEatAble",
+                                        "NotEatAble"};
+    bool tagged = false;
+    for (const char* t : kTags) tagged = tagged || go.CompareTag(t);
+    auto* ai = go.GetComponent<eng::AIAgent>();
+    return tagged && go.activeInHierarchy() && !(ai && ai->dead());
+}
+
+// The nearest victim within its own attacking distance of `from`, or null.
+GameObject* NearestVictim(eng::Scene& scene, const Transform& from) {
+    GameObject* best = nullptr;
+    float bestDistance = 0;
+    for (const auto& owned : scene.objects()) {
+        GameObject& go = *owned;
+        auto* prey = go.GetComponent<AIShowForAttack>();
+        if (!prey || go.IsDestroyPending() || !Strikable(go)) continue;
+        if (go.transform().IsChildOf(from)) continue;  // already in the jaw
+        float d = eng::Distance(go.transform().position(), from.position());
+        if (d <= prey->attackingDistance && (!best || d < bestDistance)) {
+            best = &go;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+// Keeps the button on the nearest victim, a few times a second (a scene task).
+eng::Routine TrackVictims(eng::Ref<ChangeCanvasGroup> button, eng::Ref<GameObject> crocodile) {
+    for (;;) {
+        ChangeCanvasGroup* b = button.Get();
+        GameObject* c = crocodile.Get();
+        if (!b || !c) co_return;
+        GameObject* victim = NearestVictim(c->scene(), c->transform());
+        b->AiPlayer = victim;
+        if (auto* group = b->GetComponent<eng::CanvasGroup>()) {
+            group->SetAlpha(victim ? 1.0f : 0.0f);
+            group->SetInteractable(victim != nullptr);
+            group->SetBlocksRaycasts(victim != nullptr);
+        }
+        co_await eng::Delay{200};
+    }
+}
+
 }  // namespace
+
+GameObject* AddTargetButton(Transform& canvas, GameObject& crocodile) {
+    eng::Ref<GameObject> croc(crocodile);
+    eng::Button* button = ui::Button(canvas, "TargetButton", "STRIKE",
+                                     {ui::kBottomRight, {-470, 400}, {190, 190}}, {});
+    GameObject& go = button->gameObject();
+    go.AddComponent<eng::CanvasGroup>()->SetAlpha(0);
+    auto* change = go.AddComponent<ChangeCanvasGroup>();
+    eng::Ref<ChangeCanvasGroup> target(change);
+    button->onClick.AddListener(change, [croc, target] {
+        ChangeCanvasGroup* t = target.Get();
+        GameObject* c = croc.Get();
+        if (!t || !c || !t->AiPlayer) return;
+        t->ButtonSetTarget();
+        StartStrike(*c);
+    });
+    eng::Image* hand =
+        ui::Picture(go.transform(), "Hand", "hand", {ui::kCenter, {60, -90}, {110, 110}});
+    hand->gameObject().SetActive(false);
+    change->hand = &hand->gameObject();
+    crocodile.scene().RunTask(TrackVictims(change, croc));
+    return &go;
+}
 
 GameObject* BuildPlayerCrocodile(eng::Scene& scene, Transform* parent) {
     GameObject* root = scene.CreateObject("Player", parent);

@@ -22,6 +22,11 @@ eng::GameObject* BuildPlayerCrocodile(eng::Scene& scene, eng::Transform* parent)
 /// relative to it.
 OrbitFreeLookCamera& AddFollowCamera(eng::GameObject& rig, eng::GameObject& crocodile);
 
+/// The target button on the controls `canvas` ("TargetButton", with its hand hint "Hand"):
+/// shown while a victim is within its attacking distance of the crocodile, it picks the
+/// nearest one and strikes it.
+eng::GameObject* AddTargetButton(eng::Transform& canvas, eng::GameObject& crocodile);
+
 /// Starts the strike on the crocodile's current Target: it lunges at it and plays the strike
 /// clip. False when there is no target or the crocodile is busy or dead.
 bool StartStrike(eng::GameObject& crocodile);

@@ -17,8 +17,11 @@
 #include "platform/packages/MinimapMarker.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "profile/PrefsManager.h"
 #include "scenes/PlayerFactory.h"
+#include "scenes/UiBuild.h"
 
 using creatures::CreatureWorld;
 using creatures::LevelSetup;
@@ -155,6 +158,28 @@ TEST(Strike, StartStrikeLungesAtTheTargetAndTheClipLandsTheBlow) {
     EXPECT_EQ(deer->transform().parent(), w.predator->GoatBite->parent()) << "a deer: GoatBite";
     ASSERT_TRUE(w.RunUntil([&] { return w.app().time().timeScale == 1.0f; }, 5))
         << "the clip's second blow call restores it";
+}
+
+TEST(Strike, TheHudTargetButtonOffersTheNearestVictimInReachAndStrikesIt) {
+    CreatureWorld w;
+    GameObject* canvas = w.scene().CreateObject("Controls");
+    ui::Canvas(*canvas);
+    GameObject* button = AddTargetButton(canvas->transform(), *w.player);
+    auto* target = button->GetComponent<ChangeCanvasGroup>();
+    auto* group = button->GetComponent<eng::CanvasGroup>();
+    w.RunFor(0.3);
+    EXPECT_FALSE(target->AiPlayer) << "nobody in reach";
+    EXPECT_EQ(group->alpha(), 0);
+    GameObject* far = w.Spawn("deer", {0, 0, 11.5f});
+    GameObject* near = w.Spawn("deer", {3, 0, 7});
+    w.Spawn("deer", {0, 0, 30});  // beyond its attacking distance
+    w.RunFor(0.3);
+    EXPECT_EQ(target->AiPlayer.Get(), near);
+    EXPECT_EQ(group->alpha(), 1);
+    ASSERT_TRUE(button->GetComponent<eng::Button>()->Click());
+    EXPECT_EQ(w.predator->Target.Get(), &near->transform());
+    EXPECT_TRUE(w.RunUntil([&] { return near->GetComponent<eng::AIAgent>()->dead(); }, 1));
+    EXPECT_FALSE(far->GetComponent<eng::AIAgent>()->dead());
 }
 
 TEST(Strike, TheVictoryOrbitFollowsTheSecondTargetAndTurnsByItself) {
