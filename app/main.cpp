@@ -10,6 +10,7 @@
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/backend/headless/ScriptDriver.h"
 #include "platform/core/Application.h"
+#include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PlayerPrefs.h"
 #include "profile/PrefsCommand.h"
@@ -89,6 +90,11 @@ bool LoadScript(const Args& a, eng::ScriptDriver& script) {
     return false;
 }
 
+// The analytics stand-in keeps every event of the run in the data directory too.
+void OpenAnalytics(const std::filesystem::path& dataDir) {
+    eng::AnalyticsRecorder::Current().Open(dataDir / "analytics.jsonl");
+}
+
 void LogStop(eng::Application& app) {
     spdlog::info("stopped after {} frames, {:.2f} s", app.time().frameCount,
                  app.time().realtimeSinceStartup);
@@ -98,6 +104,7 @@ int RunHeadless(const Args& a, const std::filesystem::path& dataDir) {
     eng::Application app(eng::AppConfig{true, a.seed});
     eng::ScriptDriver script;
     if (!LoadScript(a, script)) return 2;
+    OpenAnalytics(dataDir);
     if (!BootGame(app, GameOptions{dataDir, a.scene})) return 2;
     int code =
         eng::HeadlessRunner::Run(app, {a.seconds, a.frames}, a.script.empty() ? nullptr : &script);
@@ -122,6 +129,7 @@ int RunWindowed(const Args& a, const std::filesystem::path& dataDir) {
     eng::ScriptDriver script;
     if (!LoadScript(a, script)) return 2;
     eng::WindowRunner runner(app, *window);
+    OpenAnalytics(dataDir);
     if (!BootGame(app, GameOptions{dataDir, a.scene})) return 2;
     int code = runner.Run({a.seconds, a.frames}, a.script.empty() ? nullptr : &script);
     LogStop(app);

@@ -113,8 +113,8 @@ eng::GameObject* Walker(PlayScene& s, eng::Vec3 at) {
 TEST(Checkpoint, CountsTheFirstEntryOnlyAndOnlyTheCurrentOneIsThere) {
     PlayScene s("challange", kRiverRun);
     s.StartPlaying();
-    eng::GameObject* first = s.Find("Checkpoint1");
-    eng::GameObject* second = s.Find("Checkpoint2");
+    eng::GameObject* first = s.InLevel("Checkpoints/Checkpoint1");
+    eng::GameObject* second = s.InLevel("Checkpoints/Checkpoint2");
     s.Frames(2);
     EXPECT_TRUE(first->activeInHierarchy());
     EXPECT_FALSE(second->activeInHierarchy());

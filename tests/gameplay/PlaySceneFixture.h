@@ -12,6 +12,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/WidgetQuery.h"
@@ -65,6 +66,11 @@ class PlayScene {
 
     eng::GameObject* Find(const std::string& name) {
         return app.scenes().activeScene()->FindObject(name, true);
+    }
+    /// An object of the playing level root by path, e.g. "Checkpoints/Checkpoint2".
+    eng::GameObject* InLevel(const std::string& path) {
+        eng::Transform* t = lm().CurrentLevelIntro->transform().Find(path);
+        return t ? &t->gameObject() : nullptr;
     }
     bool Shown(const std::string& name) {
         eng::GameObject* go = Find(name);
