@@ -41,8 +41,9 @@ void CrocodileRig::AnimateLegs(const Motion& m) {
         // Swimming folds the legs back along the flanks; flailing kicks them fast.
         const float fold = m.swim * (leg.front ? 70 : 85);
         const float kick = std::sin(m.time * 14 + leg.phase) * 35 * m.held;
-        const float stiff = m.dead * 20;
-        leg.hip.Set({swing + fold + kick, 0, leg.side * (lift + stiff) * 0.6f});
+        // Dead, the legs stiffen under the body, so on its side they stick out sideways.
+        const float tuck = m.dead * 45;
+        leg.hip.Set({swing + fold + kick, 0, leg.side * (lift * 0.6f - tuck)});
         leg.knee.Set({-lift * 0.8f - m.swim * 20, 0, 0});
     }
 }
