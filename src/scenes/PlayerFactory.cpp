@@ -30,9 +30,9 @@
 #include "platform/ui/Image.h"
 #include "profile/PrefsManager.h"
 #include "scenes/UiBuild.h"
-#include "scenes/art/ArtKit.h"
 #include "scenes/art/CrocodileRig.h"
 #include "scenes/art/CrocodileSkins.h"
+#include "scenes/art/EffectPresets.h"
 #include "scenes/art/ModelLibrary.h"
 
 using eng::GameObject;
@@ -164,16 +164,10 @@ void AddBiteVolume(Transform& jaw) {
 }
 
 // A particle effect child, hidden until the game shows it.
-GameObject& AddEffect(Transform& parent, const char* name, Vec3 at, eng::Color color, float rate) {
+GameObject& AddEffect(Transform& parent, const char* name, Vec3 at, Effect effect) {
     GameObject* go = parent.gameObject().scene().CreateObject(name, &parent);
     go->transform().SetLocalPosition(at);
-    auto* ps = go->AddComponent<eng::ParticleSystem>();
-    ps->main.startLifetime = 0.8f;
-    ps->main.startSpeed = 1.5f;
-    ps->main.startSize = 0.15f;
-    ps->main.startColor = color;
-    ps->emission.rateOverTime = rate;
-    ps->material = ArtKit::Current().Particles(std::string(name) + " particles", color, false);
+    EffectPresets::Apply(*go->AddComponent<eng::ParticleSystem>(), effect);
     go->SetActive(false);
     return *go;
 }
@@ -193,13 +187,12 @@ eng::AnimationClipPtr ScaleUpClip() {
 
 void AddEffects(StartElesticAttack& p, GameObject& model, Transform& jaw) {
     Transform& root = p.transform();
-    p.bloodEffect = &AddEffect(jaw, "BloodEffect", {0, 0.1f, 0.7f}, {0.7f, 0.05f, 0.05f, 1}, 40);
-    p.swimPartical = &AddEffect(root, "SwimWake", {0, 0.1f, -1.5f}, {0.9f, 0.95f, 1, 0.8f}, 30);
-    GameObject& coin = AddEffect(root, "CoinEffect", {0, 1.5f, 0}, {1, 0.85f, 0.2f, 1}, 0);
-    coin.GetComponent<eng::ParticleSystem>()->emission.bursts.push_back({0, 20, 1, 0});
+    p.bloodEffect = &AddEffect(jaw, "BloodEffect", {0, 0.1f, 0.7f}, Effect::Blood);
+    p.swimPartical = &AddEffect(root, "SwimWake", {0, 0.1f, -1.5f}, Effect::SwimWake);
+    GameObject& coin = AddEffect(root, "CoinEffect", {0, 1.5f, 0}, Effect::CoinSparkle);
     coin.AddComponent<eng::AudioSource>();
     p.coinEffect = &coin;
-    p.CompleteEffect = &AddEffect(root, "CompleteEffect", {0, 2, 0}, {1, 1, 0.4f, 1}, 60);
+    p.CompleteEffect = &AddEffect(root, "CompleteEffect", {0, 2, 0}, Effect::CoinSparkle);
     auto* anim = model.AddComponent<eng::Animation>();
     anim->playAutomatically = false;
     anim->AddClip(ScaleUpClip());

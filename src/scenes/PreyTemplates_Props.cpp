@@ -13,6 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Renderer.h"
 #include "scenes/PreyTemplates.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/ModelLibrary.h"
@@ -24,14 +25,6 @@ using eng::Vec3;
 
 namespace {
 
-struct PropSpec {
-    ExplosionType size = ExplosionType::small;
-    Vec3 extent{1, 1, 1};  ///< metres
-    Color color = Color::White();
-    const char* pattern = "noise";
-    int pieces = 8;
-};
-
 // A body the bite volumes can hear (triggers ignore static colliders) that stays put.
 void AddSolidBox(GameObject& go, Vec3 size, Vec3 center) {
     go.AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
@@ -40,22 +33,46 @@ void AddSolidBox(GameObject& go, Vec3 size, Vec3 center) {
     box->SetCenter(center);
 }
 
-void BuildProp(GameObject& root, const std::string& kind, const PropSpec& s) {
-    root.SetTag("Exploder");
-    root.AddComponent<ExplosionObjectType>()->explosionType = s.size;
-    AddSolidBox(root, s.extent, {0, s.extent.y / 2, 0});
-    ArtKit& kit = ArtKit::Current();
-    eng::MaterialPtr paint = kit.Lit("prop " + kind, s.color, 0.1f, s.pattern);
-    ArtKit::Part(root.transform(), "Body", kit.Box(), paint, {0, s.extent.y / 2, 0}, {}, s.extent);
-    ArtKit::Part(root.transform(), "Lid", kit.Box(), kit.Lit("prop trim", Color::Hex(0x4a3a2a)),
-                 {0, s.extent.y, 0}, {}, {s.extent.x * 1.05f, 0.08f, s.extent.z * 1.05f});
-    auto* exploder = root.AddComponent<eng::MeshExploder>();
-    exploder->settings.pieces = s.pieces;
-    exploder->settings.speed = 4 + s.extent.y;
+// The box round what `model` draws, in the coordinates of `root`.
+eng::Bounds LocalBounds(GameObject& root, GameObject& model) {
+    eng::Bounds b(root.transform().position() + Vec3{0, 0.5f, 0}, Vec3::One());
+    bool any = false;
+    for (eng::Renderer* r : model.GetComponentsInChildren<eng::Renderer>(true)) {
+        if (any)
+            b.Encapsulate(r->bounds());
+        else
+            b = r->bounds();
+        any = true;
+    }
+    b.center = root.transform().InverseTransformPoint(b.center);
+    return b;
 }
 
-Template Prop(const std::string& kind, PropSpec s) {
-    return {kind, [kind, s](GameObject& root) { BuildProp(root, kind, s); }};
+ExplosionType TypeOf(PropKind kind) {
+    switch (ModelLibrary::SizeOf(kind)) {
+        case PropSize::Small:
+            return ExplosionType::small;
+        case PropSize::Medium:
+            return ExplosionType::medium;
+        case PropSize::Large:
+            return ExplosionType::large;
+    }
+    return ExplosionType::small;
+}
+
+void BuildProp(GameObject& root, PropKind kind) {
+    root.SetTag("Exploder");
+    root.AddComponent<ExplosionObjectType>()->explosionType = TypeOf(kind);
+    GameObject& model = ModelLibrary::Prop(root.transform(), kind);
+    eng::Bounds b = LocalBounds(root, model);
+    AddSolidBox(root, b.size(), b.center);
+    auto* exploder = root.AddComponent<eng::MeshExploder>();
+    exploder->settings.pieces = 6 + 5 * static_cast<int>(TypeOf(kind));
+    exploder->settings.speed = 4 + b.size().y;
+}
+
+Template Prop(const std::string& kind, PropKind look) {
+    return {kind, [look](GameObject& root) { BuildProp(root, look); }};
 }
 
 void BuildBoat(GameObject& root) {
@@ -91,16 +108,15 @@ void BuildCoin(GameObject& root, const char* tag, bool lootBox) {
     trigger->SetIsTrigger(true);
     trigger->SetRadius(0.8f);
     trigger->SetCenter({0, 0.8f, 0});
-    ArtKit& kit = ArtKit::Current();
     GameObject* spinner = root.scene().CreateObject("Spinner", &root.transform());
-    spinner->transform().SetLocalPosition({0, 0.8f, 0});
-    if (lootBox)
+    if (lootBox) {
+        ArtKit& kit = ArtKit::Current();
         ArtKit::Part(spinner->transform(), "LootBox", kit.Box(),
-                     kit.Lit("loot box", Color::Hex(0x8a4fd0)), {}, {}, {0.8f, 0.6f, 0.6f});
-    else
-        ArtKit::Part(spinner->transform(), "Coin", kit.Disc(),
-                     kit.Glow("coin gold", Color::Hex(0xffd23c), Color::Hex(0x806010)), {},
-                     {90, 0, 0}, {0.7f, 0.1f, 0.7f});
+                     kit.Lit("loot box", Color::Hex(0x8a4fd0)), {0, 0.8f, 0}, {},
+                     {0.8f, 0.6f, 0.6f});
+    } else {
+        ModelLibrary::Coin(spinner->transform());
+    }
     GameObject& look = *spinner;
     auto* spin = look.AddComponent<eng::Animation>();
     spin->clip = SpinClip();
@@ -123,26 +139,23 @@ void BuildTryAnimalZone(GameObject& root) {
 }  // namespace
 
 std::vector<std::pair<std::string, Template>> PropTemplates() {
-    using T = ExplosionType;
     return {
-        {"crate_small",
-         Prop("crate_small", {T::small, {1, 1, 1}, Color::Hex(0xa0703c), "stripe", 6})},
-        {"barrel_small",
-         Prop("barrel_small", {T::small, {0.8f, 1.1f, 0.8f}, Color::Hex(0x3c6ea0), "stripe", 6})},
-        {"stall_medium",
-         Prop("stall_medium", {T::medium, {2.5f, 2, 1.5f}, Color::Hex(0xd05050), "check", 10})},
-        {"cart_medium",
-         Prop("cart_medium", {T::medium, {1.6f, 1.4f, 2.6f}, Color::Hex(0x8a6a3a), "noise", 10})},
-        {"hut_large", Prop("hut_large", {T::large, {4, 3, 4}, Color::Hex(0xb89a5a), "noise", 16})},
-        {"container_large",
-         Prop("container_large", {T::large, {2.5f, 2.6f, 6}, Color::Hex(0x2f8a4a), "grid", 16})},
+        {"crate_small", Prop("crate_small", PropKind::Crate)},
+        {"barrel_small", Prop("barrel_small", PropKind::Barrel)},
+        {"pot_small", Prop("pot_small", PropKind::Pot)},
+        {"cone_small", Prop("cone_small", PropKind::TrafficCone)},
+        {"stall_medium", Prop("stall_medium", PropKind::Stall)},
+        {"cart_medium", Prop("cart_medium", PropKind::Cart)},
+        {"barrels_medium", Prop("barrels_medium", PropKind::BarrelStack)},
+        {"kiosk_medium", Prop("kiosk_medium", PropKind::Kiosk)},
+        {"hut_large", Prop("hut_large", PropKind::Hut)},
+        {"shed_large", Prop("shed_large", PropKind::Shed)},
+        {"watertower_large", Prop("watertower_large", PropKind::WaterTower)},
+        {"container_large", Prop("container_large", PropKind::Container)},
         // One of each size under a plain name, for content that only knows the size.
-        {"prop_small",
-         Prop("prop_small", {T::small, {1, 1, 1}, Color::Hex(0xa0703c), "stripe", 6})},
-        {"prop_medium",
-         Prop("prop_medium", {T::medium, {1.8f, 1.8f, 1.8f}, Color::Hex(0xd05050), "check", 10})},
-        {"prop_large",
-         Prop("prop_large", {T::large, {3, 3, 3}, Color::Hex(0xb89a5a), "noise", 16})},
+        {"prop_small", Prop("prop_small", PropKind::Crate)},
+        {"prop_medium", Prop("prop_medium", PropKind::Stall)},
+        {"prop_large", Prop("prop_large", PropKind::Hut)},
         {"boat", {"boat", BuildBoat}},
         {"coin", {"coin", [](GameObject& root) { BuildCoin(root, "coin", false); }}},
         {"lootbox_coin",
