@@ -83,7 +83,7 @@ void Effects(Transform& root, ArtGalleryDirector& d) {
     for (int i = 0; i < kEffectCount; ++i) {
         const auto e = static_cast<Effect>(i);
         // Sprays point up and out so they read from the camera.
-        Transform& at = Spot(root, {-14.4f + 3.6f * static_cast<float>(i), 0.8f, 12.5f}, 0);
+        Transform& at = Spot(root, {-15.2f + 3.8f * static_cast<float>(i), 7.5f, 12}, 0);
         at.SetLocalEulerAngles({-60, 0, 0});
         GameObject* go =
             root.gameObject().scene().CreateObject(std::string(EffectPresets::Name(e)), &at);
@@ -126,7 +126,7 @@ void Animals(Transform& root, ArtGalleryDirector& d) {
         }
         x += k == AnimalKind::Zebra || k == AnimalKind::Gorilla ? 3.4f : 2.6f;
     }
-    Pool(root, d, {14, 0.06f, 16.5f}, {5, 4});
+    Pool(root, d, {14, 0.06f, 16.2f}, {5, 3.2f});
     Animate<BipedRig>(ModelLibrary::Animal(Spot(root, {13, 0.06f, 16.5f}, 100), AnimalKind::Duck),
                       0.3f, true);
     ModelLibrary::Animal(Spot(root, {15.2f, -0.05f, 16.5f}, 60), AnimalKind::Fish);
