@@ -125,7 +125,10 @@ void StartElesticAttack::TryAnimalContact(eng::GameObject& zone) {
 void StartElesticAttack::ExplodableContact(eng::GameObject& other) {
     if (!gamemode::IsDestruction()) {
         // Knocked loose: it tumbles away and is cleared up later.
-        if (!other.GetComponent<eng::Rigidbody>()) other.AddComponent<eng::Rigidbody>();
+        if (auto* rb = other.GetComponent<eng::Rigidbody>())
+            rb->SetIsKinematic(false);
+        else
+            other.AddComponent<eng::Rigidbody>();
         eng::Destroy(&other, kLooseExplodableSeconds);
         return;
     }

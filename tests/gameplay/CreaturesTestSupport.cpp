@@ -35,6 +35,8 @@ GameObject* Hidden(eng::Scene& s, const char* name, eng::Transform* parent = nul
 CreatureWorld::CreatureWorld(const LevelSetup& setup) : app_(std::make_unique<eng::Application>()) {
     PrefsManager::SetGameMode(setup.mode);
     PrefsManager::SetCurrentLevel(setup.number);
+    PrefsManager::CurrentGlasses(setup.glasses);
+    PrefsManager::CurrentNeckBand(setup.neckBand);
     app_->scenes().Register({"GamePlay", [this, setup](eng::Scene& s) { BuildScene(s, setup); }});
     app_->scenes().LoadSceneNow(0);
     scene_ = app_->scenes().activeScene();

@@ -38,6 +38,8 @@ struct LevelSetup {
     /// The intro hands the level record to the tracker at once; false keeps it in the intro.
     bool handOver = true;
     int destructionTarget = 0;
+    /// Accessories worn by the selected crocodile.
+    int glasses = 0, neckBand = 0;
 };
 
 class CreatureWorld {

@@ -15,6 +15,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/packages/AIAgent.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/PreyTemplates.h"
@@ -46,6 +47,43 @@ bool Active(const eng::Ref<GameObject>& go) {
 }
 
 }  // namespace
+
+TEST(Predator, WearsTheSelectedAccessoriesOnly) {
+    struct Case {
+        int glasses, neckBand;
+    } cases[] = {{2, 0}, {0, 1}, {9, 3}};  // 9: beyond the models, nothing shows
+    for (const Case& c : cases) {
+        LevelSetup s = Mission(2);
+        s.glasses = c.glasses;
+        s.neckBand = c.neckBand;
+        CreatureWorld w(s);
+        auto shown = [](const std::vector<eng::Ref<GameObject>>& models) {
+            int k = 0;
+            for (size_t i = 0; i < models.size(); ++i)
+                if (models[i]->activeSelf()) k = k ? -1 : static_cast<int>(i) + 1;
+            return k;  // the one shown (1-based), 0 for none, -1 for several
+        };
+        ASSERT_GE(w.predator->glasses.size(), 3u);
+        EXPECT_EQ(shown(w.predator->glasses), c.glasses <= 3 ? c.glasses : 0);
+        EXPECT_EQ(shown(w.predator->neckBands), c.neckBand);
+    }
+}
+
+TEST(Predator, TheSwimWakeCarriesAHundredParticlesPerUnitOfSpeed) {
+    CreatureWorld w(Mission(2));
+    auto* wake = w.predator->swimPartical->GetComponent<eng::ParticleSystem>();
+    struct Case {
+        float speed;
+        int particles;
+    } cases[] = {{1, 100}, {0.125f, 12}, {0.375f, 38}, {0.3f, 30}};  // ties go to even
+    for (const Case& c : cases) {
+        w.predator->swimSpeed(c.speed, true);
+        EXPECT_EQ(wake->main.maxParticles, c.particles) << c.speed;
+    }
+    EXPECT_TRUE(w.predator->swimPartical->activeSelf());
+    w.predator->swimSpeed(0.5f, false);
+    EXPECT_FALSE(w.predator->swimPartical->activeSelf());
+}
 
 TEST(Predator, StarvesWhileMovingAtTheRateOfTheLevel) {
     struct Case {
