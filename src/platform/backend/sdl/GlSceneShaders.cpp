@@ -107,6 +107,7 @@ uniform float uGloss;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;  // 0: no shadows
 uniform float uShadowTexel;
+uniform int uSoftShadows;
 uniform int uPointCount;
 uniform vec3 uPointPos[4];
 uniform vec3 uPointColor[4];
@@ -130,7 +131,9 @@ float shadowFactor(vec3 n) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, -uLightDir), 0.0, 1.0);
     float bias = 0.0008 + 0.0025 * slope;
-    // Four bilinear comparisons (each already a 2x2 filter) give a soft 4x4 footprint.
+    // Hard shadows: one bilinear comparison (a 2x2 filter). Soft: four of them, a 4x4
+    // footprint.
+    if (uSoftShadows == 0) return mix(1.0, texture(uShadowMap, vec3(p.xy, p.z - bias)), uShadowStrength);
     float lit = 0.0;
     for (int i = 0; i < 4; ++i) {
         vec2 o = vec2(i % 2 == 0 ? -0.5 : 0.5, i < 2 ? -0.5 : 0.5) * uShadowTexel;

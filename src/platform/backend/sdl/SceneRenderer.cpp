@@ -194,6 +194,7 @@ SceneRenderer::Sun SceneRenderer::FindSun(const RenderFrame& frame) const {
         sun.direction = l->transform().forward();
         sun.color = Rgb(l->color, l->intensity);
         sun.shadows = l->shadows != LightShadows::None;
+        sun.soft = l->shadows == LightShadows::Soft;
         sun.strength = l->shadowStrength;
         return sun;
     }
@@ -204,6 +205,7 @@ SceneRenderer::Sun SceneRenderer::FindSun(const RenderFrame& frame) const {
     sun.direction = best->direction;
     sun.color = Rgb(best->color, best->intensity);
     sun.shadows = best->shadows != LightShadows::None;
+    sun.soft = best->shadows == LightShadows::Soft;
     return sun;
 }
 
@@ -376,6 +378,8 @@ void SceneRenderer::SetViewUniforms(GlShader& s, ViewState& vs) {
     s.Set("uLightColor", vs.sun.present ? vs.sun.color : Vec3{});
     s.Set("uShadowMap", 1);
     s.Set("uShadowTexel", 1.0f / static_cast<float>(std::max(1, shadowMap_.size())));
+    const bool soft = vs.sun.soft && QualitySettings::current().shadows == ShadowQuality::All;
+    s.Set("uSoftShadows", soft ? 1 : 0);
     int points = 0;
     for (const LightData& l : vs.frame->lights) {
         if (l.type == LightType::Directional || points >= kMaxPointLights) continue;

@@ -39,6 +39,7 @@ class SceneRenderer {
         Vec3 direction{0.3f, -1, 0.4f};
         Vec3 color{0, 0, 0};
         bool shadows = false;
+        bool soft = false;
         float strength = 1;
     };
     struct ViewState;
