@@ -49,6 +49,27 @@ TEST_F(Window, AResizeReachesScreenAndTheNextScreenshot) {
     EXPECT_EQ(png.height, h);
 }
 
+TEST_F(Window, RunInWindowWritesTheLastFrameAndReturnsTheExitCode) {
+    struct QuitAt : Component {
+        void Update() override {
+            if (App().time().frameCount == 5) App().Quit(3);
+        }
+    };
+    scene().CreateObject("quitter")->AddComponent<QuitAt>();
+    WindowConfig cfg;
+    cfg.width = 96;
+    cfg.height = 64;
+    cfg.hidden = true;
+    auto file = std::filesystem::temp_directory_path() / "sdl-run-in-window.png";
+    std::string error;
+    EXPECT_EQ(WindowRunner::RunInWindow(*app, cfg, RunLimits{}, nullptr, file, &error), 3) << error;
+    EXPECT_EQ(app->time().frameCount, 5);
+    int w = 0, h = 0, n = 0;
+    EXPECT_TRUE(stbi_info(file.string().c_str(), &w, &h, &n));
+    EXPECT_EQ(w, 96);
+    std::filesystem::remove(file);
+}
+
 TEST_F(Window, FocusLossAndReturnAreThePauseMoments) {
     std::vector<bool> seen;
     scene().CreateObject("probe")->AddComponent<PauseProbe>()->seen = &seen;

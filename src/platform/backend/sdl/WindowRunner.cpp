@@ -159,6 +159,25 @@ int WindowRunner::Run(const RunLimits& limits, ScriptDriver* script,
     return app_.quitRequested() ? app_.exitCode() : 0;
 }
 
+int WindowRunner::RunInWindow(Application& app, const WindowConfig& config, const RunLimits& limits,
+                              ScriptDriver* script, const std::filesystem::path& screenshot,
+                              std::string* error) {
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open(config, error);
+    if (!window) return -1;
+    WindowRunner runner(app, *window);
+    int code = runner.Run(limits, script);
+    if (!screenshot.empty()) {
+        std::string why;
+        if (runner.SaveScreenshot(screenshot, &why)) {
+            spdlog::info("screenshot: {}", screenshot.string());
+        } else {
+            spdlog::error("{}", why);
+            if (code == 0) code = 1;  // asked for a picture and got none
+        }
+    }
+    return code;
+}
+
 bool WindowRunner::SaveScreenshot(const std::filesystem::path& file, std::string* error) const {
     window_.MakeCurrent();
     return renderer_->SaveScreenshot(file, error);

@@ -22,8 +22,19 @@ class ScriptDriver;
 class SdlAudio;
 class SdlWindow;
 
+struct WindowConfig;
+
 class WindowRunner {
   public:
+    /// The whole windowed run for a program's main: opens the window, runs `app` as Run
+    /// does, then writes `screenshot` (when not empty) from the last frame. Returns the exit
+    /// code (1 when the screenshot could not be written), or -1 with `error` set when no
+    /// window can be opened. Decide with SdlAvailable before making `app` (windowed:
+    /// AppConfig.headless = false) whether to come here.
+    static int RunInWindow(Application& app, const WindowConfig& config, const RunLimits& limits,
+                           ScriptDriver* script, const std::filesystem::path& screenshot,
+                           std::string* error);
+
     /// Attaches a renderer and the sound device to `app`. `window` (the GL context) must
     /// outlive the runner; the destructor does not touch `app`, which may go first.
     WindowRunner(Application& app, SdlWindow& window);
