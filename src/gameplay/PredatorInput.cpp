@@ -41,6 +41,11 @@ void PredatorInput::InitialHeight() {
 
 void PredatorInput::Start() {
     if (PrefsManager::GetCurrentLevel() <= 3) healthMultiplaxer = 0.1f;
+    // The bars start from the crocodile's own values (a starving start on level 1).
+    UIManagerObject* ui = UIManagerObject::instance();
+    eng::AnimalController* a = animal.Get();
+    if (ui && a) ui->UpdateHealthBar(a->life / 100);
+    if (ui) ui->UpdateStaminAmount(staminaAmount / 100);
 }
 
 StartElesticAttack* PredatorInput::predator() const {

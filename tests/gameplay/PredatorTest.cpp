@@ -98,6 +98,7 @@ TEST(Predator, StarvesWhileMovingAtTheRateOfTheLevel) {
     for (const Case& c : cases) {
         CreatureWorld w(Mission(c.level));
         EXPECT_FLOAT_EQ(w.animal->life, c.startLife) << "level " << c.level;
+        EXPECT_FLOAT_EQ(w.healthFill->fillAmount(), c.startLife / 100) << "level " << c.level;
         w.RunFor(3);  // standing still costs nothing
         EXPECT_FLOAT_EQ(w.animal->life, c.startLife) << "level " << c.level;
         HoldStick(1);
