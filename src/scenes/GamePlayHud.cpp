@@ -222,6 +222,7 @@ void Corner(GamePlayHud& h, Transform& c) {
     map->AddComponent<eng::CanvasGroup>();
     h.miniMap = map;
     h.hintImage = ui::Picture(c, "HintImage", "", {ui::kTopRight, {-360, -90}, {120, 120}});
+    h.hintImage->gameObject().SetActive(false);  // the tutorials show it
     eng::Button* gift =
         ui::Button(c, "GiftButton", "GIFT", {ui::kTopRight, {-150, -340}, {190, 110}},
                    Session(&UIManagerObject::WatchVideoForGift));

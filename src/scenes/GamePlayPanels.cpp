@@ -61,6 +61,7 @@ void Statements(GamePlayHud& h, Transform& c) {
         ui::Label(panel->transform(), "ObjectiveText", "", {ui::kCenter, {0, 20}, {1150, 260}}, 46);
     h.hintImage2 =
         ui::Picture(panel->transform(), "HintImage2", "", {ui::kTopLeft, {110, -80}, {110, 110}});
+    h.hintImage2->gameObject().SetActive(false);  // the tutorials show it
     Row(panel->transform(), 500,
         {{"SkipObjectiveButton", "PLAY", Session(&UIManagerObject::SkipObjectivePanel)}});
     h.objectivePanel = panel;

@@ -277,6 +277,12 @@ std::vector<Vec3> ContentPoints(const LevelContent& content, bool city) {
     for (const LevelSpec& l : content.levels) {
         if (l.city != city) continue;
         AddContentPoint(out, l.spawn.position);
+        // The views of the intro camera and of the follow camera behind the crocodile.
+        eng::Quat yaw = eng::Quat::Euler(0, l.spawn.yaw, 0);
+        Vec3 eye = l.spawn.position + yaw * l.introCamera;
+        AddContentPoint(out, eye);
+        AddContentPoint(out, (eye + l.spawn.position) * 0.5f);
+        AddContentPoint(out, l.spawn.position - yaw * Vec3{0, 0, 9});
         for (const ObjectiveSpec& o : l.objectives) {
             for (const TargetSpec& t : o.targets) AddContentPoint(out, t.position);
             if (o.checkpoint) AddContentPoint(out, o.checkpoint->position);
