@@ -5,6 +5,19 @@
 // 1-10 (spawn point, points to reach, props), the world layout and the free-mode spawn points,
 // and the coin reward per level.
 //
+// levels.json: {"levels": [20 x {"level": n, "name", "world": "jungle"|"city" (city exactly
+// for 9-15), "levelType": "Human"|"Animal"|"Progress", "time": s, "statement", "hintSprite"?,
+// "autoAttach"?, "intro"?: {"delay", "disableThingDelay", "statementDelay", "camera": offset},
+// "spawn": {"position": [x,y,z], "yaw"?}, "objectives": [{"type": "Kill", "targets": [{"kind",
+// "position"}]} | {"type": "Secure"|"Rescue", "reachedBy": "checkpoint" (+ "checkpoint":
+// {"position", "radius"?}) | "eating" | "points" | "zone"}], "creatures"?: [{"kind",
+// "position"}], "destruction" (levels 1-10): {"spawn", "points", "hide"?: ["Targets",
+// "Checkpoints", "Markers"], "props": [{"size": "small"|"medium"|"large", "position"}]}}],
+// "worlds"?: {"jungle": {"size", "river": [[x,z]...], "riverWidth", "trees", "rocks"},
+// "city": {"size", "block", "road", "canalZ"}}, "freeMode"?: {"spawns", "coins"}}.
+// rewards.json: {"levelRewards": [20 coin amounts]}. Unknown keys are refused (a typo would
+// silently drop a value); props must be worth more than the points to reach.
+//
 // Both files are validated when loaded. A bad file is logged as one error naming the file, the
 // key and what was expected; the game then plays the built-in fallback of that file (a plain
 // one-checkpoint level per number, and flat rewards), so a broken edit never stops the game.
