@@ -233,8 +233,10 @@ UiShapeStyle UiBatch::StyleOfSprite(std::string_view sprite, Vec2 size) {
     UiShapeStyle st;
     const std::string n = Lower(sprite);
     if (n.empty()) return st;
+    st.known = false;
     for (const Word& w : kWords) {
         if (!Has(n, w.word)) continue;
+        st.known = true;
         st.shape = w.shape;
         st.cornerRadius = w.radiusOfMinSide * std::min(size.x, size.y);
         // Compass: 0 right, 1 up, 2 left, 3 down; arrows point right and triangles up unless

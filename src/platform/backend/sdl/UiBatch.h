@@ -43,6 +43,7 @@ struct UiShapeStyle {
     UiShape shape = UiShape::Rect;
     float cornerRadius = 0;  ///< pixels, for Rect / Button / Panel
     int direction = 0;       ///< quarter turns from the natural direction (Arrow, Triangle)
+    bool known = true;       ///< false: a sprite name with no procedural drawing
 };
 
 class UiBatch {
