@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/UiRenderer.h"
 
 #include <epoxy/gl.h>
+#include <spdlog/spdlog.h>
 
 #include <cmath>
 
@@ -71,8 +72,10 @@ int UiRenderer::Draw(Application& app, int width, int height) {
 
 void UiRenderer::DrawImage(const Image& image, const LayoutNode& node) {
     Rect r = image.DrawRect(node.rect);
-    batch_.AddShape(r, image.DrawColor(node.alpha),
-                    UiBatch::StyleOfSprite(image.sprite(), r.size()), FillOf(image));
+    UiShapeStyle style = UiBatch::StyleOfSprite(image.sprite(), r.size());
+    if (!style.known && unknownSprites_.insert(image.sprite()).second)
+        spdlog::debug("ui: no drawing for sprite '{}'; shown as a plain rectangle", image.sprite());
+    batch_.AddShape(r, image.DrawColor(node.alpha), style, FillOf(image));
 }
 
 void UiRenderer::DrawText(const Text& text, const LayoutNode& node) {

@@ -3,6 +3,8 @@
 // order, its image (procedural sprite by name, colour, fill) and its text (FreeType glyphs
 // through the atlas, rich-text colour runs), clipped by the masks above it.
 #include <memory>
+#include <set>
+#include <string>
 
 #include "platform/backend/sdl/FreeTypeFonts.h"
 #include "platform/backend/sdl/GlyphAtlas.h"
@@ -31,6 +33,7 @@ class UiRenderer {
     std::shared_ptr<FreeTypeFonts> fonts_;
     std::unique_ptr<GlyphAtlas> atlas_;
     UiBatch batch_;
+    std::set<std::string, std::less<>> unknownSprites_;  // reported once each
 };
 
 }  // namespace eng
