@@ -156,6 +156,8 @@ class UIManagerObject : public eng::Component {
     void OnEnable() override;
     void Start() override;
     void Update() override;
+    /// Escape opens and closes the pause menu.
+    void EscapeKey();
 
   private:
     // Session.

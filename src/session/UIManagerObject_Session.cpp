@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/InstanceSlot.h"
+#include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefsManager.h"
@@ -215,4 +216,17 @@ eng::Routine UIManagerObject::WaitForRealSeconds(float time) {
 
 void UIManagerObject::Update() {
     GiftCountdown();
+    EscapeKey();
+}
+
+// On a desktop, Escape is the pause button (and closes the pause menu again). It does nothing
+// while another panel holds the game, when the play controls are hidden.
+void UIManagerObject::EscapeKey() {
+    if (!eng::Input::Get().GetKeyDown(eng::Key::Escape)) return;
+    eng::GameObject* menu = pauseMenu.Get();
+    eng::GameObject* controls = rcc_canvas.Get();
+    if (menu && menu->activeSelf())
+        HidePauseMenu();
+    else if (controls && controls->activeSelf())
+        ShowPauseMenu();
 }
