@@ -26,6 +26,9 @@ const std::set<std::string> kPeople = {"person",  "fisherman",  "poacher", "vill
 const std::set<std::string> kAnimals = {"deer",    "goat",  "sheep", "wolf",      "dog",
                                         "gorilla", "hyena", "zebra", "crocodile", "rabbit",
                                         "chicken", "duck",  "fish"};
+// Placed but not counted: besides people and animals, food, pets and things to wreck.
+const std::set<std::string> kPlacedExtras = {
+    "healing_rabbit", "healing_chicken", "pet_dog", "wild_goat", "boat", "coin", "lootbox_coin"};
 const std::map<std::string, int> kPropValues = {{"small", 50}, {"medium", 100}, {"large", 200}};
 const std::set<std::string> kHideGroups = {"Targets", "Checkpoints", "Markers"};
 const std::set<std::string> kReachedBy = {"checkpoint", "eating", "points", "zone"};
@@ -372,8 +375,9 @@ bool ReadLevel(Reader& r, const json& level, const std::string& path, int expect
     }
     std::set<std::string> anyKind = kPeople;
     anyKind.insert(kAnimals.begin(), kAnimals.end());
-    if (!ReadCreatures(r, level, path, "creatures", false, anyKind, "a kind of person or animal",
-                       &out->creatures))
+    anyKind.insert(kPlacedExtras.begin(), kPlacedExtras.end());
+    if (!ReadCreatures(r, level, path, "creatures", false, anyKind,
+                       "a kind of person, animal, food or prop", &out->creatures))
         return false;
     return ReadDestruction(r, level, path, out->number, &out->destruction);
 }

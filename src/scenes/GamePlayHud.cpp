@@ -5,6 +5,7 @@
 #include "gameplay/LevelManger.h"
 #include "gameplay/ObjectiveHandler.h"
 #include "gameplay/PredatorInput.h"
+#include "gameplay/StartElesticAttack.h"
 #include "gameplay/TimeController.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GamePlayPanels.h"
+#include "scenes/PlayerFactory.h"
 #include "scenes/SoundBank.h"
 #include "scenes/UiBuild.h"
 #include "session/UIManagerObject.h"
@@ -115,7 +117,7 @@ void Stick(GamePlayHud& h, Transform& c) {
 void ActionButtons(GamePlayHud& h, Transform& c, eng::Ref<GameObject> player) {
     h.attackButton =
         &ui::Button(c, "AttackButton", "BITE", {ui::kBottomRight, {-200, 200}, {230, 230}},
-                    Press(player, "Attack"))
+                    Press(player, PredatorInput::kRandomAttackButton))
              ->gameObject();
     h.attackButton->GetComponent<eng::Image>()->SetSprite("circle_button");
     h.attackTutorial = &ui::Label(c, "AttackTutorial", "Tap BITE when you are close!",
@@ -242,6 +244,22 @@ GameObject* Canvas(eng::Scene& scene, const char* name, int order) {
     return go;
 }
 
+// The target button, and the video button that a strike's reward offers (hidden until then).
+void StrikeButtons(Transform& c, eng::Ref<GameObject> player) {
+    GameObject* croc = player.Get();
+    if (!croc) return;
+    AddTargetButton(c, *croc);
+    auto* predator = croc->GetComponentInChildren<StartElesticAttack>();
+    if (!predator) return;
+    eng::Ref<StartElesticAttack> ref(predator);
+    GameObject* video =
+        &ui::Button(c, "VideoButton", "WATCH", {ui::kBottomRight, {-700, 400}, {190, 110}}, [ref] {
+             if (StartElesticAttack* p = ref.Get()) p->WatchVideo();
+         })->gameObject();
+    video->SetActive(false);
+    predator->VideoButton = video;
+}
+
 void Controls(GamePlayHud& h, eng::Scene& scene, eng::Ref<GameObject> player) {
     GameObject* canvas = Canvas(scene, "RCC_Canvas", 10);
     Transform& c = canvas->transform();
@@ -253,6 +271,7 @@ void Controls(GamePlayHud& h, eng::Scene& scene, eng::Ref<GameObject> player) {
     Counters(h, c);
     Effects(h, c);
     Corner(h, c);
+    StrikeButtons(c, player);
 }
 
 void Hud(GamePlayHud& h, eng::Scene& scene) {

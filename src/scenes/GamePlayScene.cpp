@@ -1,9 +1,14 @@
 #include "scenes/GamePlayScene.h"
 
+#include <spdlog/spdlog.h>
+
 #include <string>
+#include <vector>
 
 #include "ads/Data_Vesk.h"
 #include "ads/firebasecall.h"
+
+#include "gameplay/GameModes.h"
 #include "gameplay/LevelContent.h"
 #include "gameplay/LevelManger.h"
 #include "gameplay/ObjectiveHandler.h"
@@ -15,12 +20,17 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Template.h"
 #include "platform/core/Transform.h"
+#include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavMeshSource.h"
+#include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/time/Random.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefsManager.h"
@@ -28,6 +38,7 @@
 #include "scenes/LevelRoots.h"
 #include "scenes/LevelWorld.h"
 #include "scenes/PlayerFactory.h"
+#include "scenes/PreyTemplates.h"
 #include "scenes/UiBuild.h"
 #include "session/UIManagerObject.h"
 
@@ -39,6 +50,16 @@ namespace {
 constexpr float kGiftVisibleSeconds = 75;
 constexpr float kGiftHiddenSeconds = 45;
 constexpr float kCutSceneSeconds = 4;
+constexpr float kNavCellSize = 0.5f;  // metres; the whole world is one tile
+constexpr int kFreeModeRivals = 6;
+
+// Every creature kind that walks the navigation mesh in the open world.
+const std::vector<std::string>& FreeRoamers() {
+    static const std::vector<std::string> kinds = {
+        "person", "villager", "poacher", "hunter", "chicken", "rabbit", "dog",      "goat",
+        "deer",   "sheep",    "zebra",   "wolf",   "gorilla", "hyena",  "crocodile"};
+    return kinds;
+}
 
 // Started straight into play (no splash), the scene brings the analytics services itself;
 // they survive scene loads like the ones the splash makes.
@@ -68,6 +89,51 @@ GameObject* FollowCamera(eng::Scene& scene, GameObject& player) {
     return rig;
 }
 
+// Instances of `kind` at the given points under `parent`.
+void Place(eng::Transform& parent, const std::string& kind, const std::vector<Vec3>& at) {
+    const eng::Template* t = FindPreyTemplate(kind);
+    if (!t) return;
+    for (const Vec3& p : at) eng::Instantiate(*t, p, eng::Quat::Identity(), &parent);
+}
+
+// `count` points on the navigation mesh around `centre`; none without a mesh.
+std::vector<Vec3> NavPoints(Vec3 centre, float radius, int count) {
+    std::vector<Vec3> out;
+    auto& nav = eng::NavigationSystem::Current();
+    Vec3 p;
+    for (int i = 0; i < count * 4 && static_cast<int>(out.size()) < count; ++i)
+        if (nav.RandomPointInRadius(centre, radius, p)) out.push_back(p);
+    return out;
+}
+
+// Points along the river's centre line, in the water.
+std::vector<Vec3> RiverPoints(const JungleLayout& j, int count) {
+    std::vector<Vec3> out;
+    if (j.river.size() < 2) return out;
+    auto& random = eng::Application::Current().random();
+    for (int i = 0; i < count; ++i) {
+        size_t k = static_cast<size_t>(random.Range(0, static_cast<int>(j.river.size()) - 1));
+        float t = random.Value();
+        eng::Vec2 a = j.river[k], b = j.river[k + 1];
+        out.push_back({a.x + (b.x - a.x) * t, -0.6f, a.y + (b.y - a.y) * t});
+    }
+    return out;
+}
+
+// The open jungle's population: a few of every creature kind roaming the navigation mesh, the
+// swimmers and fish in the river. Built when free mode starts.
+eng::Template FreeModePopulation(const LevelContent& content) {
+    return {"FreeModePopulation", [&content](GameObject& root) {
+                constexpr int kPerKind = 3;
+                const float roam = content.jungle.size * 0.45f;
+                for (const std::string& kind : FreeRoamers())
+                    Place(root.transform(), kind, NavPoints({0, 0, 0}, roam, kPerKind));
+                for (const char* kind : {"swimmer", "fish", "duck"})
+                    Place(root.transform(), kind, RiverPoints(content.jungle, kPerKind));
+                Place(root.transform(), "lootbox_coin", NavPoints({0, 0, 0}, roam, 4));
+            }};
+}
+
 void FreeModeContent(eng::Scene& scene, LevelManger& lm, const LevelContent& content) {
     GameObject* spawns = scene.CreateObject("FreeModeSpawns");
     int i = 0;
@@ -81,19 +147,42 @@ void FreeModeContent(eng::Scene& scene, LevelManger& lm, const LevelContent& con
         else
             p->transform().SetParent(&lm.freeModeExtraAnimalPos->transform());
     }
+    for (const char* kind : {"wolf", "hyena", "gorilla", "deer", "zebra"})
+        if (const eng::Template* t = FindPreyTemplate(kind))
+            lm.freeModeAnimalTemplates.push_back(*t);
     GameObject* coins = scene.CreateObject("AllCoins");
-    auto mesh = eng::MeshFactory::Cylinder(0.5f, 0.12f, 16);
-    auto gold = std::make_shared<eng::Material>();
-    gold->color = {1, 0.8f, 0.2f};
-    gold->emissionColor = {0.4f, 0.3f, 0.05f};
-    i = 0;
-    for (const Vec3& c : content.freeModeCoins) {
-        GameObject* coin = scene.CreateObject("Coin" + std::to_string(++i), &coins->transform());
-        coin->transform().SetPositionAndRotation(c, eng::Quat::Euler(90, 0, 0));
-        coin->AddComponent<eng::MeshRenderer>(mesh, gold);
-    }
     coins->SetActive(false);
+    Place(coins->transform(), "coin", content.freeModeCoins);
     lm.AllCoins = coins;
+    if (!gamemode::IsFree()) return;
+    lm.freeMode = FreeModePopulation(content);
+    lm.freeModeParent = scene.CreateObject("FreeModePopulation");
+    // Rival copies of the playable crocodiles; the level build hides the player's own.
+    GameObject* rivals = scene.CreateObject("FreeModeAnimals");
+    std::vector<Vec3> at = NavPoints({0, 0, 0}, content.jungle.size * 0.4f, kFreeModeRivals);
+    for (const Vec3& p : at)
+        lm.FreeModeAnimals.push_back(eng::Instantiate(*FindPreyTemplate("crocodile"), p,
+                                                      eng::Quat::Identity(), &rivals->transform()));
+}
+
+// The navigation mesh of the world this run plays in, so that the prey can move.
+void Navigation(eng::Scene& scene, const eng::NavMeshSource& source) {
+    eng::NavMeshBuildSettings settings;
+    settings.cellSize = kNavCellSize;
+    settings.agentRadius = 0.4f;
+    auto built = eng::NavMeshBuilder::Build(source, settings);
+    if (built.ok())
+        eng::NavigationSystem::Current().SetNavMesh(built.navMesh, &scene);
+    else
+        spdlog::error("GamePlay: navigation mesh failed: {}", built.error);
+}
+
+// The city holds levels 9-15; free mode plays the jungle.
+bool PlaysInCity(const LevelContent& content) {
+    if (gamemode::IsFree()) return false;
+    int level = PrefsManager::GetCurrentLevel();
+    if (level < 1 || static_cast<size_t>(level) > content.levels.size()) return false;
+    return content.levels[static_cast<size_t>(level - 1)].city;
 }
 
 // Destruction level 1 opens with a short camera flight over the props; it switches itself off.
@@ -139,8 +228,11 @@ void LoadingOverlay(eng::Scene& scene) {
 
 void World(eng::Scene& scene, LevelManger& lm, const LevelContent& content) {
     Sun(scene);
-    lm.EnvJungle = BuildJungle(scene, content);
-    lm.EnvCity = BuildCity(scene, content);
+    eng::NavMeshSource nav;
+    bool city = PlaysInCity(content);
+    lm.EnvJungle = BuildJungle(scene, content, city ? nullptr : &nav);
+    lm.EnvCity = BuildCity(scene, content, city ? &nav : nullptr);
+    Navigation(scene, nav);
     lm.destructionObjects = BuildDestructionSet(scene, content, PrefsManager::GetCurrentLevel());
     lm.Levels = BuildLevelRoots(scene, content);
     lm.reward = content.rewards;

@@ -1,20 +1,23 @@
 #include "scenes/LevelRoots.h"
 
-#include <set>
 #include <string>
+#include <vector>
 
-#include "gameplay/ExplosionObjectType.h"
+#include <spdlog/spdlog.h>
 #include "gameplay/LevelContent.h"
 #include "gameplay/LevelIntro.h"
 #include "gameplay/ObjectiveStage.h"
 #include "gameplay/Progressed.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/PreyTemplates.h"
 
 using eng::GameObject;
 using eng::Vec3;
@@ -32,25 +35,10 @@ eng::MaterialPtr Paint(eng::Color c, eng::Color glow = eng::Color::Black()) {
 }
 
 struct Kit {
-    eng::MeshPtr person = eng::MeshFactory::Capsule(0.35f, 1.7f, 8, 3);
-    eng::MeshPtr animal = eng::MeshFactory::Box({0.7f, 0.8f, 1.4f});
     eng::MeshPtr ring = eng::MeshFactory::Cylinder(1, 0.15f, 24);
     eng::MeshPtr beam = eng::MeshFactory::Cylinder(0.3f, 1, 8);
-    eng::MeshPtr crate = eng::MeshFactory::Box();
-    eng::MaterialPtr personPaint = Paint({0.85f, 0.6f, 0.45f});
-    eng::MaterialPtr animalPaint = Paint({0.6f, 0.45f, 0.3f});
-    eng::MaterialPtr foodPaint = Paint({0.95f, 0.9f, 0.8f});
     eng::MaterialPtr checkpointPaint = Paint({1, 0.85f, 0.2f}, {0.9f, 0.7f, 0.1f});
-    eng::MaterialPtr propPaint = Paint({0.6f, 0.42f, 0.25f});
 };
-
-const std::set<std::string> kPeopleKinds = {"person",  "fisherman", "poacher",    "villager",
-                                            "hunter",  "shopper",   "dockworker", "police",
-                                            "swimmer", "zookeeper"};
-
-bool IsPerson(const std::string& kind) {
-    return kPeopleKinds.count(kind) > 0;
-}
 
 eng::Quat Yaw(float degrees) {
     return eng::Quat::Euler(0, degrees, 0);
@@ -63,21 +51,18 @@ GameObject* Point(eng::Scene& scene, eng::Transform& parent, const std::string& 
     return go;
 }
 
-// A stand-in body for a placed creature, named and tagged by its kind; the creature
-// builders give it life.
-GameObject* Creature(eng::Scene& scene, eng::Transform& parent, const Kit& kit, const TargetSpec& t,
-                     int index) {
-    GameObject* go = scene.CreateObject(t.kind + std::to_string(index), &parent);
-    go->transform().SetPosition(t.position);
-    go->SetTag(TagOfKind(t.kind));
-    bool person = IsPerson(t.kind);
-    GameObject* body = scene.CreateObject("Body", &go->transform());
-    body->transform().SetLocalPosition({0, person ? 0.85f : 0.4f, 0});
-    std::string tag = go->tag();
-    body->AddComponent<eng::MeshRenderer>(person ? kit.person : kit.animal,
-                                          tag == "HealthIncrease" ? kit.foodPaint
-                                          : person                ? kit.personPaint
-                                                                  : kit.animalPaint);
+// A placed creature or prop of the content, built from its kind's template. An unknown kind
+// (a typo in the content) leaves an empty marker in its place, so the level still builds.
+GameObject* Creature(eng::Scene& scene, eng::Transform& parent, const TargetSpec& t, int index) {
+    GameObject* go = nullptr;
+    if (const eng::Template* tpl = FindPreyTemplate(t.kind)) {
+        go = eng::Instantiate(*tpl, t.position, Yaw(0), &parent);
+    } else {
+        spdlog::error("level content: unknown kind '{}'", t.kind);
+        go = scene.CreateObject(t.kind, &parent);
+        go->transform().SetPosition(t.position);
+    }
+    go->SetName(t.kind + std::to_string(index));
     return go;
 }
 
@@ -130,7 +115,7 @@ void Objectives(eng::Scene& scene, GameObject& root, const LevelSpec& spec, cons
         record.type = o.type;
         for (const TargetSpec& t : o.targets)
             record.AsociatedObjects.push_back(
-                {false, Creature(scene, targets->transform(), kit, t, ++targetIndex)});
+                {false, Creature(scene, targets->transform(), t, ++targetIndex)});
         if (o.checkpoint) {
             GameObject* cp = Checkpoint(scene, checkpoints->transform(), kit, *o.checkpoint,
                                         static_cast<int>(k) + 1);
@@ -143,10 +128,10 @@ void Objectives(eng::Scene& scene, GameObject& root, const LevelSpec& spec, cons
     }
 }
 
-void Markers(eng::Scene& scene, GameObject& root, const LevelSpec& spec, const Kit& kit) {
+void Markers(eng::Scene& scene, GameObject& root, const LevelSpec& spec) {
     GameObject* markers = scene.CreateObject("Markers", &root.transform());
     int i = 0;
-    for (const TargetSpec& t : spec.creatures) Creature(scene, markers->transform(), kit, t, ++i);
+    for (const TargetSpec& t : spec.creatures) Creature(scene, markers->transform(), t, ++i);
 }
 
 void HideInDestruction(GameObject& root, const LevelSpec& spec, LevelIntro& intro) {
@@ -175,33 +160,26 @@ GameObject* LevelRoot(eng::Scene& scene, const LevelSpec& spec, const Kit& kit) 
     intro->destructModePos = &Point(scene, root->transform(), "DestructSpawnPoint", d)->transform();
     IntroCamera(scene, *root, spec, *intro);
     Objectives(scene, *root, spec, kit, *intro);
-    Markers(scene, *root, spec, kit);
+    Markers(scene, *root, spec);
     HideInDestruction(*root, spec, *intro);
     root->SetActive(false);
     return root;
 }
 
-ExplosionType TypeOfSize(const std::string& size) {
-    if (size == "large") return ExplosionType::large;
-    if (size == "medium") return ExplosionType::medium;
-    return ExplosionType::small;
-}
-
-float SideOfSize(const std::string& size) {
-    if (size == "large") return 3.0f;
-    if (size == "medium") return 1.8f;
-    return 1.0f;
+// Destructible kinds by size; the set cycles through them so that a level shows variety.
+const std::vector<std::string>& PropKinds(const std::string& size) {
+    static const std::vector<std::string> small = {"crate_small", "barrel_small", "pot_small",
+                                                   "cone_small"};
+    static const std::vector<std::string> medium = {"stall_medium", "cart_medium", "barrels_medium",
+                                                    "kiosk_medium"};
+    static const std::vector<std::string> large = {"hut_large", "shed_large", "watertower_large",
+                                                   "container_large"};
+    if (size == "large") return large;
+    if (size == "medium") return medium;
+    return small;
 }
 
 }  // namespace
-
-const char* TagOfKind(const std::string& kind) {
-    if (IsPerson(kind)) return "EatAble";
-    if (kind == "rabbit" || kind == "chicken") return "HealthIncrease";
-    if (kind == "wolf" || kind == "gorilla" || kind == "hyena" || kind == "crocodile")
-        return "FightingEatAble";
-    return "EatAbleAnimal";
-}
 
 std::vector<eng::Ref<GameObject>> BuildLevelRoots(eng::Scene& scene, const LevelContent& content) {
     Kit kit;
@@ -211,20 +189,15 @@ std::vector<eng::Ref<GameObject>> BuildLevelRoots(eng::Scene& scene, const Level
 }
 
 GameObject* BuildDestructionSet(eng::Scene& scene, const LevelContent& content, int level) {
-    Kit kit;
     GameObject* set = scene.CreateObject("DestructionObjects");
     if (level >= 1 && static_cast<size_t>(level) <= content.levels.size()) {
         const DestructionSpec& d = content.levels[static_cast<size_t>(level - 1)].destruction;
         int i = 0;
         for (const PropSpec& p : d.props) {
-            float side = SideOfSize(p.size);
-            GameObject* prop =
-                scene.CreateObject("Prop_" + p.size + std::to_string(++i), &set->transform());
-            prop->transform().SetPosition(p.position + Vec3{0, side / 2, 0});
-            prop->transform().SetLocalScale({side, side, side});
-            prop->AddComponent<eng::BoxCollider>();
-            prop->AddComponent<eng::MeshRenderer>(kit.crate, kit.propPaint);
-            prop->AddComponent<ExplosionObjectType>()->explosionType = TypeOfSize(p.size);
+            const std::vector<std::string>& kinds = PropKinds(p.size);
+            const std::string& kind = kinds[static_cast<size_t>(i) % kinds.size()];
+            GameObject* prop = Creature(scene, set->transform(), {kind, p.position}, ++i);
+            prop->SetName("Prop_" + p.size + std::to_string(i));
         }
     }
     set->SetActive(false);

@@ -21,6 +21,3 @@ std::vector<eng::Ref<eng::GameObject>> BuildLevelRoots(eng::Scene& scene,
 /// "DestructionObjects", inactive: the destructible props of `level` (1-based, as stored;
 /// none for a level without a destruction variant).
 eng::GameObject* BuildDestructionSet(eng::Scene& scene, const LevelContent& content, int level);
-/// The tag a placed creature of `kind` carries: "EatAble" for people, "HealthIncrease" for
-/// healing food, "FightingEatAble" for animals that fight back, else "EatAbleAnimal".
-const char* TagOfKind(const std::string& kind);

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/nav/NavMeshSource.h"
 #include "platform/packages/WaterVolume.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -50,6 +51,7 @@ struct Kit {
     eng::MaterialPtr asphalt = Paint({0.22f, 0.22f, 0.24f});
     eng::MaterialPtr pavement = Paint({0.55f, 0.55f, 0.52f});
     eng::MaterialPtr grass = Paint({0.3f, 0.55f, 0.25f});
+    eng::NavMeshSource* nav = nullptr;  // collects the solids when the world is walked
     std::vector<eng::MaterialPtr> walls = {Paint({0.75f, 0.7f, 0.62f}), Paint({0.6f, 0.35f, 0.3f}),
                                            Paint({0.45f, 0.5f, 0.58f}), Paint({0.8f, 0.78f, 0.7f})};
 };
@@ -68,6 +70,7 @@ GameObject* Solid(eng::Scene& scene, eng::Transform& parent, const std::string& 
                   const Kit& kit, eng::MaterialPtr material, Vec3 center, Vec3 size) {
     GameObject* go = Part(scene, parent, name, kit.box, std::move(material), center, size);
     go->AddComponent<eng::BoxCollider>();
+    if (kit.nav) kit.nav->AddBox(center, size);
     return go;
 }
 
@@ -104,6 +107,19 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
 
 // --- jungle ---
 
+// The ground's cells as walkable quads, at the mesh's resolution.
+void JungleGroundNav(const JungleLayout& j, eng::NavMeshSource& nav) {
+    int cells = static_cast<int>(j.size / kCellSize);
+    auto at = [&j](int x, int z) {
+        float wx = -j.size / 2 + static_cast<float>(x) * kCellSize;
+        float wz = -j.size / 2 + static_cast<float>(z) * kCellSize;
+        return Vec3{wx, JungleGroundHeight(j, wx, wz), wz};
+    };
+    for (int z = 0; z < cells; ++z)
+        for (int x = 0; x < cells; ++x)
+            nav.AddQuad(at(x, z), at(x + 1, z), at(x + 1, z + 1), at(x, z + 1));
+}
+
 void JungleGround(eng::Scene& scene, eng::Transform& root, const JungleLayout& j) {
     GameObject* ground = scene.CreateObject("JungleGround", &root);
     ground->transform().SetPosition({-j.size / 2, 0, -j.size / 2});
@@ -139,7 +155,7 @@ void River(eng::Scene& scene, eng::Transform& root, const Kit& kit, const Jungle
 }
 
 void Trees(eng::Scene& scene, eng::Transform& root, const Kit& kit, const JungleLayout& j,
-           const std::vector<Vec3>& clear) {
+           const std::vector<Vec3>& clear, eng::NavMeshSource* nav) {
     GameObject* trees = scene.CreateObject("Trees", &root);
     std::mt19937 rng(j.seed);
     std::uniform_real_distribution<float> pos(-j.size / 2 + 4, j.size / 2 - 4), unit(0, 1);
@@ -155,6 +171,7 @@ void Trees(eng::Scene& scene, eng::Transform& root, const Kit& kit, const Jungle
         trunkCollider->SetRadius(w);
         trunkCollider->SetHeight(h * 0.5f);
         trunkCollider->SetCenter({0, h * 0.25f, 0});
+        if (nav) nav->AddBox({x, h * 0.25f, z}, {w * 2, h * 0.5f, w * 2});
         Part(scene, tree->transform(), "Trunk", kit.trunk, kit.bark, {x, h * 0.25f, z},
              {w * 2, h * 0.5f, w * 2});
         Part(scene, tree->transform(), "Crown", kit.crown,
@@ -164,7 +181,7 @@ void Trees(eng::Scene& scene, eng::Transform& root, const Kit& kit, const Jungle
 }
 
 void Rocks(eng::Scene& scene, eng::Transform& root, const Kit& kit, const JungleLayout& j,
-           const std::vector<Vec3>& clear) {
+           const std::vector<Vec3>& clear, eng::NavMeshSource* nav) {
     GameObject* rocks = scene.CreateObject("Rocks", &root);
     std::mt19937 rng(j.seed + 1);
     std::uniform_real_distribution<float> pos(-j.size / 2 + 4, j.size / 2 - 4), unit(0, 1);
@@ -176,6 +193,7 @@ void Rocks(eng::Scene& scene, eng::Transform& root, const Kit& kit, const Jungle
         GameObject* rock = Part(scene, rocks->transform(), "Rock" + std::to_string(placed++),
                                 kit.rock, kit.stone, {x, s * 0.2f, z}, {s * 1.3f, s * 0.8f, s});
         rock->AddComponent<eng::SphereCollider>();
+        if (nav) nav->AddBox({x, s * 0.2f, z}, {s * 1.1f, s * 0.8f, s * 0.85f});
     }
 }
 
@@ -298,20 +316,23 @@ std::vector<Vec3> ContentPoints(const LevelContent& content, bool city) {
     return out;
 }
 
-GameObject* BuildJungle(eng::Scene& scene, const LevelContent& content) {
+GameObject* BuildJungle(eng::Scene& scene, const LevelContent& content, eng::NavMeshSource* nav) {
     Kit kit;
+    kit.nav = nav;
+    if (nav) JungleGroundNav(content.jungle, *nav);
     GameObject* env = scene.CreateObject("EnvJungle");
     std::vector<Vec3> clear = ContentPoints(content, false);
     JungleGround(scene, env->transform(), content.jungle);
     River(scene, env->transform(), kit, content.jungle);
-    Trees(scene, env->transform(), kit, content.jungle, clear);
-    Rocks(scene, env->transform(), kit, content.jungle, clear);
+    Trees(scene, env->transform(), kit, content.jungle, clear, nav);
+    Rocks(scene, env->transform(), kit, content.jungle, clear, nav);
     env->SetActive(false);
     return env;
 }
 
-GameObject* BuildCity(eng::Scene& scene, const LevelContent& content) {
+GameObject* BuildCity(eng::Scene& scene, const LevelContent& content, eng::NavMeshSource* nav) {
     Kit kit;
+    kit.nav = nav;
     GameObject* env = scene.CreateObject("EnvCity");
     std::vector<Vec3> clear = ContentPoints(content, true);
     CityGround(scene, env->transform(), kit, content.city);

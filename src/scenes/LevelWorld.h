@@ -9,6 +9,7 @@
 
 namespace eng {
 class GameObject;
+class NavMeshSource;
 class Scene;
 }  // namespace eng
 struct LevelContent;
@@ -18,10 +19,12 @@ struct JungleLayout;
 /// props, free-mode spawns and coins) of one world.
 std::vector<eng::Vec3> ContentPoints(const LevelContent& content, bool city);
 
-/// "EnvJungle", inactive.
-eng::GameObject* BuildJungle(eng::Scene& scene, const LevelContent& content);
-/// "EnvCity", inactive.
-eng::GameObject* BuildCity(eng::Scene& scene, const LevelContent& content);
+/// "EnvJungle", inactive. With `nav`, its ground and obstacles are added to that source.
+eng::GameObject* BuildJungle(eng::Scene& scene, const LevelContent& content,
+                             eng::NavMeshSource* nav = nullptr);
+/// "EnvCity", inactive. With `nav`, its ground, bridges and buildings are added to that source.
+eng::GameObject* BuildCity(eng::Scene& scene, const LevelContent& content,
+                           eng::NavMeshSource* nav = nullptr);
 
 /// Ground height of the jungle at (x, z): 0 on land, down to the river bed in the channel.
 float JungleGroundHeight(const JungleLayout& layout, float x, float z);
