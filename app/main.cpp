@@ -7,9 +7,13 @@
 #include <iostream>
 #include <optional>
 
+#include "gameplay/AutoPlayer.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/backend/headless/ScriptDriver.h"
 #include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PlayerPrefs.h"
@@ -37,6 +41,7 @@ struct Args {
     bool fullscreen = false;
     std::string mode;  ///< empty: keep the stored choice and start at the splash
     int level = 0;     ///< 0: keep the stored level
+    bool autoplay = false;
     std::string prefsVerb;
     std::vector<std::string> prefsArgs;
 };
@@ -95,6 +100,12 @@ void OpenAnalytics(const std::filesystem::path& dataDir) {
     eng::AnalyticsRecorder::Current().Open(dataDir / "analytics.jsonl");
 }
 
+// The bot plays the scene the game started in (the level given by --mode and --level).
+void AddAutoPlayer(eng::Application& app) {
+    if (eng::Scene* scene = app.scenes().activeScene())
+        scene->CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
+}
+
 void LogStop(eng::Application& app) {
     spdlog::info("stopped after {} frames, {:.2f} s", app.time().frameCount,
                  app.time().realtimeSinceStartup);
@@ -106,6 +117,7 @@ int RunHeadless(const Args& a, const std::filesystem::path& dataDir) {
     if (!LoadScript(a, script)) return 2;
     OpenAnalytics(dataDir);
     if (!BootGame(app, GameOptions{dataDir, a.scene})) return 2;
+    if (a.autoplay) AddAutoPlayer(app);
     int code =
         eng::HeadlessRunner::Run(app, {a.seconds, a.frames}, a.script.empty() ? nullptr : &script);
     LogStop(app);
@@ -131,6 +143,7 @@ int RunWindowed(const Args& a, const std::filesystem::path& dataDir) {
     eng::WindowRunner runner(app, *window);
     OpenAnalytics(dataDir);
     if (!BootGame(app, GameOptions{dataDir, a.scene})) return 2;
+    if (a.autoplay) AddAutoPlayer(app);
     int code = runner.Run({a.seconds, a.frames}, a.script.empty() ? nullptr : &script);
     LogStop(app);
     if (!a.screenshot.empty()) {
@@ -188,6 +201,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"challange", "DestructionMode", "free"}));
     cli.add_option("--level", a.level, "Store this level number (1-20) and start in the play scene")
         ->check(CLI::Range(1, 20));
+    cli.add_flag("--autoplay", a.autoplay,
+                 "A bot plays the level; exit 0 when complete, 1 when failed, 2 on a time-out");
 
     auto* prefs =
         cli.add_subcommand("prefs",

@@ -1,0 +1,232 @@
+#include "gameplay/AutoPlayer.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+#include "gameplay/GameModes.h"
+#include "gameplay/LevelIntro.h"
+#include "gameplay/LevelManger.h"
+#include "gameplay/ObjectiveHandler.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/nav/NavMeshPath.h"
+#include "platform/nav/NavigationSystem.h"
+#include "platform/packages/AIAgent.h"
+#include "platform/ui/WidgetQuery.h"
+
+using eng::GameObject;
+using eng::Vec3;
+
+namespace {
+
+constexpr float kClickInterval = 0.5f;  // game seconds between tries at a panel's button
+constexpr float kBiteRange = 2.6f;      // metres from the crocodile to a victim
+constexpr float kBiteInterval = 0.35f;
+constexpr float kStrikeRange = 7.0f;  // the target button offers victims within about this
+constexpr float kStrikeInterval = 1.5f;
+constexpr float kCornerReached = 1.5f;  // metres: move on to the next path corner
+constexpr float kStuckInterval = 1.0f;
+constexpr float kStuckDistance = 0.4f;  // metres moved per interval below which it is stuck
+constexpr float kSidestepSeconds = 0.8f;
+
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+eng::Application& App() {
+    return eng::Application::Current();
+}
+
+bool Visible(const char* name) {
+    return eng::FindVisibleWidget(App(), name) != nullptr;
+}
+
+bool Click(const char* name) {
+    return eng::ClickWidget(App(), name, nullptr);
+}
+
+// A victim still worth chasing: present, not dead, not held in the jaws.
+bool Alive(const GameObject* go) {
+    if (!go || !go->activeInHierarchy() || go->IsDestroyPending()) return false;
+    if (go->CompareTag("Untagged")) return false;
+    if (auto* ai = go->GetComponent<eng::AIAgent>(); ai && ai->dead()) return false;
+    const eng::Transform* top = go->transform().root();
+    return !(top && top != &go->transform() && top->gameObject().CompareTag("Player"));
+}
+
+GameObject* Nearest(const std::vector<GameObject*>& candidates, Vec3 from) {
+    GameObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (GameObject* go : candidates) {
+        if (!Alive(go)) continue;
+        float d = (Flat(go->transform().position()) - Flat(from)).SqrLength();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = go;
+        }
+    }
+    return best;
+}
+
+std::vector<GameObject*> Tagged(std::initializer_list<const char*> tags) {
+    std::vector<GameObject*> out;
+    for (const char* tag : tags)
+        for (GameObject* go : GameObject::FindGameObjectsWithTag(tag)) out.push_back(go);
+    return out;
+}
+
+GameObject* Crocodile() {
+    LevelManger* lm = LevelManger::instance();
+    if (!lm || lm->Players.empty()) return nullptr;
+    return lm->Players[0].Get();
+}
+
+}  // namespace
+
+void AutoPlayer::Start() {
+    startTime_ = App().time().time;
+}
+
+float AutoPlayer::Elapsed() const {
+    return static_cast<float>(App().time().time - startTime_);
+}
+
+void AutoPlayer::Finish(int code, const std::string& what) {
+    done_ = true;
+    Hold(0, 0);
+    std::printf("autoplay: %s\n", what.c_str());
+    std::fflush(stdout);
+    App().Quit(code);
+}
+
+bool AutoPlayer::CheckEnd() {
+    float s = Elapsed();
+    if (Visible("LevelCompleteMenu")) {
+        Finish(kComplete, fmt::format("level complete after {:.1f} s", s));
+        return true;
+    }
+    bool timeUp = Visible("TimeupsDialog");
+    if (Visible("LevelFailMenu") || timeUp) {
+        std::string reason = "time up";
+        if (!timeUp)
+            if (GameObject* text = eng::FindVisibleWidget(App(), "LevelfailSetment"))
+                reason = eng::WidgetText(*text);
+        Finish(kFailed, fmt::format("level failed after {:.1f} s ({})", s, reason));
+        return true;
+    }
+    LevelManger* lm = LevelManger::instance();
+    LevelIntro* intro = lm ? lm->CurrentLevelIntro.Get() : nullptr;
+    float limit = intro ? intro->LevelTime : 300;
+    if (s > limit + graceSeconds) {
+        Finish(kTimedOut, fmt::format("timed out after {:.1f} s", s));
+        return true;
+    }
+    return false;
+}
+
+// The statement and the gift's congratulations wait for a tap; a pause is resumed.
+void AutoPlayer::ClickPanels() {
+    float now = static_cast<float>(App().time().unscaledTime);
+    if (now < nextClick_) return;
+    nextClick_ = now + kClickInterval;
+    for (const char* b : {"SkipObjectiveButton", "SkipDestructionObjectiveButton", "ResumeButton",
+                          "ContinueNoButton"})
+        if (Click(b)) return;
+}
+
+GameObject* AutoPlayer::CurrentTarget(Vec3 from) const {
+    if (gamemode::IsDestruction()) return Nearest(Tagged({"Exploder", "ExploderBoat"}), from);
+    if (gamemode::IsFree()) return Nearest(Tagged({"EatAble", "EatAbleAnimal"}), from);
+    ObjectiveHandler* tracker = ObjectiveHandler::instance();
+    LevelManger* lm = LevelManger::instance();
+    LevelIntro* intro = lm ? lm->CurrentLevelIntro.Get() : nullptr;
+    if (!tracker || !intro) return nullptr;
+    const auto& all = intro->LevelProperties.All;
+    if (tracker->Progress < 0 || static_cast<size_t>(tracker->Progress) >= all.size())
+        return nullptr;
+    const Objective& o = all[static_cast<size_t>(tracker->Progress)];
+    std::vector<GameObject*> objects;
+    for (const AssociatedObject& a : o.AsociatedObjects)
+        if (GameObject* go = a.AObject.Get()) objects.push_back(go);
+    if (o.type == ObjectiveTypes::Kill) return Nearest(objects, from);
+    for (GameObject* go : objects)
+        if (go->activeInHierarchy()) return go;        // the checkpoint
+    return Nearest(Tagged({"HealthIncrease"}), from);  // eaten to progress
+}
+
+Vec3 AutoPlayer::NextCorner(Vec3 from, Vec3 goal) const {
+    eng::NavMeshPath path;
+    if (!eng::NavigationSystem::Current().CalculatePath(from, goal, path) ||
+        path.status == eng::NavMeshPathStatus::Invalid)
+        return goal;
+    for (const Vec3& c : path.corners)
+        if ((Flat(c) - Flat(from)).Length() > kCornerReached) return c;
+    return goal;
+}
+
+void AutoPlayer::Hold(float h, float v) {
+    auto& in = eng::Input::Get();
+    in.HoldAxis("Horizontal", h);
+    in.HoldAxis("Vertical", v);
+}
+
+// A way around what blocks it: a short sidestep, alternating sides.
+bool AutoPlayer::Unstick(Vec3 at) {
+    float now = Elapsed();
+    if (now < sidestepUntil_) return true;
+    if (now >= stuckCheck_) {
+        bool stuck = (Flat(at) - Flat(lastPosition_)).Length() < kStuckDistance;
+        lastPosition_ = at;
+        stuckCheck_ = now + kStuckInterval;
+        if (stuck) {
+            sidestepUntil_ = now + kSidestepSeconds;
+            sidestepSign_ = -sidestepSign_;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Camera-relative steering, as the stick would do it.
+void AutoPlayer::SteerTo(GameObject& croc, Vec3 goal) {
+    Vec3 at = croc.transform().position();
+    Vec3 toward = Flat(NextCorner(at, goal) - at).Normalized();
+    if (Unstick(at)) toward = Vec3{toward.z, 0, -toward.x} * sidestepSign_;
+    GameObject* cam = GameObject::FindWithTag("MainCamera");
+    Vec3 forward = cam ? Flat(cam->transform().forward()).Normalized() : Vec3{0, 0, 1};
+    Vec3 right = cam ? Flat(cam->transform().right()).Normalized() : Vec3{1, 0, 0};
+    if (forward.SqrLength() < 0.01f) forward = Flat(croc.transform().forward()).Normalized();
+    Hold(Dot(toward, right), Dot(toward, forward));
+}
+
+void AutoPlayer::Attack(GameObject& croc, GameObject& target) {
+    float now = Elapsed();
+    float d = (Flat(target.transform().position()) - Flat(croc.transform().position())).Length();
+    if (d < kStrikeRange && now >= nextStrike_ && Click("TargetButton"))
+        nextStrike_ = now + kStrikeInterval;
+    if (d < kBiteRange && now >= nextBite_) {
+        Click("AttackButton");
+        nextBite_ = now + kBiteInterval;
+    }
+}
+
+void AutoPlayer::Update() {
+    if (done_ || CheckEnd()) return;
+    ClickPanels();
+    GameObject* croc = Crocodile();
+    if (!croc || !croc->activeInHierarchy()) return;
+    if (!runOn_ && Click("RunButton")) runOn_ = true;
+    GameObject* target = CurrentTarget(croc->transform().position());
+    if (!target) {
+        Hold(0, 0);
+        return;
+    }
+    SteerTo(*croc, target->transform().position());
+    Attack(*croc, *target);
+}

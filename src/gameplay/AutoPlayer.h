@@ -1,0 +1,50 @@
+#pragma once
+// A bot that plays the current level through the player's own input: it closes the objective
+// statement, steers the crocodile with the held "Horizontal"/"Vertical" axes (relative to the
+// follow camera, along the navigation mesh path when there is one), clicks the HUD's bite and
+// strike buttons in range, and ends the run when an end-of-level panel shows.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+
+namespace eng {
+class GameObject;
+}
+
+class AutoPlayer : public eng::Component {
+  public:
+    /// Exit codes of the run.
+    static constexpr int kComplete = 0;
+    static constexpr int kFailed = 1;
+    static constexpr int kTimedOut = 2;
+    /// Game seconds past the level's time limit before the bot gives up on the run.
+    float graceSeconds = 30;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    bool CheckEnd();
+    void Finish(int code, const std::string& what);
+    void ClickPanels();
+    eng::GameObject* CurrentTarget(eng::Vec3 from) const;
+    void SteerTo(eng::GameObject& croc, eng::Vec3 goal);
+    eng::Vec3 NextCorner(eng::Vec3 from, eng::Vec3 goal) const;
+    void Hold(float h, float v);
+    void Attack(eng::GameObject& croc, eng::GameObject& target);
+    bool Unstick(eng::Vec3 at);
+    float Elapsed() const;
+
+    double startTime_ = 0;
+    float nextClick_ = 0;
+    float nextBite_ = 0;
+    float nextStrike_ = 0;
+    float stuckCheck_ = 0;
+    float sidestepUntil_ = 0;
+    float sidestepSign_ = 1;
+    eng::Vec3 lastPosition_;
+    bool runOn_ = false;
+    bool done_ = false;
+};
