@@ -1,6 +1,7 @@
 #include "gameplay/AutoPlayer.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <cmath>
 #include <cstdio>
@@ -34,6 +35,7 @@ constexpr float kCornerReached = 1.5f;  // metres: move on to the next path corn
 constexpr float kStuckInterval = 1.0f;
 constexpr float kStuckDistance = 0.4f;  // metres moved per interval below which it is stuck
 constexpr float kSidestepSeconds = 0.8f;
+constexpr float kReportInterval = 5;
 
 Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
@@ -216,6 +218,24 @@ void AutoPlayer::Attack(GameObject& croc, GameObject& target) {
     }
 }
 
+// Where the bot is and what it is after, every few seconds, for reading a run that failed.
+void AutoPlayer::Report(GameObject& croc, GameObject& target) {
+    if (Elapsed() < nextReport_) return;
+    nextReport_ = Elapsed() + kReportInterval;
+    Vec3 a = croc.transform().position(), b = target.transform().position();
+    spdlog::info(
+        "autoplay: at ({:.1f}, {:.1f}, {:.1f}) after {} at ({:.1f}, {:.1f}, {:.1f}), {:.1f} m", a.x,
+        a.y, a.z, target.name(), b.x, b.y, b.z, (Flat(b) - Flat(a)).Length());
+}
+
+void AutoPlayer::ReportIdle() {
+    if (Elapsed() < nextReport_) return;
+    nextReport_ = Elapsed() + kReportInterval;
+    ObjectiveHandler* t = ObjectiveHandler::instance();
+    spdlog::info("autoplay: nothing to go for (objective {}, {} enemies left)",
+                 t ? t->Progress : -1, t ? t->Enemies : -1);
+}
+
 void AutoPlayer::Update() {
     if (done_ || CheckEnd()) return;
     ClickPanels();
@@ -225,8 +245,10 @@ void AutoPlayer::Update() {
     GameObject* target = CurrentTarget(croc->transform().position());
     if (!target) {
         Hold(0, 0);
+        ReportIdle();
         return;
     }
     SteerTo(*croc, target->transform().position());
     Attack(*croc, *target);
+    Report(*croc, *target);
 }

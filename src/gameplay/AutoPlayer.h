@@ -36,6 +36,8 @@ class AutoPlayer : public eng::Component {
     void Attack(eng::GameObject& croc, eng::GameObject& target);
     bool Unstick(eng::Vec3 at);
     float Elapsed() const;
+    void Report(eng::GameObject& croc, eng::GameObject& target);
+    void ReportIdle();
 
     double startTime_ = 0;
     float nextClick_ = 0;
@@ -44,6 +46,7 @@ class AutoPlayer : public eng::Component {
     float stuckCheck_ = 0;
     float sidestepUntil_ = 0;
     float sidestepSign_ = 1;
+    float nextReport_ = 0;
     eng::Vec3 lastPosition_;
     bool runOn_ = false;
     bool done_ = false;
