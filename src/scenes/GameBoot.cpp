@@ -25,6 +25,8 @@ std::filesystem::path ProfileFile(const std::filesystem::path& dataDir) {
 
 bool BootGame(eng::Application& app, const GameOptions& options) {
     eng::PlayerPrefs::Open(ProfileFile(options.dataDir));
+    // A phone's display rate; the main menu sets it again when it starts.
+    app.time().targetFrameRate = 60;
     // Pointer presses reach the widgets through the event system, in a window and in scripts.
     app.Module<eng::EventSystem>();
     RegisterGameScenes(app.scenes());
