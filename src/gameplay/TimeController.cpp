@@ -63,6 +63,10 @@ void TimeController::Update() {
     if (eng::Text* t = timecounterText.Get()) t->SetText(shown);
 }
 
+void TimeController::OnEnable() {
+    if (_soundPlayed && !isTimeOver() && timerSound) StartWarning();
+}
+
 void TimeController::TimeUp() {
     if (eng::Text* t = TimeUptext.Get()) {
         t->gameObject().SetActive(true);

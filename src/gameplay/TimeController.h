@@ -32,6 +32,8 @@ class TimeController : public eng::Component {
 
     void Start() override;
     void Update() override;
+    /// A HUD that was hidden (pause, dialogs) silenced the warning: it resumes with it.
+    void OnEnable() override;
 
   private:
     void TimeUp();

@@ -3,8 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/core/Application.h"
+#include "platform/packages/Vibration.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
+#include "profile/PrefsManager.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
@@ -25,6 +27,8 @@ std::filesystem::path ProfileFile(const std::filesystem::path& dataDir) {
 
 bool BootGame(eng::Application& app, const GameOptions& options) {
     eng::PlayerPrefs::Open(ProfileFile(options.dataDir));
+    // Every haptic request of the game is dropped while the player has vibration off.
+    eng::Vibration::Of(app).SetEnabledPredicate([] { return PrefsManager::GetVibration() != 0; });
     // A phone's display rate; the main menu sets it again when it starts.
     app.time().targetFrameRate = 60;
     // Pointer presses reach the widgets through the event system, in a window and in scripts.

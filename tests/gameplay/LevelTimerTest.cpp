@@ -38,6 +38,17 @@ TEST_F(Countdown, StartsFromTheLevelTimeAndTicksDuringTheLastTenSeconds) {
     EXPECT_TRUE(timer->timerSound->isPlaying());
 }
 
+TEST_F(Countdown, TheWarningTickComesBackAfterThePauseMenu) {
+    timer->timeToCompleteLevel = 9.5f;
+    s.GameSeconds(0.1);
+    ASSERT_TRUE(timer->timerSound->isPlaying());
+    s.ui().ShowPauseMenu();  // hides the play controls, and the timer with them
+    s.Frames(10);
+    s.ui().HidePauseMenu();
+    s.Frames(1);
+    EXPECT_TRUE(timer->timerSound->isPlaying());
+}
+
 TEST_F(Countdown, RunsOutOnceAndFailsTheLevelTwoSecondsLater) {
     timer->timeToCompleteLevel = 0.5f;
     ASSERT_TRUE(s.Until([&] { return TimeController::isTimeOver(); }, 1));
