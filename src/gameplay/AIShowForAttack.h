@@ -1,6 +1,8 @@
 #pragma once
 // On every creature or person the crocodile can eat: what kind it is (which bite point holds
 // it, how much it heals) and what it is worth in experience.
+#include <utility>
+
 #include "platform/core/Component.h"
 
 namespace eng {
@@ -33,6 +35,10 @@ class AIShowForAttack : public eng::Component {
     bool isSheep = false;
     bool isZebra = false;
 
+    /// True the first time only: a scripted victim's death is credited once, whether the bite
+    /// or the strike kills it (the strike's jaw can bite the body it already holds).
+    bool TakeKillCredit() { return !std::exchange(killCredited_, true); }
+
     /// Experience of the kind flags: the last matching row of the kind table wins; 0 for none.
     int ExperienceOfKind() const;
 
@@ -42,4 +48,7 @@ class AIShowForAttack : public eng::Component {
     void OffIt();
     /// Destroys the creature `time` seconds of game time later.
     void DisaperAfterDead(int time);
+
+  private:
+    bool killCredited_ = false;
 };

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "ads/GameAnalytics.h"
+#include "gameplay/AIShowForAttack.h"
 #include "gameplay/GameModes.h"
 #include "gameplay/LevelIntro.h"
 #include "gameplay/LevelManger.h"
@@ -117,6 +118,15 @@ void ObjectiveHandler::EnemyKilled() {
     }
     SingleCall = true;
     if (UIManagerObject* ui = UIManagerObject::instance()) ui->ShowLevelCompleteAfter(5);
+}
+
+bool ObjectiveHandler::ScriptedVictimKilled(AIShowForAttack& victim) {
+    if (!gamemode::IsMission()) return true;
+    LevelIntro* intro = CurrentLevelIntro.Get();
+    if (!intro) return false;
+    if (intro->LevelProperties.levelType == LevelType::Human && victim.TakeKillCredit())
+        EnemyKilled();
+    return true;
 }
 
 void ObjectiveHandler::StartFlash() {

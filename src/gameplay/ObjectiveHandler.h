@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 
+class AIShowForAttack;
 class LevelIntro;
 struct Objective;
 
@@ -41,6 +42,9 @@ class ObjectiveHandler : public eng::Component {
     void Progressed();
     /// One enemy of the current kill objective died.
     void EnemyKilled();
+    /// A scripted victim (no AI of its own) died: on a person level in a mission it counts
+    /// once, however many blows landed. False when the level record cannot be read.
+    bool ScriptedVictimKilled(AIShowForAttack& victim);
     /// The level's own case hook; no level has one.
     void level_caseScenerio() {}
 

@@ -116,9 +116,9 @@ std::string PredatorBiteTrigger::ScriptedVictimFailure(eng::GameObject& victim) 
     scream->Play();
     if (!gamemode::IsMission()) return {};
     ObjectiveHandler* tracker = ObjectiveHandler::instance();
-    LevelIntro* intro = tracker ? tracker->CurrentLevelIntro.Get() : nullptr;
-    if (!intro) return "no level record to credit the kill to";
-    if (intro->LevelProperties.levelType == LevelType::Human) tracker->EnemyKilled();
+    auto* kind = victim.GetComponent<AIShowForAttack>();
+    if (!tracker || !kind || !tracker->ScriptedVictimKilled(*kind))
+        return "no level record to credit the kill to";
     return {};
 }
 

@@ -92,6 +92,7 @@ class StartElesticAttack : public eng::Component {
     eng::AnimalController* animal() const;
 
   private:
+    void CreditScriptedVictim(eng::GameObject& victim);
     bool FirstReportThisStep(const eng::Collider& other);
     void ShowAccessory(const std::vector<eng::Ref<eng::GameObject>>& models, int selected);
     void FoodContact(eng::GameObject* food);

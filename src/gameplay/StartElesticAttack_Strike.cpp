@@ -1,7 +1,10 @@
 // The strike on a chosen victim: the attack animation calls these stages by name.
 #include <vector>
 
+#include <spdlog/spdlog.h>
+
 #include "gameplay/AIShowForAttack.h"
+#include "gameplay/ObjectiveHandler.h"
 #include "gameplay/PredatorInput.h"
 #include "gameplay/StartElesticAttack.h"
 #include "gameplay/StrikeSlowMotion.h"
@@ -59,7 +62,10 @@ void StartElesticAttack::EndSlowMo() {
     if (StrikeSlowMotion* s = slowMotion()) s->startSlowMo = true;
     eng::Transform* victim = Target.Get();
     if (!victim) return;
-    if (auto* ai = victim->GetComponent<eng::AIAgent>()) ai->Damage(kStrikeDamage);
+    if (auto* ai = victim->GetComponent<eng::AIAgent>())
+        ai->Damage(kStrikeDamage);  // the AI's death handling credits the kill
+    else
+        CreditScriptedVictim(victim->gameObject());
     transformNew = victim;
     eng::GameObject* blood = bloodEffect.Get();
     if (blood) blood->SetActive(true);
@@ -72,6 +78,15 @@ void StartElesticAttack::EndSlowMo() {
     Hold(*victim, StrikeBitePoint(victim->GetComponent<AIShowForAttack>()));
     if (PredatorInput* in = input()) in->isAttack = true;
     Invoke(&StartElesticAttack::ResetInPuts, kStageDelay);
+}
+
+// A scripted victim has no death handling of its own: the strike that holds and chews it
+// kills it, so the strike credits it as the bite would.
+void StartElesticAttack::CreditScriptedVictim(eng::GameObject& victim) {
+    auto* kind = victim.GetComponent<AIShowForAttack>();
+    ObjectiveHandler* tracker = ObjectiveHandler::instance();
+    if (kind && tracker && !tracker->ScriptedVictimKilled(*kind))
+        spdlog::warn("Strike: no level record to credit {} to", victim.name());
 }
 
 void StartElesticAttack::SetFalling(eng::Transform* body, bool falling) {

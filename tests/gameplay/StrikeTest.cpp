@@ -6,8 +6,10 @@
 
 #include "CreaturesTestSupport.h"
 #include "gameplay/ChangeCanvasGroup.h"
+#include "gameplay/ObjectiveHandler.h"
 #include "gameplay/OrbitFreeLookCamera.h"
 #include "gameplay/PredatorAnimal.h"
+#include "gameplay/PredatorBiteTrigger.h"
 #include "gameplay/StartElesticAttack.h"
 #include "gameplay/StrikeSlowMotion.h"
 #include "platform/core/GameObject.h"
@@ -85,6 +87,18 @@ TEST(Strike, APersonIsHeldAtTheHumanBitePointAndChewedFiveTimesThenRemoved) {
     EXPECT_NEAR(removed - (bites.back() - start), 1.0, 0.06) << "a second after the last chew";
     EXPECT_FALSE(w.predator->isAttackEatAble);
     EXPECT_FALSE(w.predator->bloodEffect->activeSelf());
+}
+
+// A scripted person has no death handling of its own: the strike that holds and chews it is
+// its death, and counts once, whatever else touches the body it holds.
+TEST(Strike, AStruckScriptedPersonCountsAsOneKillOnAPersonLevel) {
+    CreatureWorld w;
+    GameObject* person = StrikeAt(w, "fisherman");
+    EXPECT_EQ(w.tracker->Enemies, 2);
+    auto* bite = w.player->GetComponentInChildren<PredatorBiteTrigger>(true);
+    bite->OnTriggerEnter(*person->GetComponent<eng::CapsuleCollider>());
+    w.predator->EndSlowMo();  // a second blow on the same body
+    EXPECT_EQ(w.tracker->Enemies, 2);
 }
 
 TEST(Strike, TwoStrikesInARowSlowTimeDownAndBringItBack) {

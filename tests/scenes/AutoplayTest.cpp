@@ -32,9 +32,9 @@ struct Case {
 
 const Case kCases[] = {
     {"challange", 1, true, true},         {"challange", 2, false, true},
-    {"challange", 3, false, false},       {"challange", 4, false, true},
+    {"challange", 3, false, true},        {"challange", 4, false, true},
     {"challange", 5, false, true},        {"challange", 6, true, true},
-    {"challange", 7, false, true},        {"challange", 8, false, false},
+    {"challange", 7, false, true},        {"challange", 8, false, true},
     {"challange", 9, false, false},       {"challange", 10, false, true},
     {"challange", 11, false, true},       {"challange", 12, true, true},
     {"challange", 13, false, true},       {"challange", 14, false, true},
