@@ -26,9 +26,12 @@ namespace {
 
 constexpr float kRiverDepth = 2.5f;  // bed below the banks
 constexpr float kWaterSurface = -0.3f;
-constexpr float kBankSlope = 5.0f;    // metres from the water's edge to flat land
-constexpr float kClearRadius = 9.0f;  // nothing grows this close to a placed thing
-constexpr float kCellSize = 4.0f;     // terrain mesh cell; the collider samples twice as fine
+constexpr float kBridgeDeck = 0.12f;       // thickness: its underside clears a swimmer's head
+constexpr float kCanalLedgeWidth = 1.5f;   // metres out from each canal wall
+constexpr float kCanalLedgeDepth = 0.45f;  // its top below the pavement
+constexpr float kBankSlope = 5.0f;         // metres from the water's edge to flat land
+constexpr float kClearRadius = 9.0f;       // nothing grows this close to a placed thing
+constexpr float kCellSize = 4.0f;          // terrain mesh cell; the collider samples twice as fine
 
 eng::MaterialPtr Paint(eng::Color c, bool transparent = false) {
     auto m = std::make_shared<eng::Material>();
@@ -210,6 +213,14 @@ void CityGround(eng::Scene& scene, eng::Transform& root, const Kit& kit, const C
           {c.size, 1, c.road});
     Water(scene, root, "Canal", kit, {-half, c.canalZ - canal}, {half, c.canalZ + canal},
           -kRiverDepth);
+    // A submerged ledge along each wall: a swimmer climbs onto it and from there onto the
+    // pavement, in two steps each lower than an animal's stride.
+    for (float side : {-1.0f, 1.0f}) {
+        float z = c.canalZ + side * (canal - kCanalLedgeWidth / 2);
+        float height = kRiverDepth - kCanalLedgeDepth;
+        Solid(scene, root, side < 0 ? "CanalLedgeSouth" : "CanalLedgeNorth", kit, kit.stone,
+              {0, -kRiverDepth + height / 2, z}, {c.size, height, kCanalLedgeWidth});
+    }
 }
 
 void Roads(eng::Scene& scene, eng::Transform& root, const Kit& kit, const CityLayout& c) {
@@ -219,9 +230,16 @@ void Roads(eng::Scene& scene, eng::Transform& root, const Kit& kit, const CityLa
         float at = static_cast<float>(k) * c.block;
         Part(scene, roads->transform(), "RoadX" + std::to_string(k), kit.box, kit.asphalt,
              {at, 0.01f, 0}, {c.road, 0.02f, c.size});
-        // A bridge carries every north-south road over the canal.
-        Solid(scene, roads->transform(), "Bridge" + std::to_string(k), kit, kit.asphalt,
-              {at, -0.25f, c.canalZ}, {c.road * 0.75f, 0.5f, c.road + 2});
+        // A bridge carries every north-south road over the canal: a thin deck flush with the
+        // road, which a swimmer passes under, and a parapet on each side.
+        float width = c.road * 0.75f, length = c.road + 2;
+        std::string id = std::to_string(k);
+        Solid(scene, roads->transform(), "Bridge" + id, kit, kit.asphalt,
+              {at, -kBridgeDeck / 2, c.canalZ}, {width, kBridgeDeck, length});
+        for (float side : {-1.0f, 1.0f})
+            Solid(scene, roads->transform(), "BridgeParapet" + id + (side < 0 ? "W" : "E"), kit,
+                  kit.stone, {at + side * (width / 2 - 0.2f), 0.5f, c.canalZ},
+                  {0.4f, 1, length - 2});
         if (std::fabs(at - c.canalZ) < 1) continue;  // the canal runs here instead
         Part(scene, roads->transform(), "RoadZ" + std::to_string(k), kit.box, kit.asphalt,
              {0, 0.01f, at}, {c.size, 0.02f, c.road});
