@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -19,6 +20,7 @@
 #include "platform/nav/NavMeshPath.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/packages/AIAgent.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/WidgetQuery.h"
 
 using eng::GameObject;
@@ -81,6 +83,20 @@ std::vector<GameObject*> Tagged(std::initializer_list<const char*> tags) {
     for (const char* tag : tags)
         for (GameObject* go : GameObject::FindGameObjectsWithTag(tag)) out.push_back(go);
     return out;
+}
+
+// Flat metres from `from` to the nearest solid part of `target`, or to its position when it
+// has no solid collider.
+float Reach(Vec3 from, const GameObject& target) {
+    float best = (Flat(target.transform().position()) - Flat(from)).Length();
+    for (const eng::Collider* c : target.GetComponentsInChildren<eng::Collider>()) {
+        if (c->isTrigger() || !c->enabled()) continue;
+        eng::Bounds b = c->bounds();
+        Vec3 lo = b.min(), hi = b.max();
+        Vec3 nearest{std::clamp(from.x, lo.x, hi.x), 0, std::clamp(from.z, lo.z, hi.z)};
+        best = std::min(best, (nearest - Flat(from)).Length());
+    }
+    return best;
 }
 
 GameObject* Crocodile() {
@@ -212,6 +228,8 @@ void AutoPlayer::Attack(GameObject& croc, GameObject& target) {
     float d = (Flat(target.transform().position()) - Flat(croc.transform().position())).Length();
     if (d < kStrikeRange && now >= nextStrike_ && Click("TargetButton"))
         nextStrike_ = now + kStrikeInterval;
+    // A prop is bitten at its walls; prey at its centre, so that the bite lands on the body.
+    if (gamemode::IsDestruction()) d = Reach(croc.transform().position(), target);
     if (d < kBiteRange && now >= nextBite_) {
         Click("AttackButton");
         nextBite_ = now + kBiteInterval;

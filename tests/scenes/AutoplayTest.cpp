@@ -31,21 +31,21 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"challange", 1, true, true},         {"challange", 2, false, true},
-    {"challange", 3, false, true},        {"challange", 4, false, true},
-    {"challange", 5, false, true},        {"challange", 6, true, true},
-    {"challange", 7, false, true},        {"challange", 8, false, true},
-    {"challange", 9, false, true},        {"challange", 10, false, true},
-    {"challange", 11, false, true},       {"challange", 12, true, true},
-    {"challange", 13, false, true},       {"challange", 14, false, true},
-    {"challange", 15, false, true},       {"challange", 16, false, false},
-    {"challange", 17, false, true},       {"challange", 18, false, true},
-    {"challange", 19, false, false},      {"challange", 20, false, true},
-    {"DestructionMode", 1, false, false}, {"DestructionMode", 2, false, false},
-    {"DestructionMode", 3, false, false}, {"DestructionMode", 4, true, true},
-    {"DestructionMode", 5, false, true},  {"DestructionMode", 6, false, true},
-    {"DestructionMode", 7, false, false}, {"DestructionMode", 8, false, true},
-    {"DestructionMode", 9, false, false}, {"DestructionMode", 10, false, true},
+    {"challange", 1, true, true},        {"challange", 2, false, true},
+    {"challange", 3, false, true},       {"challange", 4, false, true},
+    {"challange", 5, false, true},       {"challange", 6, true, true},
+    {"challange", 7, false, true},       {"challange", 8, false, true},
+    {"challange", 9, false, true},       {"challange", 10, false, true},
+    {"challange", 11, false, true},      {"challange", 12, true, true},
+    {"challange", 13, false, true},      {"challange", 14, false, true},
+    {"challange", 15, false, true},      {"challange", 16, false, false},
+    {"challange", 17, false, true},      {"challange", 18, false, true},
+    {"challange", 19, false, false},     {"challange", 20, false, true},
+    {"DestructionMode", 1, false, true}, {"DestructionMode", 2, false, true},
+    {"DestructionMode", 3, false, true}, {"DestructionMode", 4, true, true},
+    {"DestructionMode", 5, false, true}, {"DestructionMode", 6, false, true},
+    {"DestructionMode", 7, false, true}, {"DestructionMode", 8, false, true},
+    {"DestructionMode", 9, false, true}, {"DestructionMode", 10, false, true},
 };
 
 class Autoplay : public ::testing::TestWithParam<Case> {};
