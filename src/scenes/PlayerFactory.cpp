@@ -256,6 +256,19 @@ eng::Routine Lunge(eng::Ref<Transform> crocodile, eng::Ref<Transform> victim) {
     }
 }
 
+// A strike cut short before its blow (a hit on the crocodile ends the attack clip) never
+// reaches the clip's events that hand the stick back: hand it back when the attack is over.
+eng::Routine ReturnControlAfterStrike(eng::Ref<PredatorAnimal> animal,
+                                      eng::Ref<StartElesticAttack> predator) {
+    do co_await eng::NextFrame{};
+    while (animal && animal->attacking());
+    co_await eng::NextFrame{};  // the clip's closing events
+    if (!animal || !predator || animal->cameraRelative) co_return;
+    if (predator->IsInvoking(&StartElesticAttack::ResetInPuts)) co_return;  // the blow landed
+    if (auto* input = animal->GetComponent<PredatorInput>())
+        input->InputForElesticAttack(false, false);
+}
+
 // --- target button ---------------------------------------------------------------------------
 
 bool Strikable(GameObject& go) {
@@ -365,5 +378,6 @@ bool StartStrike(GameObject& crocodile) {
     animal->cameraRelative = false;  // back on when the strike ends (InputForElesticAttack)
     animal->SetAttack(kStrikeAttackId);
     crocodile.scene().RunTask(Lunge(&crocodile.transform(), predator->Target));
+    crocodile.scene().RunTask(ReturnControlAfterStrike(animal, predator));
     return true;
 }

@@ -174,6 +174,19 @@ TEST(Strike, StartStrikeLungesAtTheTargetAndTheClipLandsTheBlow) {
         << "the clip's second blow call restores it";
 }
 
+TEST(Strike, AStrikeCutShortByAHitStillHandsTheStickBack) {
+    CreatureWorld w;
+    GameObject* deer = w.Spawn("deer", kVictimAt);
+    w.RunFor(0.05);
+    w.predator->Target = &deer->transform();
+    ASSERT_TRUE(StartStrike(*w.player));
+    w.animal->Damage(10, {});  // ends the attack clip before its blow
+    ASSERT_FALSE(w.animal->attacking());
+    w.RunFor(0.2);
+    EXPECT_TRUE(w.animal->cameraRelative);
+    EXPECT_FALSE(deer->GetComponent<eng::AIAgent>()->dead());
+}
+
 TEST(Strike, TheHudTargetButtonOffersTheNearestVictimInReachAndStrikesIt) {
     CreatureWorld w;
     GameObject* canvas = w.scene().CreateObject("Controls");
