@@ -20,6 +20,7 @@
 #include "platform/nav/NavMeshPath.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/packages/AIAgent.h"
+#include "platform/packages/AnimalController.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/WidgetQuery.h"
 
@@ -226,8 +227,15 @@ void AutoPlayer::SteerTo(GameObject& croc, Vec3 goal) {
 void AutoPlayer::Attack(GameObject& croc, GameObject& target) {
     float now = Elapsed();
     float d = (Flat(target.transform().position()) - Flat(croc.transform().position())).Length();
-    if (d < kStrikeRange && now >= nextStrike_ && Click("TargetButton"))
-        nextStrike_ = now + kStrikeInterval;
+    if (d < kStrikeRange && now >= nextStrike_) {
+        // The strike kills at once but starts only between attacks: no bite while it is due.
+        auto* animal = croc.GetComponent<eng::AnimalController>();
+        if (animal && animal->attacking()) return;
+        if (Click("TargetButton")) {
+            nextStrike_ = now + kStrikeInterval;
+            return;
+        }
+    }
     // A prop is bitten at its walls; prey at its centre, so that the bite lands on the body.
     if (gamemode::IsDestruction()) d = Reach(croc.transform().position(), target);
     if (d < kBiteRange && now >= nextBite_) {
@@ -241,9 +249,12 @@ void AutoPlayer::Report(GameObject& croc, GameObject& target) {
     if (Elapsed() < nextReport_) return;
     nextReport_ = Elapsed() + kReportInterval;
     Vec3 a = croc.transform().position(), b = target.transform().position();
+    auto* animal = croc.GetComponent<eng::AnimalController>();
     spdlog::info(
-        "autoplay: at ({:.1f}, {:.1f}, {:.1f}) after {} at ({:.1f}, {:.1f}, {:.1f}), {:.1f} m", a.x,
-        a.y, a.z, target.name(), b.x, b.y, b.z, (Flat(b) - Flat(a)).Length());
+        "autoplay: at ({:.1f}, {:.1f}, {:.1f}) after {} at ({:.1f}, {:.1f}, {:.1f}), {:.1f} m, "
+        "life {:.0f}",
+        a.x, a.y, a.z, target.name(), b.x, b.y, b.z, (Flat(b) - Flat(a)).Length(),
+        animal ? animal->life : 0.0f);
 }
 
 void AutoPlayer::ReportIdle() {
