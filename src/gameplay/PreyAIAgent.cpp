@@ -7,6 +7,7 @@
 #include "gameplay/AIShowForAttack.h"
 #include "gameplay/GameModes.h"
 #include "gameplay/LevelIntro.h"
+#include "gameplay/LevelManger.h"
 #include "gameplay/ObjectiveHandler.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -115,5 +116,8 @@ void PreyAIAgent::Silence() {
 
 void PreyAIAgent::CheckQuestAndExp(AIShowForAttack& /*enemy*/) {
     // Free mode only: UIManagerObject::CheckCurrentQuests(enemy), then AddExperience(enemy.
-    // experienceAmount). Quests and experience are not part of this build yet.
+    // experienceAmount), which counts the kill for the reinforcement wave. Quests and
+    // experience are not part of this build yet; the kill still counts.
+    if (!gamemode::IsFree()) return;
+    if (LevelManger* level = LevelManger::instance()) level->AnimalKilledInFreeMode();
 }

@@ -3,6 +3,7 @@
 
 #include "gameplay/AIShowForAttack.h"
 #include "gameplay/GameModes.h"
+#include "gameplay/LevelManger.h"
 #include "gameplay/ObjectiveHandler.h"
 #include "gameplay/PredatorInput.h"
 #include "gameplay/StartElesticAttack.h"
@@ -101,5 +102,8 @@ void StartElesticAttack::IncreaseHealth(int amount) {
 
 void StartElesticAttack::CheckQuestAndExp(AIShowForAttack& /*enemy*/) {
     // Free mode only: UIManagerObject::CheckCurrentQuests(enemy), then AddExperience(enemy.
-    // experienceAmount). Quests and experience are not part of this build yet.
+    // experienceAmount), which counts the kill for the reinforcement wave. Quests and
+    // experience are not part of this build yet; the kill still counts.
+    if (!gamemode::IsFree()) return;
+    if (LevelManger* level = LevelManger::instance()) level->AnimalKilledInFreeMode();
 }

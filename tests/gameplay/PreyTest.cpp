@@ -106,6 +106,16 @@ TEST(Prey, ADeathCountsForTheObjectiveOnlyWhenItsTagMatchesTheLevelType) {
     }
 }
 
+TEST(Prey, FreeModeKillsCountTowardTheReinforcementWave) {
+    for (const char* mode : {"free", "DestructionMode", "challange"}) {
+        CreatureWorld w(Play(mode, LevelType::Animal));
+        ASSERT_NE(w.level, nullptr);
+        for (int i = 0; i < 3; ++i)
+            w.Spawn("deer", kAway)->GetComponent<PreyAIAgent>()->Damage(100);
+        EXPECT_EQ(w.level->animalsKilledCount, std::string(mode) == "free" ? 3 : 0) << mode;
+    }
+}
+
 TEST(Prey, ADeadBodyIsUntaggedAfterHalfASecondAndRemovedAboutSixSecondsLater) {
     struct Case {
         const char* tag;
