@@ -39,6 +39,7 @@
 #include "scenes/LevelWorld.h"
 #include "scenes/PlayerFactory.h"
 #include "scenes/PreyTemplates.h"
+#include "scenes/SceneBinding.h"
 #include "scenes/UiBuild.h"
 #include "session/UIManagerObject.h"
 
@@ -154,6 +155,11 @@ void FreeModeContent(eng::Scene& scene, LevelManger& lm, const LevelContent& con
     coins->SetActive(false);
     Place(coins->transform(), "coin", content.freeModeCoins);
     lm.AllCoins = coins;
+    // The coins come on with free mode; so does their 8 s respawn cycle.
+    eng::Ref<LevelManger> manager = &lm;
+    coins->AddComponent<SceneBinding>()->onStart = [manager] {
+        if (LevelManger* m = manager.Get()) m->ActiveCoin();
+    };
     if (!gamemode::IsFree()) return;
     lm.freeMode = FreeModePopulation(content);
     lm.freeModeParent = scene.CreateObject("FreeModePopulation");

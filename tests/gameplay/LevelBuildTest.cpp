@@ -60,6 +60,23 @@ TEST(LevelBuildRun, FreeModeShowsThePointsCounterOneSecondAfterTheStart) {
     EXPECT_EQ(s.Text("PointCounterText"), "0");
 }
 
+TEST(LevelBuildRun, CollectedCoinsComeBackEveryEightSecondsInFreeMode) {
+    PlayScene s{"free", 1};
+    s.Frames(2);
+    s.ui().SkipObjectivePanel();  // the statement freezes time
+    eng::GameObject* coins = s.lm().AllCoins.Get();
+    ASSERT_NE(coins, nullptr);
+    ASSERT_TRUE(coins->activeSelf());
+    ASSERT_FALSE(coins->childObjects().empty());
+    eng::GameObject* coin = coins->childObjects().front();
+    s.GameSeconds(1);
+    coin->SetActive(false);  // picked up
+    s.GameSeconds(6.5);
+    EXPECT_FALSE(coin->activeSelf());
+    s.GameSeconds(1);
+    EXPECT_TRUE(coin->activeSelf());
+}
+
 TEST(LevelBuildRun, CoinsReachTheProfileAtOnceOnlyInFreeMode) {
     for (const char* mode : {"free", "challange"}) {
         PlayScene s(mode, 2);
