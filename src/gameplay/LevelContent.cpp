@@ -218,13 +218,13 @@ bool ReadCreatures(Reader& r, const json& obj, const std::string& path, const ch
     for (size_t i = 0; i < list->size(); ++i) {
         std::string p = Reader::At(Reader::Join(path, key), i);
         const json& t = (*list)[i];
-        TargetSpec spec;
+        TargetSpec def;
         if (!t.is_object()) return r.Fail(p, "an object", &t);
-        if (!r.Known(t, p, {"kind", "position"}) || !r.String(t, p, "kind", &spec.kind))
+        if (!r.Known(t, p, {"kind", "position"}) || !r.String(t, p, "kind", &def.kind))
             return false;
-        if (!kinds.count(spec.kind)) return r.Fail(Reader::Join(p, "kind"), what, &t["kind"]);
-        if (!r.Vec3(t, p, "position", &spec.position)) return false;
-        out->push_back(std::move(spec));
+        if (!kinds.count(def.kind)) return r.Fail(Reader::Join(p, "kind"), what, &t["kind"]);
+        if (!r.Vec3(t, p, "position", &def.position)) return false;
+        out->push_back(std::move(def));
     }
     return true;
 }
@@ -243,12 +243,12 @@ bool ReadReached(Reader& r, const json& obj, const std::string& path, ObjectiveS
     if (out->reachedBy != "checkpoint") return true;
     const json* cp = r.Object(obj, path, "checkpoint", true);
     if (!cp) return false;
-    CheckpointSpec spec;
+    CheckpointSpec def;
     std::string p = Reader::Join(path, "checkpoint");
     if (!r.Known(*cp, p, {"position", "radius"})) return false;
-    if (!r.Vec3(*cp, p, "position", &spec.position)) return false;
-    if (!r.Number(*cp, p, "radius", &spec.radius, 1, 30, false)) return false;
-    out->checkpoint = spec;
+    if (!r.Vec3(*cp, p, "position", &def.position)) return false;
+    if (!r.Number(*cp, p, "radius", &def.radius, 1, 30, false)) return false;
+    out->checkpoint = def;
     return true;
 }
 
@@ -474,9 +474,9 @@ std::optional<std::string> LevelContent::ParseLevels(std::string_view text, std:
     }
     std::vector<LevelSpec> parsed;
     for (size_t i = 0; r.ok() && levels && i < levels->size(); ++i) {
-        LevelSpec spec;
-        if (ReadLevel(r, (*levels)[i], Reader::At("levels", i), static_cast<int>(i) + 1, &spec))
-            parsed.push_back(std::move(spec));
+        LevelSpec def;
+        if (ReadLevel(r, (*levels)[i], Reader::At("levels", i), static_cast<int>(i) + 1, &def))
+            parsed.push_back(std::move(def));
     }
     LevelContent layout;
     if (const json* worlds = r.Object(*doc, "", "worlds", false)) {

@@ -66,12 +66,12 @@ GameObject* Creature(eng::Scene& scene, eng::Transform& parent, const TargetSpec
     return go;
 }
 
-void IntroCamera(eng::Scene& scene, GameObject& root, const LevelSpec& spec, LevelIntro& intro) {
+void IntroCamera(eng::Scene& scene, GameObject& root, const LevelSpec& def, LevelIntro& intro) {
     GameObject* rig = scene.CreateObject("IntroRig", &root.transform());
-    eng::Quat yaw = Yaw(spec.spawn.yaw);
-    Vec3 eye = spec.spawn.position + yaw * spec.introCamera;
+    eng::Quat yaw = Yaw(def.spawn.yaw);
+    Vec3 eye = def.spawn.position + yaw * def.introCamera;
     rig->transform().SetPosition(eye);
-    rig->transform().LookAt(spec.spawn.position + Vec3{0, 1, 0});
+    rig->transform().LookAt(def.spawn.position + Vec3{0, 1, 0});
     GameObject* cam = scene.CreateObject("IntroCamera", &rig->transform());
     auto* camera = cam->AddComponent<eng::Camera>();
     camera->depth = kIntroCameraDepth;
@@ -103,14 +103,14 @@ GameObject* Checkpoint(eng::Scene& scene, eng::Transform& parent, const Kit& kit
 
 // The objective record and the objects it counts: targets of kill objectives, checkpoints of
 // the others.
-void Objectives(eng::Scene& scene, GameObject& root, const LevelSpec& spec, const Kit& kit,
+void Objectives(eng::Scene& scene, GameObject& root, const LevelSpec& def, const Kit& kit,
                 LevelIntro& intro) {
     GameObject* targets = scene.CreateObject("Targets", &root.transform());
     GameObject* checkpoints = scene.CreateObject("Checkpoints", &root.transform());
-    intro.LevelProperties.levelType = spec.levelType;
+    intro.LevelProperties.levelType = def.levelType;
     int targetIndex = 0;
-    for (size_t k = 0; k < spec.objectives.size(); ++k) {
-        const ObjectiveSpec& o = spec.objectives[k];
+    for (size_t k = 0; k < def.objectives.size(); ++k) {
+        const ObjectiveSpec& o = def.objectives[k];
         Objective record;
         record.type = o.type;
         for (const TargetSpec& t : o.targets)
@@ -128,40 +128,40 @@ void Objectives(eng::Scene& scene, GameObject& root, const LevelSpec& spec, cons
     }
 }
 
-void Markers(eng::Scene& scene, GameObject& root, const LevelSpec& spec) {
+void Markers(eng::Scene& scene, GameObject& root, const LevelSpec& def) {
     GameObject* markers = scene.CreateObject("Markers", &root.transform());
     int i = 0;
-    for (const TargetSpec& t : spec.creatures) Creature(scene, markers->transform(), t, ++i);
+    for (const TargetSpec& t : def.creatures) Creature(scene, markers->transform(), t, ++i);
 }
 
-void HideInDestruction(GameObject& root, const LevelSpec& spec, LevelIntro& intro) {
-    for (const std::string& group : spec.destruction.hide)
+void HideInDestruction(GameObject& root, const LevelSpec& def, LevelIntro& intro) {
+    for (const std::string& group : def.destruction.hide)
         if (eng::Transform* t = root.transform().Find(group))
             intro.toDisableInDestructMode.push_back(&t->gameObject());
 }
 
-void Record(const LevelSpec& spec, LevelIntro& intro) {
-    intro.delay = spec.introDelay;
-    intro.disableThingDelay = spec.disableThingDelay;
-    intro.DelayTime = spec.statementDelay;
-    intro.AutoAttach = spec.autoAttach;
-    intro.LevelTime = spec.time;
-    intro.hintSprite = spec.hintSprite;
-    intro.Statment = spec.statement;
-    intro.destructionLevelPoints = spec.destruction.points;
+void Record(const LevelSpec& def, LevelIntro& intro) {
+    intro.delay = def.introDelay;
+    intro.disableThingDelay = def.disableThingDelay;
+    intro.DelayTime = def.statementDelay;
+    intro.AutoAttach = def.autoAttach;
+    intro.LevelTime = def.time;
+    intro.hintSprite = def.hintSprite;
+    intro.Statment = def.statement;
+    intro.destructionLevelPoints = def.destruction.points;
 }
 
-GameObject* LevelRoot(eng::Scene& scene, const LevelSpec& spec, const Kit& kit) {
-    GameObject* root = scene.CreateObject("Level" + std::to_string(spec.number));
+GameObject* LevelRoot(eng::Scene& scene, const LevelSpec& def, const Kit& kit) {
+    GameObject* root = scene.CreateObject("Level" + std::to_string(def.number));
     auto* intro = root->AddComponent<LevelIntro>();
-    Record(spec, *intro);
-    intro->Position = &Point(scene, root->transform(), "SpawnPoint", spec.spawn)->transform();
-    const SpawnSpec& d = spec.destruction.present ? spec.destruction.spawn : spec.spawn;
+    Record(def, *intro);
+    intro->Position = &Point(scene, root->transform(), "SpawnPoint", def.spawn)->transform();
+    const SpawnSpec& d = def.destruction.present ? def.destruction.spawn : def.spawn;
     intro->destructModePos = &Point(scene, root->transform(), "DestructSpawnPoint", d)->transform();
-    IntroCamera(scene, *root, spec, *intro);
-    Objectives(scene, *root, spec, kit, *intro);
-    Markers(scene, *root, spec);
-    HideInDestruction(*root, spec, *intro);
+    IntroCamera(scene, *root, def, *intro);
+    Objectives(scene, *root, def, kit, *intro);
+    Markers(scene, *root, def);
+    HideInDestruction(*root, def, *intro);
     root->SetActive(false);
     return root;
 }
@@ -184,7 +184,7 @@ const std::vector<std::string>& PropKinds(const std::string& size) {
 std::vector<eng::Ref<GameObject>> BuildLevelRoots(eng::Scene& scene, const LevelContent& content) {
     Kit kit;
     std::vector<eng::Ref<GameObject>> roots;
-    for (const LevelSpec& spec : content.levels) roots.push_back(LevelRoot(scene, spec, kit));
+    for (const LevelSpec& def : content.levels) roots.push_back(LevelRoot(scene, def, kit));
     return roots;
 }
 

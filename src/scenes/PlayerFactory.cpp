@@ -54,8 +54,8 @@ eng::AnimationClipPtr StrikeClip() {
 }
 
 eng::AnimatorControllerPtr CrocodileAnimator() {
-    eng::AnimalAnimatorSpec spec;
-    for (eng::AnimalAttackClip& a : spec.attacks) {
+    eng::AnimalAnimatorSpec setup;
+    for (eng::AnimalAttackClip& a : setup.attacks) {
         a.length = 0.7f;
         a.open = 0.15f;
         a.close = 0.45f;
@@ -66,10 +66,10 @@ eng::AnimatorControllerPtr CrocodileAnimator() {
     strike.open = 0.2f;
     strike.close = 0.5f;
     strike.clip = StrikeClip();
-    spec.attacks.push_back(strike);
-    spec.actions = {{2, 2.5f, "Eat"}, {7, 3.0f, "Drink"}, {11, 4.0f, "LieDown"}};
+    setup.attacks.push_back(strike);
+    setup.actions = {{2, 2.5f, "Eat"}, {7, 3.0f, "Drink"}, {11, 4.0f, "LieDown"}};
     // The package's controller plus the chewing flag the game adds.
-    auto c = std::make_shared<eng::AnimatorController>(*eng::AnimalAnimatorFactory::Build(spec));
+    auto c = std::make_shared<eng::AnimatorController>(*eng::AnimalAnimatorFactory::Build(setup));
     c->AddBool("LongBite");
     return c;
 }

@@ -154,13 +154,13 @@ AnimationClipPtr SwingClip(const std::string& name, float length,
 }
 
 AnimatorControllerPtr PlayerAnimator() {
-    AnimalAnimatorSpec spec;
-    spec.locomotion = SwingClip(
+    AnimalAnimatorSpec setup;
+    setup.locomotion = SwingClip(
         "Locomotion", 0.6f,
         {{"Body/LegFL", 25}, {"Body/LegBR", 25}, {"Body/LegFR", -25}, {"Body/LegBL", -25}},
         AnimatedProperty::RotationX);
-    spec.swim = SwingClip("Swim", 1.0f, {{"Body/Tail", 30}}, AnimatedProperty::RotationY);
-    for (AnimalAttackClip& a : spec.attacks) {
+    setup.swim = SwingClip("Swim", 1.0f, {{"Body/Tail", 30}}, AnimatedProperty::RotationY);
+    for (AnimalAttackClip& a : setup.attacks) {
         auto bite = std::make_shared<AnimationClip>("Bite", a.length, false);
         AnimationCurve jaw;
         jaw.AddKey(0, 0);
@@ -169,8 +169,8 @@ AnimatorControllerPtr PlayerAnimator() {
         bite->SetCurve("Body/Head/Jaw", AnimatedProperty::RotationX, jaw);
         a.clip = bite;
     }
-    spec.actions.push_back({1, 2.0f, "Drink"});
-    return AnimalAnimatorFactory::Build(spec);
+    setup.actions.push_back({1, 2.0f, "Drink"});
+    return AnimalAnimatorFactory::Build(setup);
 }
 
 // Body, head with a jaw, tail and four legs, drawn by one renderer with two skins.

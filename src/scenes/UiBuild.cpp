@@ -17,12 +17,12 @@ namespace {
 
 eng::GameObject* Widget(eng::Transform& parent, const std::string& name, const Place& place) {
     eng::GameObject* go = parent.gameObject().scene().CreateObject(name, &parent);
-    eng::RectSpec spec;
-    spec.anchorMin = place.anchor.min;
-    spec.anchorMax = place.anchor.max;
-    spec.anchoredPosition = place.position;
-    spec.sizeDelta = place.size;
-    go->AddComponent<eng::RectTransform>(spec);
+    eng::RectSpec placement;
+    placement.anchorMin = place.anchor.min;
+    placement.anchorMax = place.anchor.max;
+    placement.anchoredPosition = place.position;
+    placement.sizeDelta = place.size;
+    go->AddComponent<eng::RectTransform>(placement);
     return go;
 }
 

@@ -17,7 +17,7 @@ class Playthrough : public ::testing::TestWithParam<int> {
     PlayScene s{"challange", GetParam()};
     eng::Ref<eng::GameObject> walker;
 
-    const LevelSpec& spec() {
+    const LevelSpec& def() {
         return LevelContent::Current().levels[static_cast<size_t>(GetParam() - 1)];
     }
 
@@ -51,9 +51,9 @@ class Playthrough : public ::testing::TestWithParam<int> {
 
 TEST_P(Playthrough, EndsOnTheCompletePanelBeforeTheTimeIsUp) {
     s.StartPlaying();
-    for (size_t k = 0; k < spec().objectives.size(); ++k) {
+    for (size_t k = 0; k < def().objectives.size(); ++k) {
         ASSERT_EQ(s.tracker().Progress, static_cast<int>(k));
-        Complete(static_cast<int>(k), spec().objectives[k]);
+        Complete(static_cast<int>(k), def().objectives[k]);
     }
     ASSERT_TRUE(s.Until([&] { return s.Shown("LevelCompleteMenu"); }, 10));
     EXPECT_FALSE(TimeController::isTimeOver());

@@ -50,11 +50,11 @@ struct AnimalFixture : SceneFixture {
         body->SetHeight(1.0f);
         animal = go->AddComponent<AnimalController>();
         if (withAnimator) {
-            AnimalAnimatorSpec spec;
-            spec.attacks[0].open = 0.2f;
-            spec.attacks[0].close = 0.5f;
-            spec.attacks[0].length = 0.8f;
-            go->AddComponent<Animator>()->SetController(AnimalAnimatorFactory::Build(spec));
+            AnimalAnimatorSpec setup;
+            setup.attacks[0].open = 0.2f;
+            setup.attacks[0].close = 0.5f;
+            setup.attacks[0].length = 0.8f;
+            go->AddComponent<Animator>()->SetController(AnimalAnimatorFactory::Build(setup));
         }
         jaw = scene->CreateObject("Jaw", &go->transform());
         jaw->transform().SetLocalPosition({0, 0.5f, 1.0f});

@@ -22,7 +22,7 @@ TEST_F(Layout, AnchorsPivotAndScalerPlaceWidgetsAtEachResolution) {
         const char* what;
         int screenW, screenH;
         std::optional<CanvasScaler::Settings> scaler;
-        RectSpec spec;
+        RectSpec placed;
         Rect want;
     };
     auto withScreen = [](float refW, float refH, float match) {
@@ -89,7 +89,7 @@ TEST_F(Layout, AnchorsPivotAndScalerPlaceWidgetsAtEachResolution) {
             s->SetEnabled(true);
             s->SetSettings(*c.scaler);
         }
-        widget->GetComponent<RectTransform>()->SetSpec(c.spec);
+        widget->GetComponent<RectTransform>()->SetSpec(c.placed);
         std::optional<LayoutNode> n = CanvasLayout::Resolve(*widget);
         ASSERT_TRUE(n) << c.what;
         ExpectRect(n->rect, c.want, c.what);

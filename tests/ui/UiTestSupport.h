@@ -42,15 +42,15 @@ struct UiFixture : ::testing::Test {
         go->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
         return go;
     }
-    GameObject* Widget(GameObject* parent, const std::string& name, const RectSpec& spec) {
+    GameObject* Widget(GameObject* parent, const std::string& name, const RectSpec& placement) {
         GameObject* go = scene->CreateObject(name, &parent->transform());
-        go->AddComponent<RectTransform>(spec);
+        go->AddComponent<RectTransform>(placement);
         return go;
     }
     /// A button with an image that catches the pointer; counts its clicks in `*clicks`.
-    Button* MakeButton(GameObject* parent, const std::string& name, const RectSpec& spec,
+    Button* MakeButton(GameObject* parent, const std::string& name, const RectSpec& placement,
                        int* clicks = nullptr) {
-        GameObject* go = Widget(parent, name, spec);
+        GameObject* go = Widget(parent, name, placement);
         go->AddComponent<Image>();
         auto* b = go->AddComponent<Button>();
         if (clicks) b->onClick.AddListener([clicks] { ++*clicks; });

@@ -21,7 +21,7 @@ AnimationClipPtr AnimalAnimatorFactory::AttackClip(const AnimalAttackClip& a) {
     return clip;
 }
 
-AnimatorControllerPtr AnimalAnimatorFactory::Build(const AnimalAnimatorSpec& spec) {
+AnimatorControllerPtr AnimalAnimatorFactory::Build(const AnimalAnimatorSpec& setup) {
     auto c = std::make_shared<AnimatorController>("Animal");
     c->AddFloat("Speed");
     c->AddFloat("Vertical");
@@ -34,11 +34,11 @@ AnimatorControllerPtr AnimalAnimatorFactory::Build(const AnimalAnimatorSpec& spe
     c->AddBool("Death");
     for (const char* t : {"Attack", "Action", "Jump", "Damaged"}) c->AddTrigger(t);
 
-    c->AddState("Locomotion", spec.locomotion ? spec.locomotion : Clip("Locomotion", 1, true));
-    c->AddState("Swim", spec.swim ? spec.swim : Clip("Swim", 1, true));
-    c->AddState("Jump", Clip("Jump", spec.jumpLength, false));
-    c->AddState("Hurt", Clip("Hurt", spec.hurtLength, false));
-    c->AddState("Death", Clip("Death", spec.deathLength, false));
+    c->AddState("Locomotion", setup.locomotion ? setup.locomotion : Clip("Locomotion", 1, true));
+    c->AddState("Swim", setup.swim ? setup.swim : Clip("Swim", 1, true));
+    c->AddState("Jump", Clip("Jump", setup.jumpLength, false));
+    c->AddState("Hurt", Clip("Hurt", setup.hurtLength, false));
+    c->AddState("Death", Clip("Death", setup.deathLength, false));
 
     c->AddTransition("Locomotion", "Swim").If("Swim");
     c->AddTransition("Swim", "Locomotion").IfNot("Swim");
@@ -48,14 +48,14 @@ AnimatorControllerPtr AnimalAnimatorFactory::Build(const AnimalAnimatorSpec& spe
     c->AddAnyStateTransition("Death").If("Death");
     c->AddAnyStateTransition("Hurt").If("Damaged").IfNot("Death");
 
-    for (const AnimalAttackClip& a : spec.attacks) {
+    for (const AnimalAttackClip& a : setup.attacks) {
         std::string state = "Attack" + std::to_string(a.id);
         c->AddState(state, AttackClip(a));
         // Short blends keep the bite window where the clip puts it.
         c->AddAnyStateTransition(state).If("Attack").Equals("AttackID", a.id).Duration(0.05f);
         c->AddTransition(state, "Locomotion").ExitTime(1);
     }
-    for (const AnimalActionClip& a : spec.actions) {
+    for (const AnimalActionClip& a : setup.actions) {
         std::string state = a.name.empty() ? "Action" + std::to_string(a.id) : a.name;
         auto clip = std::make_shared<AnimationClip>(state, a.length, false);
         clip->AddEvent({a.length, "ActionEnd", 0, 0, {}});

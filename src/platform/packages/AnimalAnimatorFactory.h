@@ -44,7 +44,7 @@ struct AnimalAnimatorSpec {
 
 class AnimalAnimatorFactory {
   public:
-    static AnimatorControllerPtr Build(const AnimalAnimatorSpec& spec = {});
+    static AnimatorControllerPtr Build(const AnimalAnimatorSpec& setup = {});
     /// A copy of `clip` (or an empty clip) with the attack's window events.
     static AnimationClipPtr AttackClip(const AnimalAttackClip& a);
 };

@@ -93,7 +93,7 @@ LayoutNode ChildNode(const LayoutNode& parent, GameObject& child, const Parts& p
     n.depth = parent.depth + 1;
     if (parts.rect) {
         Vec3 s = child.transform().localScale();
-        LocalRect lr = ResolveLocalRect(parts.rect->spec(), parent.localRect);
+        LocalRect lr = ResolveLocalRect(parts.rect->placement(), parent.localRect);
         n.mapping = parent.mapping.Child(lr.pivotPosition, {s.x, s.y});
         n.localRect = lr.rect;
     }

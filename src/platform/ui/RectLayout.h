@@ -34,8 +34,8 @@ struct LocalRect {
     Rect rect;           ///< the node's rectangle in its own local space (origin at the pivot)
 };
 
-/// Places `spec` inside `parentRect` (given in the parent's local space).
-LocalRect ResolveLocalRect(const RectSpec& spec, const Rect& parentRect);
+/// Places `placement` inside `parentRect` (given in the parent's local space).
+LocalRect ResolveLocalRect(const RectSpec& placement, const Rect& parentRect);
 
 /// Maps a node's local space to screen pixels: screen = offset + scale * local.
 struct RectMapping {

@@ -3,11 +3,11 @@
 namespace eng {
 
 void RectTransform::SetOffsetMin(Vec2 v) {
-    spec_.SetOffsetMin(v);
+    placement_.SetOffsetMin(v);
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
-    spec_.SetOffsetMax(v);
+    placement_.SetOffsetMax(v);
 }
 
 }  // namespace eng

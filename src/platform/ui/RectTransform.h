@@ -11,32 +11,32 @@ namespace eng {
 class RectTransform : public Component {
   public:
     RectTransform() = default;
-    explicit RectTransform(const RectSpec& spec) : spec_(spec) {}
+    explicit RectTransform(const RectSpec& placement) : placement_(placement) {}
 
-    const RectSpec& spec() const { return spec_; }
-    void SetSpec(const RectSpec& s) { spec_ = s; }
+    const RectSpec& placement() const { return placement_; }
+    void SetSpec(const RectSpec& s) { placement_ = s; }
 
-    Vec2 anchorMin() const { return spec_.anchorMin; }
-    void SetAnchorMin(Vec2 v) { spec_.anchorMin = v; }
-    Vec2 anchorMax() const { return spec_.anchorMax; }
-    void SetAnchorMax(Vec2 v) { spec_.anchorMax = v; }
-    Vec2 pivot() const { return spec_.pivot; }
-    void SetPivot(Vec2 v) { spec_.pivot = v; }
+    Vec2 anchorMin() const { return placement_.anchorMin; }
+    void SetAnchorMin(Vec2 v) { placement_.anchorMin = v; }
+    Vec2 anchorMax() const { return placement_.anchorMax; }
+    void SetAnchorMax(Vec2 v) { placement_.anchorMax = v; }
+    Vec2 pivot() const { return placement_.pivot; }
+    void SetPivot(Vec2 v) { placement_.pivot = v; }
     /// Canvas units.
-    Vec2 anchoredPosition() const { return spec_.anchoredPosition; }
-    void SetAnchoredPosition(Vec2 v) { spec_.anchoredPosition = v; }
+    Vec2 anchoredPosition() const { return placement_.anchoredPosition; }
+    void SetAnchoredPosition(Vec2 v) { placement_.anchoredPosition = v; }
     /// Canvas units.
-    Vec2 sizeDelta() const { return spec_.sizeDelta; }
-    void SetSizeDelta(Vec2 v) { spec_.sizeDelta = v; }
-    Vec2 offsetMin() const { return spec_.offsetMin(); }
+    Vec2 sizeDelta() const { return placement_.sizeDelta; }
+    void SetSizeDelta(Vec2 v) { placement_.sizeDelta = v; }
+    Vec2 offsetMin() const { return placement_.offsetMin(); }
     /// Moves the lower-left corner; the upper-right one stays.
     void SetOffsetMin(Vec2 v);
-    Vec2 offsetMax() const { return spec_.offsetMax(); }
+    Vec2 offsetMax() const { return placement_.offsetMax(); }
     /// Moves the upper-right corner; the lower-left one stays.
     void SetOffsetMax(Vec2 v);
 
   private:
-    RectSpec spec_;
+    RectSpec placement_;
 };
 
 }  // namespace eng

@@ -273,7 +273,7 @@ void BuildGlasses(Transform& g, int number) {
             ArtKit::Part(g, "Band", kit.Box(), kit.Lit("glasses black frame", Color::Hex(0x202020)),
                          {0, 0.03f, -0.05f}, {}, {0.6f, 0.03f, 0.28f});
             break;
-        case 4:  // round specs
+        case 4:  // round spectacles
             for (float side : {-1.0f, 1.0f})
                 ArtKit::Part(
                     g, side < 0 ? "RimL" : "RimR",

@@ -151,9 +151,9 @@ void main() {
     float shadow = ndl > 0.0 ? shadowFactor(n) : 1.0;
     vec3 v = normalize(uCameraPos - vWorld);
     vec3 h = normalize(v - uLightDir);
-    float spec = uGloss > 0.0 ? pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss : 0.0;
+    float shine = uGloss > 0.0 ? pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss : 0.0;
     vec3 c = base * (hemisphere(n) + uLightColor * ndl * shadow + pointLights(n)) +
-             uLightColor * spec * shadow;
+             uLightColor * shine * shadow;
     c += uEmission.rgb;
     fragColor = vec4(applyFog(c, vWorld), vColor.a);
 }
@@ -199,9 +199,9 @@ void main() {
     vec3 deep = vColor.rgb * (hemisphere(n) + uLightColor * ndl * 0.6);
     vec3 reflected = mix(uEquatorColor, uSkyColor, clamp(reflect(-v, n).y, 0.0, 1.0));
     vec3 h = normalize(v - uLightDir);
-    float spec = pow(max(dot(n, h), 0.0), 160.0) * 1.5;
+    float shine = pow(max(dot(n, h), 0.0), 160.0) * 1.5;
     float crest = smoothstep(0.05, 0.12, length(s)) * 0.15;
-    vec3 c = mix(deep, reflected, 0.15 + 0.6 * fresnel) + uLightColor * spec + crest;
+    vec3 c = mix(deep, reflected, 0.15 + 0.6 * fresnel) + uLightColor * shine + crest;
     float a = mix(vColor.a, 1.0, fresnel * 0.7);
     fragColor = vec4(applyFog(c, vWorld), a);
 }
