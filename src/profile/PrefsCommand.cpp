@@ -14,12 +14,6 @@ namespace {
 using eng::KeyValueStore;
 using eng::PlayerPrefs;
 
-std::string ValueText(const KeyValueStore::Value& v) {
-    if (auto* i = std::get_if<std::int32_t>(&v)) return std::to_string(*i);
-    if (auto* f = std::get_if<float>(&v)) return fmt::format("{}", *f);
-    return std::get<std::string>(v);
-}
-
 std::string DefaultText(const PrefsManager::Default& d) {
     if (auto* i = std::get_if<int>(&d)) return std::to_string(*i);
     if (auto* f = std::get_if<float>(&d)) return fmt::format("{}", *f);
@@ -46,14 +40,15 @@ const KeyValueStore::Entry* FindStored(const std::vector<KeyValueStore::Entry>& 
 
 int List(std::ostream& out) {
     for (const auto& e : PlayerPrefs::Store().List())
-        out << e.key << ' ' << eng::ValueTypeName(e.Type()) << ' ' << ValueText(e.value) << '\n';
+        out << e.key << ' ' << eng::ValueTypeName(e.Type()) << ' '
+            << KeyValueStore::ValueText(e.value) << '\n';
     return 0;
 }
 
 int Get(const std::string& key, std::ostream& out, std::ostream& err) {
     auto entries = PlayerPrefs::Store().List();
     if (const auto* e = FindStored(entries, key)) {
-        out << ValueText(e->value) << '\n';
+        out << KeyValueStore::ValueText(e->value) << '\n';
         return 0;
     }
     const PrefsManager::KeyInfo* info = PrefsManager::FindKey(key);

@@ -117,6 +117,12 @@ MoveResult MoveAside(const std::filesystem::path& file) {
 
 }  // namespace
 
+std::string KeyValueStore::ValueText(const Value& value) {
+    if (auto* i = std::get_if<std::int32_t>(&value)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&value)) return fmt::format("{}", *f);
+    return std::get<std::string>(value);
+}
+
 const char* ValueTypeName(ValueType type) {
     switch (type) {
         case ValueType::Int:

@@ -32,6 +32,9 @@ class KeyValueStore {
     /// A stored value; the alternative's index follows ValueType (Int, Float, String).
     using Value = std::variant<std::int32_t, float, std::string>;
 
+    /// The value as a person would type it: "12", "0.5", or the text itself.
+    static std::string ValueText(const Value& value);
+
     struct Entry {
         std::string key;
         Value value;

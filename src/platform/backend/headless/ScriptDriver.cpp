@@ -95,12 +95,6 @@ const BuiltIn* FindBuiltIn(std::string_view verb) {
     return nullptr;
 }
 
-std::string StoredText(const KeyValueStore::Value& v) {
-    if (auto* i = std::get_if<std::int32_t>(&v)) return std::to_string(*i);
-    if (auto* f = std::get_if<float>(&v)) return fmt::format("{}", *f);
-    return std::get<std::string>(v);
-}
-
 }  // namespace
 
 void ScriptDriver::AddCommand(std::string verb, Handler handler, int minArgs) {
@@ -282,7 +276,7 @@ Status ScriptDriver::Expect(Application& app, const Command& c) {
     } else if (c.verb == "expect-pref") {
         std::string found = "absent";
         for (const auto& e : PlayerPrefs::Store().List())
-            if (e.key == a[0]) found = StoredText(e.value);
+            if (e.key == a[0]) found = KeyValueStore::ValueText(e.value);
         if (found != a[1])
             problem = fmt::format("key '{}' holds {}, expected {}", a[0], found, a[1]);
     }
