@@ -1,5 +1,6 @@
 #include "scenes/GamePlayHud.h"
 
+#include <functional>
 #include <string>
 
 #include "gameplay/LevelManger.h"
@@ -88,22 +89,25 @@ eng::Animation* Pulse(GameObject& go, const std::string& name, float length, boo
     return anim;
 }
 
-void Vitals(GamePlayHud& h, Transform& c) {
-    h.healthBar =
+void Vitals(UIManagerObject& ui, Transform& c) {
+    ui.healthBar =
         Bar(c, "HealthBar", {ui::kTopLeft, {260, -50}, {420, 34}}, {0.85f, 0.2f, 0.2f, 1});
-    h.staminaBar =
+    ui.staminaBar =
         Bar(c, "StaminaBar", {ui::kTopLeft, {260, -95}, {420, 24}}, {0.3f, 0.75f, 0.95f, 1});
-    h.warningImage = ui::Picture(c, "WarningImage", "heart", {ui::kTopLeft, {520, -60}, {80, 80}},
-                                 {1, 0.25f, 0.2f, 1});
-    h.warningImage->gameObject().SetActive(false);
-    h.skipButton = &ui::Button(c, "SkipButton", "OK", {ui::kTopLeft, {620, -60}, {110, 70}}, [] {
-                        if (UIManagerObject* ui = UIManagerObject::instance())
-                            ui->WarningHealth(false);
-                    })->gameObject();
-    h.skipButton->SetActive(false);
+    eng::Image* warning = ui::Picture(c, "WarningImage", "heart",
+                                      {ui::kTopLeft, {520, -60}, {80, 80}}, {1, 0.25f, 0.2f, 1});
+    warning->gameObject().SetActive(false);
+    ui.warningImage = warning;
+    GameObject* skip =
+        &ui::Button(c, "SkipButton", "OK", {ui::kTopLeft, {620, -60}, {110, 70}}, [] {
+             if (UIManagerObject* session = UIManagerObject::instance())
+                 session->WarningHealth(false);
+         })->gameObject();
+    skip->SetActive(false);
+    ui.skipButton = skip;
 }
 
-void Stick(GamePlayHud& h, Transform& c) {
+void Stick(UIManagerObject& ui, Transform& c) {
     GameObject* pad =
         ui::Panel(c, "Touchpad", {ui::kBottomLeft, {260, 260}, {380, 380}}, {1, 1, 1, 0.12f});
     pad->GetComponent<eng::Image>()->SetSprite("circle");
@@ -111,51 +115,65 @@ void Stick(GamePlayHud& h, Transform& c) {
                                    {ui::kCenter, {0, 0}, {150, 150}}, {1, 1, 1, 0.5f});
     auto* stick = pad->AddComponent<eng::OnScreenJoystick>();
     stick->handle = knob->GetComponent<eng::RectTransform>();
-    h.touchpad = pad;
+    ui.touchpad = pad;
 }
 
-void ActionButtons(GamePlayHud& h, Transform& c, eng::Ref<GameObject> player) {
-    h.attackButton =
-        &ui::Button(c, "AttackButton", "BITE", {ui::kBottomRight, {-200, 200}, {230, 230}},
-                    Press(player, PredatorInput::kRandomAttackButton))
-             ->gameObject();
-    h.attackButton->GetComponent<eng::Image>()->SetSprite("circle_button");
-    h.attackTutorial = &ui::Label(c, "AttackTutorial", "Tap BITE when you are close!",
-                                  {ui::kBottomRight, {-200, 360}, {520, 60}}, 34)
-                            ->gameObject();
-    h.attackTutorial->SetActive(false);
+// The run button moves to its custom position on missions without auto-attack.
+void RunButton(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
     eng::Button* run = ui::Button(c, "RunButton", "", {ui::kBottomRight, {-430, 150}, {150, 150}},
                                   Press(player, "Run"));
-    h.runButton = run->GetComponent<eng::Image>();
-    h.runButton->SetSprite("walk_circle");
+    ui.run = "run_arrow";
+    ui.walk = "walk_circle";
+    eng::Image* face = run->GetComponent<eng::Image>();
+    face->SetSprite(ui.walk);
+    ui.runbutton = face;
     GameObject* custom =
         ui::Panel(c, "RunButtonCustomPosition", {ui::kBottomRight, {-200, 430}, {150, 150}},
                   eng::Color::Clear());
     custom->GetComponent<eng::Image>()->SetRaycastTarget(false);
-    h.movableButtons = {run->GetComponent<eng::RectTransform>()};
-    h.customPositions = {custom->GetComponent<eng::RectTransform>()};
+    ui.originalButton.push_back(run->GetComponent<eng::RectTransform>());
+    ui.customPosition.push_back(custom->GetComponent<eng::RectTransform>());
+}
+
+void ActionButtons(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
+    GameObject* attack =
+        &ui::Button(c, "AttackButton", "BITE", {ui::kBottomRight, {-200, 200}, {230, 230}},
+                    Press(player, PredatorInput::kRandomAttackButton))
+             ->gameObject();
+    attack->GetComponent<eng::Image>()->SetSprite("circle_button");
+    ui.attackbutton = attack;
+    GameObject* tutorial = &ui::Label(c, "AttackTutorial", "Tap BITE when you are close!",
+                                      {ui::kBottomRight, {-200, 360}, {520, 60}}, 34)
+                                ->gameObject();
+    tutorial->SetActive(false);
+    ui.attackTutorial = tutorial;
+    RunButton(ui, c, player);
     ui::Button(c, "JumpButton", "JUMP", {ui::kBottomRight, {-430, 330}, {140, 100}},
                Press(player, "Jump"));
     struct Named {
         const char* name;
         const char* label;
         const char* button;
-        eng::Ref<GameObject> GamePlayHud::*field;
-    } actions[] = {{"DrinkWater", "DRINK", "DrinkWater", &GamePlayHud::drinkWater},
-                   {"EatButton", "EAT", "EatAnimal", &GamePlayHud::eatButton},
-                   {"LieDown", "REST", "LieDown", &GamePlayHud::lieDown}};
+        eng::Ref<GameObject> UIManagerObject::*field;
+    } actions[] = {{"DrinkWater", "DRINK", "DrinkWater", &UIManagerObject::DrinkWater},
+                   {"EatButton", "EAT", "EatAnimal", &UIManagerObject::EatButton},
+                   {"LieDown", "REST", "LieDown", &UIManagerObject::LieDown}};
     float x = -650;
     for (const Named& a : actions) {
         GameObject* b = &ui::Button(c, a.name, a.label, {ui::kBottomRight, {x, 120}, {160, 90}},
                                     Press(player, a.button))
                              ->gameObject();
         b->SetActive(false);  // gameplay shows them where they apply
-        h.*a.field = b;
+        ui.*a.field = b;
         x -= 180;
     }
 }
 
-void Abilities(GamePlayHud& h, Transform& c) {
+void Abilities(UIManagerObject& ui, Transform& c) {
+    eng::Ref<GameObject> UIManagerObject::*const buttons[] = {
+        &UIManagerObject::fireEffectButton, &UIManagerObject::snowEffectbutton,
+        &UIManagerObject::FireBallButton, &UIManagerObject::VenomEffectValue,
+        &UIManagerObject::AirFireEffect};
     for (int i = 0; i < 5; ++i) {
         std::string name = kAbilityNames[i];
         eng::Image* bg = ui::Picture(
@@ -166,13 +184,14 @@ void Abilities(GamePlayHud& h, Transform& c) {
         bg->gameObject().AddComponent<eng::Button>();
         Gauge(bg->transform(), name + "Fill", {ui::kStretch, {0, 0}, {-10, -10}},
               {1, 0.55f, 0.15f, 0.9f}, true);  // first child: the fill gauge
-        h.abilityCounts.push_back(ui::Label(bg->transform(), name + "Count", "1",
-                                            {ui::kTopRight, {-10, -10}, {50, 40}}, 30));
-        h.abilityButtons.push_back(&bg->gameObject());
+        ui.AllAbilityCount.push_back(ui::Label(bg->transform(), name + "Count", "1",
+                                               {ui::kTopRight, {-10, -10}, {50, 40}}, 30));
+        ui.*buttons[i] = &bg->gameObject();
     }
 }
 
-void Counters(GamePlayHud& h, Transform& c) {
+// The level timer and its ticking sound; returns the countdown for the time-up text.
+TimeController& Timer(UIManagerObject& ui, Transform& c) {
     GameObject* timer = ui::Panel(c, "TimerPanel", {ui::kTop, {0, -55}, {260, 80}}, kDark);
     eng::Text* time =
         ui::Label(timer->transform(), "TimeCounterText", "200", {ui::kStretch, {0, 0}, {0, 0}}, 52);
@@ -183,58 +202,64 @@ void Counters(GamePlayHud& h, Transform& c) {
     auto* countdown = c.gameObject().AddComponent<TimeController>();
     countdown->timecounterText = time;
     countdown->timerSound = tick;
+    ui.timerText = time;
+    return *countdown;
+}
+
+void Counters(const GamePlayControllers& k, Transform& c) {
     GameObject* enemies =
         ui::Panel(c, "EnemyCounterPanel", {ui::kTop, {330, -55}, {260, 80}}, kDark);
     ui::Label(enemies->transform(), "EnemyLabel", "ENEMIES", {kMidLeft, {70, 0}, {130, 60}}, 26);
-    h.enemyText =
+    k.tracker.enemytext =
         ui::Label(enemies->transform(), "EnemyText", "0", {kMidRight, {-50, 0}, {90, 70}}, 48);
     GameObject* destruction =
         ui::Panel(c, "DestructionPanel", {ui::kTop, {330, -55}, {320, 80}}, kDark);
-    h.destructionPointText = ui::Label(destruction->transform(), "DestructionPointText", "0 / 0",
-                                       {ui::kStretch, {0, 0}, {0, 0}}, 44);
-    h.destructionPointAnim = ui::Label(destruction->transform(), "DestructionPointAnim", "",
-                                       {ui::kBottom, {0, -40}, {300, 60}}, 40, {1, 0.9f, 0.3f, 1});
+    k.tracker.destructionPointText = ui::Label(destruction->transform(), "DestructionPointText",
+                                               "0 / 0", {ui::kStretch, {0, 0}, {0, 0}}, 44);
+    k.tracker.destructionPointAnim =
+        ui::Label(destruction->transform(), "DestructionPointAnim", "",
+                  {ui::kBottom, {0, -40}, {300, 60}}, 40, {1, 0.9f, 0.3f, 1});
     destruction->SetActive(false);
     GameObject* points = ui::Panel(c, "PointCounter", {ui::kTop, {-330, -55}, {260, 80}}, kDark);
     ui::Label(points->transform(), "PointCounterText", "0", {ui::kStretch, {0, 0}, {0, 0}}, 48);
     points->SetActive(false);  // shown by the free-mode scoring
-    h.pointCounter = points;
+    k.session.pointcounter = points;
 }
 
-void Effects(GamePlayHud& h, Transform& c) {
+void Effects(UIManagerObject& ui, Transform& c) {
     GameObject* effect = &ui::Label(c, "TextEffect", "+", {ui::kTop, {-330, -130}, {200, 60}}, 44,
                                     {1, 0.9f, 0.3f, 1})
                               ->gameObject();
     Pulse(*effect, "TextEffectPop", 1.0f, false, 1.0f, 1.3f);
     effect->SetActive(false);
-    h.textEffect = effect;
+    ui.textEffect = effect;
     const char* words[] = {"PERFECT!", "AWESOME!", "GREAT BITE!"};
     for (int i = 0; i < 3; ++i) {
         GameObject* e = &ui::Label(c, "PerfectAttack" + std::to_string(i + 1), words[i],
                                    {ui::kCenter, {0, 220}, {700, 110}}, 84, {1, 0.8f, 0.2f, 1})
                              ->gameObject();
         e->SetActive(false);
-        h.perfectEffects.push_back(e);
+        ui.PerfactAttacksound.push_back(e);
     }
 }
 
-void Corner(GamePlayHud& h, Transform& c) {
+void Corner(UIManagerObject& ui, Transform& c) {
     GameObject* map = ui::Panel(c, "MiniMap", {ui::kTopRight, {-150, -150}, {240, 240}}, kDark);
     map->GetComponent<eng::Image>()->SetSprite("circle");
     map->AddComponent<eng::CanvasGroup>();
-    h.miniMap = map;
-    h.hintImage = ui::Picture(c, "HintImage", "", {ui::kTopRight, {-360, -90}, {120, 120}});
-    h.hintImage->gameObject().SetActive(false);  // the tutorials show it
+    ui.MiniMap = map;
+    eng::Image* hint = ui::Picture(c, "HintImage", "", {ui::kTopRight, {-360, -90}, {120, 120}});
+    hint->gameObject().SetActive(false);  // the tutorials show it
+    ui.hintImage = hint;
     eng::Button* gift =
         ui::Button(c, "GiftButton", "GIFT", {ui::kTopRight, {-150, -340}, {190, 110}},
                    Session(&UIManagerObject::WatchVideoForGift));
-    h.giftTimeText =
+    ui.giftTimeText =
         ui::Label(gift->transform(), "GiftTimeText", "", {ui::kBottom, {0, -25}, {220, 40}}, 30);
     gift->gameObject().SetActive(false);
-    h.giftButton = &gift->gameObject();
-    h.pauseButton = &ui::Button(c, "PauseButton", "II", {ui::kTopRight, {-420, -60}, {100, 90}},
-                                Session(&UIManagerObject::ShowPauseMenu))
-                         ->gameObject();
+    ui.giftBtn = &gift->gameObject();
+    ui::Button(c, "PauseButton", "II", {ui::kTopRight, {-420, -60}, {100, 90}},
+               Session(&UIManagerObject::ShowPauseMenu));
 }
 
 GameObject* Canvas(eng::Scene& scene, const char* name, int order) {
@@ -260,117 +285,50 @@ void StrikeButtons(Transform& c, eng::Ref<GameObject> player) {
     predator->VideoButton = video;
 }
 
-void Controls(GamePlayHud& h, eng::Scene& scene, eng::Ref<GameObject> player) {
+TimeController& Controls(const GamePlayControllers& k, eng::Scene& scene,
+                         eng::Ref<GameObject> player) {
     GameObject* canvas = Canvas(scene, "RCC_Canvas", 10);
     Transform& c = canvas->transform();
-    h.controls = canvas;
-    Stick(h, c);
-    Vitals(h, c);
-    ActionButtons(h, c, player);
-    Abilities(h, c);
-    Counters(h, c);
-    Effects(h, c);
-    Corner(h, c);
+    k.session.rcc_canvas = canvas;
+    Stick(k.session, c);
+    Vitals(k.session, c);
+    ActionButtons(k.session, c, player);
+    Abilities(k.session, c);
+    TimeController& countdown = Timer(k.session, c);
+    Counters(k, c);
+    Effects(k.session, c);
+    Corner(k.session, c);
     StrikeButtons(c, player);
+    return countdown;
 }
 
-void Hud(GamePlayHud& h, eng::Scene& scene) {
+void Hud(const GamePlayControllers& k, eng::Scene& scene) {
     GameObject* canvas = Canvas(scene, "HudCanvas", 5);
+    k.session.HudCanvas = canvas;
     GameObject* coins =
         ui::Panel(canvas->transform(), "CoinsShow", {ui::kTopLeft, {160, -150}, {220, 70}}, kDark);
     ui::Picture(coins->transform(), "CoinIcon", "coin", {kMidLeft, {35, 0}, {50, 50}},
                 {1, 0.85f, 0.2f, 1});
-    h.coinsText =
+    k.levels.coinAdd =
         ui::Label(coins->transform(), "CoinsText", "0", {kMidRight, {-70, 0}, {120, 60}}, 40);
     coins->SetActive(false);
-    h.coinsShow = coins;
-    h.hud = canvas;
+    k.levels.coinsShow = coins;
 }
 
-void UiCamera(GamePlayHud& h, eng::Scene& scene) {
+void UiCamera(UIManagerObject& ui, eng::Scene& scene) {
     GameObject* go = scene.CreateObject("UICamera");
     auto* cam = go->AddComponent<eng::Camera>();
     cam->depth = 10;
     cam->clearFlags = eng::CameraClearFlags::Depth;
     cam->cullingMask = 1u << kUiLayer;  // draws the canvases only
-    h.uiCamera = cam;
+    ui.uicamera = cam;
 }
 
 }  // namespace
 
-GamePlayHud BuildGamePlayHud(eng::Scene& scene, GameObject* player) {
-    GamePlayHud h;
-    UiCamera(h, scene);
-    Hud(h, scene);
-    Controls(h, scene, player);
-    BuildGamePlayPanels(h, scene);
-    return h;
-}
-
-void GamePlayHud::WireSession(UIManagerObject& ui) const {
-    ui.touchpad = touchpad;
-    ui.pauseMenu = pauseMenu;
-    ui.ObjectivePanel = objectivePanel;
-    ui.destructionObjectivePanel = destructionObjectivePanel;
-    ui.objectiveText = objectiveText;
-    ui.objectiveText2 = objectiveText2;
-    ui.destructionObjectiveText = destructionObjectiveText;
-    ui.ticksound = SoundBank::Get("tick");
-    ui.attackbutton = attackButton;
-    ui.attackTutorial = attackTutorial;
-    ui.originalButton = movableButtons;
-    ui.customPosition = customPositions;
-    ui.healthBar = healthBar;
-    ui.staminaBar = staminaBar;
-    ui.warningImage = warningImage;
-    ui.skipButton = skipButton;
-    ui.runbutton = runButton;
-    ui.run = "run_arrow";
-    ui.walk = "walk_circle";
-    ui.pointcounter = pointCounter;
-    ui.textEffect = textEffect;
-    ui.PerfactAttacksound = perfectEffects;
-    ui.AllAbilityCount = abilityCounts;
-    ui.fireEffectButton = abilityButtons[0];
-    ui.snowEffectbutton = abilityButtons[1];
-    ui.FireBallButton = abilityButtons[2];
-    ui.VenomEffectValue = abilityButtons[3];
-    ui.AirFireEffect = abilityButtons[4];
-    ui.hintImage = hintImage;
-    ui.hintImage2 = hintImage2;
-    ui.uicamera = uiCamera;
-    ui.rcc_canvas = controls;
-    ui.HudCanvas = hud;
-    ui.MiniMap = miniMap;
-    ui.giftBtn = giftButton;
-    ui.giftTimeText = giftTimeText;
-    ui.giftAmountText = giftAmountText;
-    ui.giftCongratsPanel = giftCongratsPanel;
-    ui.DrinkWater = drinkWater;
-    ui.EatButton = eatButton;
-    ui.LieDown = lieDown;
-    ui.levelCompleteMenu = levelCompleteMenu;
-    ui.levelFailMenu = levelFailMenu;
-    ui.LevelfailSetment = failStatement;
-    ui.ContinuePannel = continuePanel;
-    ui.timeupsDialog = timeupsDialog;
-    ui.Loading = loading;
-    ui.CompleteText = completeText;
-    if (GameObject* c = controls.Get())
-        if (auto* countdown = c->GetComponent<TimeController>()) {
-            countdown->TimeUptext = timeUpText;
-            ui.timerText = countdown->timecounterText;
-        }
-}
-
-void GamePlayHud::WireTracker(ObjectiveHandler& tracker) const {
-    tracker.toFade = flash;
-    tracker.enemytext = enemyText;
-    tracker.destructionPointText = destructionPointText;
-    tracker.destructionPointAnim = destructionPointAnim;
-}
-
-void GamePlayHud::WireLevelManager(LevelManger& lm) const {
-    lm.coinsShow = coinsShow;
-    lm.coinAdd = coinsText;
+void BuildGamePlayHud(eng::Scene& scene, const GamePlayControllers& c, GameObject* player) {
+    UiCamera(c.session, scene);
+    Hud(c, scene);
+    TimeController& countdown = Controls(c, scene, player);
+    BuildGamePlayPanels(scene, c.session, c.tracker, countdown);
 }

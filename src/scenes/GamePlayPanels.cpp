@@ -5,6 +5,8 @@
 
 #include "ads/AdsManagerSlot.h"
 #include "ads/Data_Vesk.h"
+#include "gameplay/ObjectiveHandler.h"
+#include "gameplay/TimeController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -12,8 +14,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/GamePlayHud.h"
 #include "scenes/SceneParts.h"
+#include "scenes/SoundBank.h"
 #include "scenes/UiBuild.h"
 #include "session/UIManagerObject.h"
 
@@ -55,34 +57,36 @@ void Row(
     }
 }
 
-void Statements(GamePlayHud& h, Transform& c) {
+void Statements(UIManagerObject& ui, Transform& c) {
     GameObject* panel = Window(c, "ObjectivePanel", {1300, 560}, "OBJECTIVE");
-    h.objectiveText =
+    ui.ObjectivePanel = panel;
+    ui.objectiveText =
         ui::Label(panel->transform(), "ObjectiveText", "", {ui::kCenter, {0, 20}, {1150, 260}}, 46);
-    h.hintImage2 =
+    ui.ticksound = SoundBank::Get("tick");
+    eng::Image* hint =
         ui::Picture(panel->transform(), "HintImage2", "", {ui::kTopLeft, {110, -80}, {110, 110}});
-    h.hintImage2->gameObject().SetActive(false);  // the tutorials show it
+    hint->gameObject().SetActive(false);  // the tutorials show it
+    ui.hintImage2 = hint;
     Row(panel->transform(), 500,
         {{"SkipObjectiveButton", "PLAY", Session(&UIManagerObject::SkipObjectivePanel)}});
-    h.objectivePanel = panel;
     GameObject* d = Window(c, "DestructionObjectivePanel", {1300, 560}, "DESTRUCTION");
-    h.destructionObjectiveText = ui::Label(d->transform(), "DestructionObjectiveText", "",
-                                           {ui::kCenter, {0, 20}, {1150, 260}}, 46);
+    ui.destructionObjectivePanel = d;
+    ui.destructionObjectiveText = ui::Label(d->transform(), "DestructionObjectiveText", "",
+                                            {ui::kCenter, {0, 20}, {1150, 260}}, 46);
     Row(d->transform(), 500,
         {{"SkipDestructionObjectiveButton", "PLAY",
           Session(&UIManagerObject::SkipObjectivePanel)}});
-    h.destructionObjectivePanel = d;
 }
 
-void Pause(GamePlayHud& h, Transform& c) {
+void Pause(UIManagerObject& ui, Transform& c) {
     GameObject* menu = Window(c, "PauseMenu", {1100, 640}, "PAUSED");
-    h.objectiveText2 =
+    ui.pauseMenu = menu;
+    ui.objectiveText2 =
         ui::Label(menu->transform(), "ObjectiveText2", "", {ui::kCenter, {0, 40}, {950, 220}}, 40);
     Row(menu->transform(), 960,
         {{"ResumeButton", "RESUME", Session(&UIManagerObject::HidePauseMenu)},
          {"ReplayButton", "REPLAY", Session(&UIManagerObject::ReplayButtonEvent)},
          {"HomeButton", "HOME", Session(&UIManagerObject::RedirectHome)}});
-    h.pauseMenu = menu;
 }
 
 void WatchForContinue() {
@@ -90,80 +94,83 @@ void WatchForContinue() {
     if (AdvertCalls* ads = AdsManagerSlot::Get()) ads->ShowRewardedAd();
 }
 
-void EndPanels(GamePlayHud& h, Transform& c) {
+void EndPanels(UIManagerObject& ui, Transform& c) {
     GameObject* complete = Window(c, "LevelCompleteMenu", {1200, 640}, "LEVEL COMPLETE");
+    ui.levelCompleteMenu = complete;
     Row(complete->transform(), 700,
         {{"CompleteReplayButton", "REPLAY", Session(&UIManagerObject::ReplayButtonEvent)},
          {"CompleteHomeButton", "HOME", Session(&UIManagerObject::RedirectHome)}});
-    h.levelCompleteMenu = complete;
     GameObject* fail = Window(c, "LevelFailMenu", {1200, 640}, "LEVEL FAILED");
-    h.failStatement = ui::Label(fail->transform(), "LevelfailSetment", "",
-                                {ui::kCenter, {0, 40}, {1050, 200}}, 48);
+    ui.levelFailMenu = fail;
+    ui.LevelfailSetment = ui::Label(fail->transform(), "LevelfailSetment", "",
+                                    {ui::kCenter, {0, 40}, {1050, 200}}, 48);
     Row(fail->transform(), 1050,
         {{"FailContinueButton", "CONTINUE", Session(&UIManagerObject::ShowContinue)},
          {"FailReplayButton", "REPLAY", Session(&UIManagerObject::ReplayButtonEvent)},
          {"FailHomeButton", "HOME", Session(&UIManagerObject::RedirectHome)}});
-    h.levelFailMenu = fail;
     GameObject* cont = Window(c, "ContinuePannel", {1000, 520}, "CONTINUE?");
+    ui.ContinuePannel = cont;
     ui::Label(cont->transform(), "ContinueText", "Watch a video to get your life back.",
               {ui::kCenter, {0, 30}, {900, 120}}, 42);
     Row(cont->transform(), 800,
         {{"ContinueWatchButton", "WATCH", WatchForContinue},
          {"ContinueNoButton", "NO", Session(&UIManagerObject::HideContinue)}});
-    h.continuePanel = cont;
     GameObject* timeup = Window(c, "TimeupsDialog", {1000, 520}, "TIME UP");
+    ui.timeupsDialog = timeup;
     Row(timeup->transform(), 800,
         {{"TimeupsReplayButton", "REPLAY", Session(&UIManagerObject::ReplayButtonEvent)},
          {"TimeupsHomeButton", "HOME", Session(&UIManagerObject::RedirectToHome)}});
-    h.timeupsDialog = timeup;
 }
 
-void Banners(GamePlayHud& h, Transform& c) {
+void Banners(UIManagerObject& ui, TimeController& countdown, Transform& c) {
     GameObject* complete = &ui::Label(c, "CompleteText", "LEVEL COMPLETED!",
                                       {ui::kCenter, {0, 200}, {1400, 160}}, 110, kTitle)
                                 ->gameObject();
     complete->SetActive(false);
-    h.completeText = complete;
-    h.timeUpText = ui::Label(c, "TimeUpText", "", {ui::kCenter, {0, 320}, {1200, 120}}, 72,
-                             {1, 0.35f, 0.25f, 1});
-    h.timeUpText->gameObject().SetActive(false);
+    ui.CompleteText = complete;
+    eng::Text* timeUp = ui::Label(c, "TimeUpText", "", {ui::kCenter, {0, 320}, {1200, 120}}, 72,
+                                  {1, 0.35f, 0.25f, 1});
+    timeUp->gameObject().SetActive(false);
+    countdown.TimeUptext = timeUp;
     GameObject* gift = Window(c, "GiftCongratsPanel", {900, 520}, "GIFT!");
-    h.giftAmountText = ui::Label(gift->transform(), "GiftAmountText", "",
-                                 {ui::kCenter, {0, 30}, {600, 120}}, 80, {1, 0.85f, 0.2f, 1});
+    ui.giftCongratsPanel = gift;
+    ui.giftAmountText = ui::Label(gift->transform(), "GiftAmountText", "",
+                                  {ui::kCenter, {0, 30}, {600, 120}}, 80, {1, 0.85f, 0.2f, 1});
     eng::Ref<GameObject> giftRef = gift;
     Row(gift->transform(), 400, {{"GiftCloseButton", "OK", [giftRef] {
                                       if (GameObject* g = giftRef.Get()) g->SetActive(false);
                                   }}});
-    h.giftCongratsPanel = gift;
 }
 
-void Flash(GamePlayHud& h, Transform& c) {
-    h.flash = ui::Picture(c, "FlashImage", "", {ui::kStretch, {0, 0}, {0, 0}}, {1, 1, 1, 0});
-    h.flash->gameObject().SetActive(false);
+void Flash(ObjectiveHandler& tracker, Transform& c) {
+    eng::Image* flash =
+        ui::Picture(c, "FlashImage", "", {ui::kStretch, {0, 0}, {0, 0}}, {1, 1, 1, 0});
+    flash->gameObject().SetActive(false);
+    tracker.toFade = flash;
 }
 
 // The loading root: its child carries the loading screen that the replay and home buttons
 // load through.
-void Loading(GamePlayHud& h, eng::Scene& scene) {
+void Loading(UIManagerObject& ui, eng::Scene& scene) {
     GameObject* root = scene.CreateObject("Loading");
     eng::LoadingScreen* screen = BuildLoadingScreen(scene);
     screen->transform().SetParent(&root->transform());
     root->SetActive(false);
-    h.loading = root;
+    ui.Loading = root;
 }
 
 }  // namespace
 
-void BuildGamePlayPanels(GamePlayHud& h, eng::Scene& scene) {
+void BuildGamePlayPanels(eng::Scene& scene, UIManagerObject& ui, ObjectiveHandler& tracker,
+                         TimeController& countdown) {
     GameObject* canvas = scene.CreateObject("PanelsCanvas");
     ui::Canvas(*canvas, 20);
     canvas->SetLayer(5);
     Transform& c = canvas->transform();
-    Flash(h, c);
-    Banners(h, c);
-    Statements(h, c);
-    Pause(h, c);
-    EndPanels(h, c);
-    h.panels = canvas;
-    Loading(h, scene);
+    Flash(tracker, c);
+    Banners(ui, countdown, c);
+    Statements(ui, c);
+    Pause(ui, c);
+    EndPanels(ui, c);
+    Loading(ui, scene);
 }

@@ -245,16 +245,16 @@ void World(eng::Scene& scene, LevelManger& lm, const LevelContent& content) {
     FreeModeContent(scene, lm, content);
 }
 
-void Session(eng::Scene& scene, const GamePlayHud& hud, GameObject* cutScene) {
+// The session controller and the objective tracker, made before any widget that fills their
+// fields. They wake after the loading overlay, whose bar sets the time scale to 1.
+GamePlayControllers Controllers(eng::Scene& scene, LevelManger& lm) {
     GameObject* go = scene.CreateObject("UIManager");
     go->AddComponent<eng::AudioSource>();  // the statement's ticks
     auto* ui = go->AddComponent<UIManagerObject>();
-    hud.WireSession(*ui);
-    ui->destructionCutScene = cutScene;
     ui->giftTime = kGiftVisibleSeconds;
     ui->giftHideTime = kGiftHiddenSeconds;
     auto* tracker = scene.CreateObject("ObjectiveHandler")->AddComponent<ObjectiveHandler>();
-    hud.WireTracker(*tracker);
+    return {lm, *ui, *tracker};
 }
 
 }  // namespace
@@ -265,14 +265,13 @@ void BuildGamePlayScene(eng::Scene& scene) {
     const LevelContent& content = LevelContent::Current();
     // First: its creation builds the level before any other component of the scene wakes.
     auto* lm = scene.CreateObject("LevelManager")->AddComponent<LevelManger>();
+    LoadingOverlay(scene);
+    GamePlayControllers controllers = Controllers(scene, *lm);
     World(scene, *lm, content);
     GameObject* players = scene.CreateObject("Players");
     GameObject* player = BuildPlayerCrocodile(scene, &players->transform());
     lm->Players = {player};
     lm->freeLookCamera = FollowCamera(scene, *player);
-    GameObject* cutScene = DestructionCutScene(scene, content);
-    LoadingOverlay(scene);
-    GamePlayHud hud = BuildGamePlayHud(scene, player);
-    hud.WireLevelManager(*lm);
-    Session(scene, hud, cutScene);
+    controllers.session.destructionCutScene = DestructionCutScene(scene, content);
+    BuildGamePlayHud(scene, controllers, player);
 }
