@@ -3,11 +3,14 @@
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 
 #include "gameplay/AutoPlayer.h"
+#include "gameplay/GameLevels.h"
+#include "gameplay/GameModes.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/backend/headless/ScriptDriver.h"
 #include "platform/core/Application.h"
@@ -65,19 +68,48 @@ const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   dump | echo TEXT | quit
 A failed expectation ends the program with exit code 1.)";
 
+// CLI11's number checks let NaN through (every comparison with it is false), and a run that
+// is to stop after NaN seconds never stops.
+const CLI::Validator kFiniteNonNegative(
+    [](std::string& text) -> std::string {
+        try {
+            size_t used = 0;
+            double v = std::stod(text, &used);
+            if (used == text.size() && std::isfinite(v) && v >= 0) return {};
+        } catch (const std::exception&) {
+        }
+        return "expected a finite number of at least 0, got '" + text + "'";
+    },
+    "NUMBER>=0");
+
+// The mode a level number is for: the one given, else the stored one.
+std::string ModeOfLevel(const Args& a) {
+    return a.mode.empty() ? PrefsManager::GetGameMode() : a.mode;
+}
+
 // --mode / --level: stores the choice as the menus do ("Mode", "selectMode", "LEVEL") and
-// starts straight in the play scene.
-void ApplyLaunchChoice(Args& a, const std::filesystem::path& dataDir) {
-    if (a.mode.empty() && a.level == 0) return;
+// starts straight in the play scene. A level the mode does not have is refused before
+// anything is stored.
+bool ApplyLaunchChoice(Args& a, const std::filesystem::path& dataDir) {
+    if (a.mode.empty() && a.level == 0) return true;
     eng::Application app(eng::AppConfig{true, a.seed});
     eng::PlayerPrefs::Open(ProfileFile(dataDir));
+    if (a.level > 0) {
+        std::string mode = ModeOfLevel(a);
+        int last = gamelevels::LastLevelOf(mode);
+        if (a.level > last) {
+            spdlog::error("--level {}: mode '{}' has levels 1 to {}", a.level, mode, last);
+            return false;
+        }
+    }
     if (!a.mode.empty()) {
         eng::PlayerPrefs::SetString(PrefsManager::gameMode, a.mode);
-        if (a.mode == "challange") eng::PlayerPrefs::SetInt(PrefsManager::Modes, 0);
-        if (a.mode == "DestructionMode") eng::PlayerPrefs::SetInt(PrefsManager::Modes, 1);
+        if (a.mode == gamemode::kMission) eng::PlayerPrefs::SetInt(PrefsManager::Modes, 0);
+        if (a.mode == gamemode::kDestruction) eng::PlayerPrefs::SetInt(PrefsManager::Modes, 1);
     }
     if (a.level > 0) eng::PlayerPrefs::SetInt(PrefsManager::level, a.level);
     if (a.scene.empty()) a.scene = "GamePlay";
+    return true;
 }
 
 int RunPrefs(const Args& a, const std::filesystem::path& dataDir) {
@@ -185,7 +217,7 @@ int main(int argc, char** argv) {
     cli.add_option("--script", a.script, "Play a script of commands (see below)")
         ->check(CLI::ExistingFile);
     cli.add_option("--seconds", a.seconds, "Stop after S seconds of (virtual) real time")
-        ->check(CLI::NonNegativeNumber);
+        ->check(kFiniteNonNegative);
     cli.add_option("--frames", a.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", a.seed, "Seed of every random draw (default 1)");
     cli.add_option("--data-dir", a.dataDir,
@@ -198,9 +230,13 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", a.fullscreen, "Fill the screen");
     cli.add_option("--mode", a.mode,
                    "Store this game mode and start in the play scene (skips splash and menu)")
-        ->check(CLI::IsMember({"challange", "DestructionMode", "free"}));
-    cli.add_option("--level", a.level, "Store this level number (1-20) and start in the play scene")
-        ->check(CLI::Range(1, 20));
+        ->check(CLI::IsMember(
+            std::vector<std::string>(std::begin(gamemode::kAll), std::end(gamemode::kAll))));
+    cli.add_option("--level", a.level,
+                   fmt::format("Store this level number and start in the play scene (missions "
+                               "1-{}, destruction 1-{})",
+                               gamelevels::kMissionLevels, gamelevels::kDestructionLevels))
+        ->check(CLI::Range(1, gamelevels::kMissionLevels));
     cli.add_flag("--autoplay", a.autoplay,
                  "A bot plays the level; exit 0 when complete, 1 when failed, 2 on a time-out");
 
@@ -224,6 +260,6 @@ int main(int argc, char** argv) {
     if (!a.dataDir.empty()) dirOverride = a.dataDir;
     const auto dataDir = eng::DataDirectory::Resolve(dirOverride, "crocgame");
     if (prefs->parsed()) return RunPrefs(a, dataDir);
-    ApplyLaunchChoice(a, dataDir);
+    if (!ApplyLaunchChoice(a, dataDir)) return 2;
     return RunGame(a, dataDir);
 }

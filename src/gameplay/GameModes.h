@@ -1,15 +1,18 @@
 #pragma once
 // The stored game-mode string decides the mode: "free", "DestructionMode", and any other
-// value plays as a mission.
+// value plays as a mission. The strings are the profile's encoding, stated once in
+// PrefsManager.h (DestructionMode, kModeFree, kModeMission).
 #include <string>
 
 #include "profile/PrefsManager.h"
 
 namespace gamemode {
 
-inline constexpr const char* kFree = "free";
-inline constexpr const char* kDestruction = "DestructionMode";
-inline constexpr const char* kMission = "challange";
+inline constexpr const char* kFree = PrefsManager::kModeFree;
+inline constexpr const char* kDestruction = PrefsManager::DestructionMode;
+inline constexpr const char* kMission = PrefsManager::kModeMission;
+/// Every mode the menus can store, in the menus' order.
+inline constexpr const char* kAll[] = {kMission, kDestruction, kFree};
 
 inline bool IsFree() {
     return PrefsManager::GetGameMode() == kFree;

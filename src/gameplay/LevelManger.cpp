@@ -1,5 +1,6 @@
 #include "gameplay/LevelManger.h"
 
+#include "gameplay/GameLevels.h"
 #include "gameplay/GameModes.h"
 #include "gameplay/LevelIntro.h"
 #include "platform/audio/AudioSource.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kMissionLevels = 20;
 constexpr int kReinforcementAfter = 50;
 constexpr int kReinforcementPerKind = 15;
 
@@ -74,7 +74,7 @@ void LevelManger::BuildFreeMode() {
 
 void LevelManger::BuildLevel() {
     int stored = PrefsManager::GetCurrentLevel() - 1;
-    currentLevel = stored < kMissionLevels && stored >= 0 ? stored : 0;
+    currentLevel = stored < gamelevels::kMissionLevels && stored >= 0 ? stored : 0;
     eng::GameObject* root = static_cast<size_t>(currentLevel) < Levels.size()
                                 ? Levels[static_cast<size_t>(currentLevel)].Get()
                                 : nullptr;
@@ -91,7 +91,7 @@ void LevelManger::BuildLevel() {
         PlaceAt(freeLookCamera.Get(), *spawn);
     }
     Activate(freeLookCamera);
-    Activate(currentLevel >= 8 && currentLevel <= 14 ? EnvCity : EnvJungle);
+    Activate(gamelevels::IsCityLevel(currentLevel + 1) ? EnvCity : EnvJungle);
     PlayMusic();
 }
 

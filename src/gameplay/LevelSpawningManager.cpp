@@ -2,10 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include "gameplay/GameLevels.h"
 #include "profile/PrefsManager.h"
 
 void LevelSpawningManager::Start() {
-    if (PrefsManager::GetCurrentLevel() >= 20) PrefsManager::SetCurrentLevel(1);
+    if (PrefsManager::GetCurrentLevel() >= gamelevels::kMissionLevels)
+        PrefsManager::SetCurrentLevel(1);
     SpawnLevel();
 }
 

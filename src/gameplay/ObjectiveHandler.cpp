@@ -4,6 +4,7 @@
 
 #include "ads/GameAnalytics.h"
 #include "gameplay/AIShowForAttack.h"
+#include "gameplay/GameLevels.h"
 #include "gameplay/GameModes.h"
 #include "gameplay/LevelIntro.h"
 #include "gameplay/LevelManger.h"
@@ -35,7 +36,7 @@ void ObjectiveHandler::Awake() {
 void ObjectiveHandler::Start() {
     Started = false;
     int stored = PrefsManager::GetCurrentLevel() - 1;
-    currentLevel = stored > 19 ? 0 : stored;
+    currentLevel = stored >= gamelevels::kMissionLevels ? 0 : stored;
     if (gamemode::IsFree()) ShowEnemyPanel(false);
     if (gamemode::IsDestruction()) {
         ShowEnemyPanel(false);

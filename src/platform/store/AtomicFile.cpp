@@ -134,7 +134,8 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::string_view data,
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes,
                                     std::string* error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO in place of the file is refused below instead of hanging.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         SetError(error, ErrnoText("cannot open", path, errno));
         return std::nullopt;

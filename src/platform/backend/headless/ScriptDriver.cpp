@@ -6,11 +6,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/JsonInput.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/WidgetQuery.h"
@@ -73,6 +75,16 @@ bool ParseSigned(const std::string& s, double* out) {
 bool ParseNumber(const std::string& s, double* out) {
     return ParseSigned(s, out) && *out >= 0;
 }
+// A frame count: a whole number the frame counter can reach.
+bool ParseCount(const std::string& s, double* out) {
+    long long n = 0;
+    const char* end = s.data() + s.size();
+    auto [ptr, ec] = std::from_chars(s.data(), end, n);
+    if (ec != std::errc() || ptr != end || n < 0 || n > std::numeric_limits<int>::max())
+        return false;
+    *out = static_cast<double>(n);
+    return true;
+}
 
 struct BuiltIn {
     const char* verb;
@@ -102,14 +114,13 @@ void ScriptDriver::AddCommand(std::string verb, Handler handler, int minArgs) {
 }
 
 bool ScriptDriver::Load(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file);
-    if (!in) {
-        *error = fmt::format("cannot read script '{}'", file.string());
+    std::string why;
+    std::optional<std::string> text = ReadFile(file, kMaxScriptBytes, &why);
+    if (!text) {
+        *error = "script: " + why;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), file.string(), error);
+    return LoadText(*text, file.string(), error);
 }
 
 bool ScriptDriver::LoadText(std::string_view text, std::string name, std::string* error) {
@@ -126,13 +137,16 @@ bool ScriptDriver::LoadText(std::string_view text, std::string name, std::string
             *error = fmt::format("{}:{}: {}", name_, number, m);
             return false;
         };
+        if (line.size() > kMaxLineChars)
+            return fail(fmt::format("line longer than {} characters", kMaxLineChars));
         if (!Tokenize(line, &tokens, &why)) return fail(why);
         if (tokens.empty()) continue;
         Command c{number, tokens[0], {tokens.begin() + 1, tokens.end()}, 0};
         const BuiltIn* b = FindBuiltIn(c.verb);
         if (b && b->expectation && c.args.size() >= 2 && c.args[c.args.size() - 2] == "within") {
             if (!ParseNumber(c.args.back(), &c.within))
-                return fail("'within' needs a number of seconds, got '" + c.args.back() + "'");
+                return fail("'within' needs a number of seconds, got '" + Excerpt(c.args.back()) +
+                            "'");
             c.args.resize(c.args.size() - 2);
         }
         int argc = static_cast<int>(c.args.size());
@@ -144,20 +158,23 @@ bool ScriptDriver::LoadText(std::string_view text, std::string name, std::string
                                             : fmt::format("{}..{}", b->minArgs, b->maxArgs),
                                         argc));
             double n;
-            bool numeric = c.verb == "wait" || c.verb == "wait-real" || c.verb == "wait-frames";
-            if (numeric && !ParseNumber(c.args[0], &n))
-                return fail("'" + c.verb + "' needs a number, got '" + c.args[0] + "'");
+            bool seconds = c.verb == "wait" || c.verb == "wait-real";
+            if (seconds && !ParseNumber(c.args[0], &n))
+                return fail("'" + c.verb + "' needs a number, got '" + Excerpt(c.args[0]) + "'");
+            if (c.verb == "wait-frames" && !ParseCount(c.args[0], &n))
+                return fail(fmt::format("'wait-frames' needs a whole number from 0 to {}, got '{}'",
+                                        std::numeric_limits<int>::max(), Excerpt(c.args[0])));
             if (c.verb == "hold" && !ParseSigned(c.args[1], &n))
-                return fail("'hold' needs a number, got '" + c.args[1] + "'");
+                return fail("'hold' needs a number, got '" + Excerpt(c.args[1]) + "'");
             if ((c.verb == "press" || c.verb == "key-down" || c.verb == "key-up") &&
                 KeyFromName(c.args[0]) == Key::None)
-                return fail("unknown key '" + c.args[0] + "'");
+                return fail("unknown key '" + Excerpt(c.args[0]) + "'");
         } else if (auto it = extra_.find(c.verb); it != extra_.end()) {
             if (argc < it->second.minArgs)
                 return fail(
                     fmt::format("'{}' needs at least {} argument(s)", c.verb, it->second.minArgs));
         } else {
-            return fail("unknown command '" + c.verb + "'");
+            return fail("unknown command '" + Excerpt(c.verb) + "'");
         }
         commands_.push_back(std::move(c));
     }
@@ -204,7 +221,7 @@ Status ScriptDriver::Run(Application& app, const Command& c) {
         return app.time().realtimeSinceStartup - commandStartReal_ >= n - 1e-9 ? Done() : Running();
     }
     if (v == "wait-frames") {
-        ParseNumber(a[0], &n);
+        ParseCount(a[0], &n);
         return framesInCommand_ >= static_cast<int>(n) ? Done() : Running();
     }
     Input& input = app.Module<Input>();

@@ -11,7 +11,9 @@
 //   expect-visible NAME [within S]    expect-hidden NAME [within S]
 //   expect-pref KEY VALUE [within S]  dump | echo TEXT | quit
 // Tokens are separated by blanks; "double quotes" keep blanks in one token. `within S`
-// keeps checking for S seconds of real time before the expectation fails.
+// keeps checking for S seconds of real time before the expectation fails, so that it ends
+// even while game time stands still. A script is a regular file of at most kMaxScriptBytes
+// with lines of at most kMaxLineChars; counts are range-checked when the script is loaded.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -36,6 +38,9 @@ class ScriptDriver {
         std::string message;
     };
     using Handler = std::function<Status(Application&, const Command&, int framesInCommand)>;
+
+    static constexpr std::size_t kMaxScriptBytes = 1 << 20;
+    static constexpr std::size_t kMaxLineChars = 4096;
 
     /// Parses the script; a parse error is returned as false with `error` naming the line.
     bool Load(const std::filesystem::path& file, std::string* error);
