@@ -105,8 +105,29 @@ int Set(const std::string& verb, const std::string& key, const std::string& valu
         err << "prefs: the store could not write '" << key << "' (see the log)\n";
         return 1;
     }
-    PlayerPrefs::Save();
+    // The value is committed and will be read by the next run; only its safety against a
+    // power cut is missing.
+    if (!PlayerPrefs::Store().Flush())
+        err << "prefs: note: '" << key << "' is stored but could not be flushed to disk\n";
     return 0;
+}
+
+int DeleteAll(std::ostream& err) {
+    if (!PlayerPrefs::Store().DeleteAll()) {
+        err << "prefs: the store could not delete the profile (see the log)\n";
+        return 1;
+    }
+    PlayerPrefs::Store().Flush();
+    return 0;
+}
+
+// A store that fell back to memory would answer with defaults and forget every write.
+bool StoreIsUsable(std::ostream& err) {
+    const KeyValueStore& store = PlayerPrefs::Store();
+    if (store.IsPersistent()) return true;
+    err << "prefs: " << (store.Problem().empty() ? "the profile is not open" : store.Problem())
+        << "; nothing was read or written\n";
+    return false;
 }
 
 }  // namespace
@@ -119,17 +140,16 @@ int RunPrefsCommand(const std::string& verb, const std::vector<std::string>& arg
             << '\n';
         return false;
     };
-    if (verb == "list") return need(0) ? List(out) : 2;
-    if (verb == "get") return need(1) ? Get(args[0], out, err) : 2;
-    if (verb == "set-int" || verb == "set-float" || verb == "set-string")
-        return need(2) ? Set(verb, args[0], args[1], err) : 2;
-    if (verb == "delete-all") {
-        if (!need(0)) return 2;
-        PlayerPrefs::DeleteAll();
-        PlayerPrefs::Save();
-        return 0;
+    const bool isSet = verb == "set-int" || verb == "set-float" || verb == "set-string";
+    if (verb != "list" && verb != "get" && verb != "delete-all" && !isSet) {
+        err << "prefs: unknown action '" << verb
+            << "' (use list, get, set-int, set-float, set-string or delete-all)\n";
+        return 2;
     }
-    err << "prefs: unknown action '" << verb
-        << "' (use list, get, set-int, set-float, set-string or delete-all)\n";
-    return 2;
+    if (!need(verb == "get" ? 1 : isSet ? 2 : 0)) return 2;
+    if (!StoreIsUsable(err)) return 1;
+    if (verb == "list") return List(out);
+    if (verb == "get") return Get(args[0], out, err);
+    if (isSet) return Set(verb, args[0], args[1], err);
+    return DeleteAll(err);
 }

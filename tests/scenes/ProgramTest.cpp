@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "RunGame.h"
 
 using ::testing::HasSubstr;
@@ -140,6 +143,63 @@ TEST(Program, ADamagedProfileIsMovedAsideAndTheGameStartsFromDefaults) {
     for (const auto& e : std::filesystem::directory_iterator(box.dir() / "data"))
         kept |= e.path().filename().string().starts_with("profile.db.corrupt-");
     EXPECT_TRUE(kept);
+}
+
+// Where the profile cannot be kept, the store falls back to memory: the tool must not answer
+// from there, and says why instead of pretending that a write was stored.
+TEST(PrefsTool, AProfileThatCannotBeKeptIsAnErrorWithTheReason) {
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* name;
+        bool stored;  // a profile is stored there first
+        void (*prepare)(const std::filesystem::path& data);
+        const char* wrapper;  // shell words in front of the program
+        const char* args;
+        const char* reason;
+    } cases[] = {
+        // A size limit of 0 makes every write that extends a file fail, like a full disk.
+        {"full disk, fresh profile", false, [](const std::filesystem::path&) {},
+         "sh -c 'trap \"\" XFSZ; ulimit -f 0; exec \"$0\" \"$@\"' ", "prefs set-int COINSEARNED 5",
+         "cannot use"},
+        {"-shm is a directory", true,
+         [](const std::filesystem::path& data) {
+             std::filesystem::create_directory(data / "profile.db-shm");
+         },
+         "", "prefs set-int COINSEARNED 5", "profile.db-shm' is a directory"},
+        {"profile is a FIFO", false,
+         [](const std::filesystem::path& data) {
+             ASSERT_EQ(::mkfifo((data / "profile.db").c_str(), 0600), 0);
+         },
+         "", "prefs get COINSEARNED", "profile.db' is a FIFO"},
+        // Root writes anywhere: the folder is read-only to the user nobody instead.
+        {"read-only data folder", false,
+         [](const std::filesystem::path& data) {
+             std::filesystem::permissions(
+                 data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                           std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                           std::filesystem::perms::others_read |
+                           std::filesystem::perms::others_exec);
+         },
+         root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "",
+         "prefs set-int COINSEARNED 5", "cannot use"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameSandbox box;
+        const auto data = box.dir() / "data";
+        if (c.stored) {
+            ASSERT_EQ(box.Run("prefs set-int COINSEARNED 900").exitCode, 0);
+        }
+        std::filesystem::create_directories(data);
+        c.prepare(data);
+        GameRun r = box.Run(c.args, std::string("timeout 60 ") + c.wrapper);
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_THAT(r.output, HasSubstr(c.reason));
+        EXPECT_THAT(r.output, HasSubstr("nothing was read or written"));
+        std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+        std::filesystem::remove(data / "profile.db");  // a FIFO there would hang the check
+        std::filesystem::remove(data / "profile.db-shm");
+    }
 }
 
 TEST(PrefsTool, WritesAreSeenByTheGame) {

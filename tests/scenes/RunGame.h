@@ -33,10 +33,11 @@ class GameSandbox {
         return p.string();
     }
 
-    /// Runs crocgame with `args` (already shell-quoted as needed) and --data-dir.
-    GameRun Run(const std::string& args) const {
-        std::string cmd = std::string(CROCGAME_EXE) + " --data-dir '" + (dir_ / "data").string() +
-                          "' " + args + " 2>&1";
+    /// Runs crocgame with `args` (already shell-quoted as needed) and --data-dir; `wrapper`
+    /// (shell words ending in a blank) goes in front, e.g. "timeout 60 ".
+    GameRun Run(const std::string& args, const std::string& wrapper = "") const {
+        std::string cmd = wrapper + std::string(CROCGAME_EXE) + " --data-dir '" +
+                          (dir_ / "data").string() + "' " + args + " 2>&1";
         GameRun r;
         FILE* p = ::popen(cmd.c_str(), "r");
         if (!p) return r;

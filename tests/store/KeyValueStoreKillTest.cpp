@@ -12,6 +12,7 @@
 #include <random>
 
 #include "platform/store/KeyValueStore.h"
+#include "store/FaultVfs.h"
 #include "store/StoreTestSupport.h"
 
 namespace {
@@ -179,6 +180,88 @@ TEST(KeyValueStoreKill, SigkillLosesNoAcknowledgedSet) {
     int acknowledged = 0;
     for (int last : lastAcked) acknowledged += last + 1;
     EXPECT_GT(acknowledged, 0) << "no writer got far enough to set anything";
+}
+
+// --- A checkpoint cut short ----------------------------------------------------------------
+
+// The profile before and after the change that the checkpoint carries into the main file: a
+// 100 kB value replaced, one removed, small values changed and added.
+void WriteProfileBefore(KeyValueStore& store) {
+    for (int i = 0; i < 40; ++i) store.SetInt("k" + std::to_string(i), i);
+    store.SetString("Big", std::string(100 * 1024, 'a'));
+    store.SetString("Old", std::string(30 * 1024, 'o'));
+    store.SetFloat("sounds", 1.0f);
+}
+void ChangeProfile(KeyValueStore& store) {
+    store.SetString("Big", std::string(100 * 1024, 'b'));
+    store.DeleteKey("Old");
+    for (int i = 0; i < 60; ++i) store.SetInt("k" + std::to_string(i), 1000 + i);
+    store.SetFloat("sounds", 0.5f);
+}
+void ExpectProfileAfter(KeyValueStore& store) {
+    EXPECT_EQ(store.GetString("Big"), std::string(100 * 1024, 'b'));
+    EXPECT_FALSE(store.HasKey("Old"));
+    for (int i = 0; i < 60; ++i)
+        ASSERT_EQ(store.GetInt("k" + std::to_string(i), -1), 1000 + i) << i;
+    EXPECT_EQ(store.GetFloat("sounds", -1.0f), 0.5f);
+}
+
+// The child commits the change (into the -wal), then flushes; the fault VFS cuts the Nth
+// write into the main file. Exit 0: the flush needed fewer than N writes and went through.
+[[noreturn]] void RunCheckpoint(const std::filesystem::path& file, storetest::FaultVfs::Mode mode,
+                                int failAt) {
+    storetest::FaultVfs::Install(mode, failAt);
+    {
+        auto store = KeyValueStore::Open(file);
+        if (!store->IsPersistent()) _exit(2);
+        ChangeProfile(*store);
+        store->Flush();
+    }
+    _exit(storetest::FaultVfs::Writes() < failAt ? 0 : 1);
+}
+
+// Cut anywhere, the main file alone may be half old and half new, but together with its -wal
+// it holds the whole committed profile: the next start must find all of it and move nothing.
+TEST(KeyValueStoreKill, ACheckpointCutAtAnyWriteKeepsTheWholeProfile) {
+    using Mode = storetest::FaultVfs::Mode;
+    for (Mode mode : {Mode::Kill, Mode::DiskFull}) {
+        SCOPED_TRACE(mode == Mode::Kill ? "killed" : "disk full");
+        storetest::TempDir base;
+        {
+            auto store = KeyValueStore::Open(base / "store.db");
+            WriteProfileBefore(*store);
+        }
+        int points = 0;
+        for (int failAt = 1;; ++failAt) {
+            SCOPED_TRACE("cut at main-file write " + std::to_string(failAt));
+            storetest::TempDir dir;
+            const auto file = dir / "store.db";
+            std::filesystem::copy_file(base / "store.db", file);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) RunCheckpoint(file, mode, failAt);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            const bool done = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (!done) {
+                const bool cut = mode == Mode::Kill
+                                     ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL
+                                     : WIFEXITED(status) && WEXITSTATUS(status) == 1;
+                ASSERT_TRUE(cut) << "writer ended with status " << status;
+            }
+
+            storetest::LogCapture log;
+            auto store = KeyValueStore::Open(file);
+            ASSERT_TRUE(store->IsPersistent());
+            ASSERT_TRUE(store->MovedAsideTo().empty()) << log.Lines("warning").front();
+            ExpectProfileAfter(*store);
+            if (HasFailure()) return;
+            if (done) break;
+            ++points;
+        }
+        // The change spans dozens of pages; a handful of cuts would mean the VFS missed writes.
+        EXPECT_GT(points, 20);
+    }
 }
 
 }  // namespace

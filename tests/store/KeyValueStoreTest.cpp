@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <climits>
@@ -299,34 +301,74 @@ TEST(KeyValueStore, TwoStoresOnOneFileSeeEachOthersCommits) {
     EXPECT_TRUE(second->MovedAsideTo().empty());
 }
 
-// A place where no database can live: the store runs in memory, says so once, and leaves
-// the place alone.
+// A place where no database can live, or where one would hang or fail every write: the store
+// runs in memory, says so once with the reason, and leaves the place exactly as it was.
 TEST(KeyValueStore, UnusablePlaceFallsBackToMemory) {
-    TempDir dir;
-    storetest::WriteAll(dir / "plain-file", "not a directory");
-    const auto file = dir / "plain-file" / "store.db";
-    LogCapture log;
-    auto store = KeyValueStore::Open(file);
-    EXPECT_FALSE(store->IsPersistent());
-    EXPECT_TRUE(store->MovedAsideTo().empty());
-    ASSERT_EQ(log.Lines("error").size(), 1u);
-    EXPECT_THAT(log.Lines("error")[0], HasSubstr(file.string()));
-    EXPECT_TRUE(store->SetString("k", "v"));
-    EXPECT_EQ(store->GetString("k"), "v");
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"plain-file"});
+    struct Case {
+        const char* name;
+        std::function<void(const TempDir&)> prepare;
+        std::string file;   // store file, relative to the directory
+        std::string cause;  // in Problem()
+    } cases[] = {
+        {"parent is a plain file",
+         [](const TempDir& d) { storetest::WriteAll(d / "plain", "not a directory"); },
+         "plain/store.db", "plain/store.db"},
+        {"database is a directory",
+         [](const TempDir& d) { std::filesystem::create_directory(d / "store.db"); }, "store.db",
+         "is a directory, not a regular file"},
+        // Opening a FIFO blocks until a writer comes: the program would hang at start.
+        {"database is a FIFO",
+         [](const TempDir& d) { ASSERT_EQ(mkfifo((d / "store.db").c_str(), 0600), 0); }, "store.db",
+         "is a FIFO, not a regular file"},
+        {"-wal is a FIFO",
+         [](const TempDir& d) {
+             KeyValueStore::Open(d / "store.db")->SetInt("kept", 1);
+             ASSERT_EQ(mkfifo((d / "store.db-wal").c_str(), 0600), 0);
+         },
+         "store.db", "store.db-wal' is a FIFO"},
+        // SQLite opens the file but fails every later write.
+        {"-shm is a directory",
+         [](const TempDir& d) {
+             KeyValueStore::Open(d / "store.db")->SetInt("kept", 1);
+             std::filesystem::create_directory(d / "store.db-shm");
+         },
+         "store.db", "store.db-shm' is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        c.prepare(dir);
+        const std::vector<std::string> before = dir.Entries();
+        const std::string bytesBefore = std::filesystem::is_regular_file(dir / "store.db")
+                                            ? storetest::ReadAll(dir / "store.db")
+                                            : "";
+        LogCapture log;
+        auto store = KeyValueStore::Open(dir / c.file);
+        EXPECT_FALSE(store->IsPersistent());
+        EXPECT_TRUE(store->MovedAsideTo().empty());
+        EXPECT_THAT(store->Problem(), HasSubstr(c.cause));
+        ASSERT_EQ(log.Lines("error").size(), 1u);
+        EXPECT_THAT(log.Lines("error")[0], HasSubstr(store->Problem()));
+        EXPECT_TRUE(log.Lines("warning").empty());
+        EXPECT_TRUE(store->SetString("k", "v"));
+        EXPECT_EQ(store->GetString("k"), "v");
+        store.reset();
+        EXPECT_EQ(dir.Entries(), before);
+        if (!bytesBefore.empty()) {
+            EXPECT_EQ(storetest::ReadAll(dir / "store.db"), bytesBefore);
+        }
+    }
 }
 
-// A healthy file that merely sits in the way (here: the path is a directory) is unusable,
-// not damaged, and must not be moved aside.
-TEST(KeyValueStore, DirectoryInTheWayIsNotMovedAside) {
+// A file this user may not write would be opened read-only by SQLite, failing every set.
+TEST(KeyValueStore, ReadOnlyFileFallsBackToMemory) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     TempDir dir;
-    std::filesystem::create_directory(dir / "store.db");
-    LogCapture log;
+    KeyValueStore::Open(dir / "store.db")->SetInt("kept", 1);
+    std::filesystem::permissions(dir / "store.db", std::filesystem::perms::owner_read);
     auto store = KeyValueStore::Open(dir / "store.db");
     EXPECT_FALSE(store->IsPersistent());
-    EXPECT_TRUE(store->MovedAsideTo().empty());
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"store.db"});
-    EXPECT_TRUE(log.Lines("warning").empty());
+    EXPECT_THAT(store->Problem(), HasSubstr("read-only"));
 }
 
 // A full disk (simulated by a file size limit) makes sets fail without throwing; the log

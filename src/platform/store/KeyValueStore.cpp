@@ -115,6 +115,24 @@ MoveResult MoveAside(const std::filesystem::path& file) {
     return result;
 }
 
+const char* KindName(std::filesystem::file_type type) {
+    using T = std::filesystem::file_type;
+    switch (type) {
+        case T::directory:
+            return "a directory";
+        case T::fifo:
+            return "a FIFO";
+        case T::socket:
+            return "a socket";
+        case T::character:
+            return "a character device";
+        case T::block:
+            return "a block device";
+        default:
+            return "not a file";
+    }
+}
+
 }  // namespace
 
 std::string KeyValueStore::ValueText(const Value& value) {
@@ -155,12 +173,19 @@ class KeyValueStoreOpener {
         sqlite3_extended_result_codes(db, 1);
         // Another instance of the program may hold the write lock for a moment.
         sqlite3_busy_timeout(db, 2000);
+        // SQLite quietly opens a file it may not write read-only; every set would then fail.
+        if (sqlite3_db_readonly(db, "main") == 1)
+            return {Outcome::Unusable, "the file is read-only for this user"};
 
-        // Nothing is written before the file has passed these checks, so a damaged file is
-        // moved aside byte for byte as it was found.
+        // The checks read the database with its -wal applied, as every later read will: a
+        // main file caught halfway through a checkpoint is inconsistent alone but healthy
+        // with its -wal. Until the checks pass, closing must not checkpoint the -wal into
+        // the file or delete it, so that a damaged set is moved aside as it was found.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         if (Attempt a = QuickCheck(db); a.outcome != Outcome::Ok) return a;
         bool fresh = false;
         if (Attempt a = CheckSchema(db, &fresh); a.outcome != Outcome::Ok) return a;
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
         std::string mode;
         rc = QueryText(db, "PRAGMA journal_mode=WAL", &mode);
@@ -190,33 +215,22 @@ class KeyValueStoreOpener {
         return {};
     }
 
-    // Checks an existing file without touching it: immutable mode takes no locks and never
-    // writes, truncates or deletes the -wal/-shm files, which closing an ordinary connection
-    // to a damaged file would do (and so destroy what we want to keep for inspection).
-    static Attempt Inspect(const std::filesystem::path& file) {
-        std::string uri = "file:";
-        for (char c : file.string()) {
-            if (c == '%' || c == '?' || c == '#')
-                uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-            else
-                uri += c;
+    // The database and its side files must be regular files (or symbolic links to them): SQLite
+    // blocks for ever opening a FIFO, and a -shm that is a directory fails every later write
+    // while the open itself succeeds.
+    static Attempt CheckFileKinds(const std::filesystem::path& file) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            std::filesystem::path p = file;
+            p += suffix;
+            std::error_code ec;
+            const auto type = std::filesystem::status(p, ec).type();
+            if (type == std::filesystem::file_type::not_found ||
+                type == std::filesystem::file_type::regular)
+                continue;
+            return {Outcome::Unusable, fmt::format("'{}' is {}, not a regular file", p.string(),
+                                                   ec ? ec.message().c_str() : KindName(type))};
         }
-        uri += "?immutable=1";
-        sqlite3* db = nullptr;
-        int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-        Attempt result;
-        if (rc != SQLITE_OK) {
-            result = Fail(Outcome::Unusable, db, rc, "open");
-        } else if (Attempt a = QuickCheck(db); a.outcome != Outcome::Ok) {
-            result = a;
-        } else {
-            bool fresh = false;
-            result = CheckSchema(db, &fresh);
-        }
-        sqlite3_close_v2(db);
-        // Only damage counts here; anything else is decided by the read-write open.
-        if (result.outcome != Outcome::Damaged) result = {};
-        return result;
+        return {};
     }
 
     static void Detach(KeyValueStore& store) {
@@ -240,9 +254,13 @@ class KeyValueStoreOpener {
         return (rc & 0xff) == SQLITE_ERROR ? Outcome::Damaged : Classify(rc);
     }
 
+    // The system's own word ("No space left on device") says more than "disk I/O error".
     static Attempt Fail(Outcome outcome, sqlite3* db, int rc, const char* step) {
         const char* msg = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        return {outcome, fmt::format("{}: {} (code {})", step, msg, rc)};
+        const int err = db ? sqlite3_system_errno(db) : 0;
+        if (err == 0) return {outcome, fmt::format("{}: {} (code {})", step, msg, rc)};
+        return {outcome, fmt::format("{}: {} (code {}: {})", step, msg, rc,
+                                     std::error_code(err, std::generic_category()).message())};
     }
 
     // Runs a statement and keeps the first column of its first row.
@@ -309,8 +327,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     std::unique_ptr<KeyValueStore> store(new KeyValueStore());
     store->file_ = file;
 
-    Opener::Attempt attempt;
-    if (Exists(file)) attempt = Opener::Inspect(file);
+    Opener::Attempt attempt = Opener::CheckFileKinds(file);
     if (attempt.outcome == Opener::Outcome::Ok) attempt = Opener::Attach(*store, file.c_str());
     if (attempt.outcome == Opener::Outcome::Damaged) {
         Opener::Detach(*store);
@@ -334,10 +351,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     }
 
     Opener::Detach(*store);
+    store->problem_ = fmt::format("cannot use '{}' ({})", file.string(), attempt.reason);
     spdlog::error(
-        "KeyValueStore: cannot use '{}' ({}); settings live in memory for this session and "
-        "will not be kept",
-        file.string(), attempt.reason);
+        "KeyValueStore: {}; settings live in memory for this session and will not be kept",
+        store->problem_);
     attempt = Opener::Attach(*store, ":memory:");
     if (attempt.outcome != Opener::Outcome::Ok) {
         Opener::Detach(*store);

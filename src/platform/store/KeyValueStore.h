@@ -41,11 +41,18 @@ class KeyValueStore {
         ValueType Type() const { return static_cast<ValueType>(value.index() + 1); }
     };
 
-    /// Opens or creates the store file. Never returns null and never throws. A damaged file
-    /// (not a database, failing quick_check, or with an unusable schema) is moved aside to
-    /// "<file>.corrupt-<UTC yyyymmddTHHMMSS>" together with its -wal/-shm files, and the
-    /// store starts empty. If the file cannot be used at all (unwritable directory...), the
-    /// store lives in memory for this session: check IsPersistent().
+    /// Opens or creates the store file. Never returns null and never throws.
+    ///
+    /// Damage is judged on the database as SQLite reads it, with its -wal applied: a main
+    /// file left halfway through a checkpoint (process killed, disk full) is healthy together
+    /// with its -wal and is kept. A damaged database (not a database, failing quick_check, or
+    /// with an unusable schema) is moved aside as a set, the file and its -wal/-shm/-journal
+    /// byte for byte as found, to "<file>.corrupt-<UTC yyyymmddTHHMMSS>[-n]" (+ suffix), and
+    /// the store starts empty.
+    ///
+    /// A place that cannot hold the store (no directory, no permission, the file or a side
+    /// file not a regular file, a read-only file, a full disk) is left untouched and the
+    /// store lives in memory for this session: IsPersistent() is false and Problem() says why.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
 
     /// A store that lives only as long as the object (tests, fallbacks).
@@ -83,6 +90,9 @@ class KeyValueStore {
 
     /// False when the store fell back to memory and nothing will be kept.
     bool IsPersistent() const { return persistent_; }
+    /// Why Open fell back to memory, for the person at the screen ("cannot use '<file>'
+    /// (...)"); empty when it did not.
+    const std::string& Problem() const { return problem_; }
     /// The file given to Open (empty for OpenInMemory).
     const std::filesystem::path& File() const { return file_; }
     /// Where a damaged file was moved to by Open, or empty if none was.
@@ -104,6 +114,7 @@ class KeyValueStore {
     bool dirSynced_ = false;
     std::filesystem::path file_;
     std::filesystem::path movedAsideTo_;
+    std::string problem_;
 
     friend class KeyValueStoreOpener;
 };
