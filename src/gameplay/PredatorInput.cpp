@@ -48,6 +48,11 @@ void PredatorInput::Start() {
     if (ui) ui->UpdateStaminAmount(staminaAmount / 100);
 }
 
+bool PredatorInput::LevelEnded() {
+    UIManagerObject* ui = UIManagerObject::instance();
+    return ui && ui->LevelWon();
+}
+
 StartElesticAttack* PredatorInput::predator() const {
     return GetComponent<StartElesticAttack>();
 }
@@ -63,6 +68,12 @@ bool PredatorInput::ButtonDown(const std::string& name) const {
 void PredatorInput::ReadInput(eng::AnimalController& a) {
     pressed_ = std::move(queued_);
     queued_.clear();
+    if (LevelEnded()) {
+        // A won level takes no more input, from the keyboard either: the controls are gone.
+        a.SetMovement(0, 0);
+        a.ReleaseAttack();
+        return;
+    }
     ReadStick(a);
     a.SetMovement(h, v);
     a.SetSprint(false);  // the run gait and its stamina replace the package's sprint

@@ -65,6 +65,7 @@ class PredatorInput : public eng::AnimalInput {
     /// Puts the crocodile on the ground of its spawn point.
     void InitialHeight();
     StartElesticAttack* predator() const;
+    static bool LevelEnded();
 
     std::set<std::string> pressed_;  // HUD presses of the current step
     std::set<std::string> queued_;   // HUD presses for the next step

@@ -330,5 +330,5 @@ void BuildGamePlayHud(eng::Scene& scene, const GamePlayControllers& c, GameObjec
     UiCamera(c.session, scene);
     Hud(c, scene);
     TimeController& countdown = Controls(c, scene, player);
-    BuildGamePlayPanels(scene, c.session, c.tracker, countdown);
+    BuildGamePlayPanels(scene, c, countdown);
 }

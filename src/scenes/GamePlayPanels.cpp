@@ -5,18 +5,22 @@
 
 #include "ads/AdsManagerSlot.h"
 #include "ads/Data_Vesk.h"
+#include "gameplay/LevelManger.h"
 #include "gameplay/ObjectiveHandler.h"
 #include "gameplay/TimeController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/packages/LoadingScreen.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/GamePlayHud.h"
 #include "scenes/SceneParts.h"
 #include "scenes/SoundBank.h"
 #include "scenes/UiBuild.h"
+#include "session/LevelCompleteScript.h"
 #include "session/UIManagerObject.h"
 
 using eng::GameObject;
@@ -94,9 +98,15 @@ void WatchForContinue() {
     if (AdvertCalls* ads = AdsManagerSlot::Get()) ads->ShowRewardedAd();
 }
 
-void EndPanels(UIManagerObject& ui, Transform& c) {
+// The level-complete panel switches off the world camera of the level manager's rig.
+void EndPanels(const GamePlayControllers& k, Transform& c) {
+    UIManagerObject& ui = k.session;
     GameObject* complete = Window(c, "LevelCompleteMenu", {1200, 640}, "LEVEL COMPLETE");
     ui.levelCompleteMenu = complete;
+    auto* done = complete->AddComponent<LevelCompleteScript>();
+    GameObject* rig = k.levels.freeLookCamera.Get();
+    if (auto* cam = rig ? rig->GetComponentInChildren<eng::Camera>(true) : nullptr)
+        done->camera = &cam->gameObject();
     Row(complete->transform(), 700,
         {{"CompleteReplayButton", "REPLAY", Session(&UIManagerObject::ReplayButtonEvent)},
          {"CompleteHomeButton", "HOME", Session(&UIManagerObject::RedirectHome)}});
@@ -161,16 +171,17 @@ void Loading(UIManagerObject& ui, eng::Scene& scene) {
 
 }  // namespace
 
-void BuildGamePlayPanels(eng::Scene& scene, UIManagerObject& ui, ObjectiveHandler& tracker,
+void BuildGamePlayPanels(eng::Scene& scene, const GamePlayControllers& k,
                          TimeController& countdown) {
+    UIManagerObject& ui = k.session;
     GameObject* canvas = scene.CreateObject("PanelsCanvas");
     ui::Canvas(*canvas, 20);
     canvas->SetLayer(5);
     Transform& c = canvas->transform();
-    Flash(tracker, c);
+    Flash(k.tracker, c);
     Banners(ui, countdown, c);
     Statements(ui, c);
     Pause(ui, c);
-    EndPanels(ui, c);
+    EndPanels(k, c);
     Loading(ui, scene);
 }

@@ -7,9 +7,8 @@
 namespace eng {
 class Scene;
 }
-class ObjectiveHandler;
+struct GamePlayControllers;
 class TimeController;
-class UIManagerObject;
 
-void BuildGamePlayPanels(eng::Scene& scene, UIManagerObject& ui, ObjectiveHandler& tracker,
+void BuildGamePlayPanels(eng::Scene& scene, const GamePlayControllers& c,
                          TimeController& countdown);

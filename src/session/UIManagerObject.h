@@ -87,6 +87,8 @@ class UIManagerObject : public eng::Component {
     eng::Ref<eng::GameObject> CompleteText;
     bool _completeFnCalled = false;
     bool _failedFnCalled = false;
+    /// A level-complete has been asked for: the level is won and no other ending may start.
+    bool _levelWon = false;
 
     /// The free-mode statement.
     static constexpr const char* kFreeModeStatement =
@@ -137,7 +139,11 @@ class UIManagerObject : public eng::Component {
     static std::string GiftCountdownText(float secondsLeft);
 
     // End of level (UIManagerObject_EndOfLevel.cpp).
+    /// Asks for the level-complete panel after `time` s of game time. The level is won from
+    /// here on: a fail asked for earlier and still pending is dropped, later ones are ignored.
     void ShowLevelCompleteAfter(float time);
+    /// True once the level is won; the crocodile takes no more input.
+    bool LevelWon() const { return _levelWon; }
     void ShowLevelComplete();
     void ShowLevelFailAfter(float time, const std::string& LevelFailStatment);
     void LevelFail();
@@ -175,6 +181,7 @@ class UIManagerObject : public eng::Component {
     // Gift.
     void GiftCountdown();
     // End of level.
+    void EndAsWon();
     void SendLevelEndEvents(bool complete);
     void LoadThroughLoading(const std::string& sceneName);
 };

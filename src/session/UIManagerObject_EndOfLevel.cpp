@@ -46,6 +46,7 @@ std::string LevelEndEvent(const char* what) {
 }  // namespace
 
 void UIManagerObject::ShowLevelCompleteAfter(float time) {
+    EndAsWon();
     SetActive(rcc_canvas, false);
     SetActive(MiniMap, false);
     Invoke(&UIManagerObject::ShowLevelComplete, time);
@@ -60,9 +61,17 @@ void UIManagerObject::SendLevelEndEvents(bool complete) {
     firebasecall::Event(LevelEndEvent(complete ? "Complete" : "Failed"));
 }
 
+// A won level ends once: the fail and time-up panels can no longer come after it.
+void UIManagerObject::EndAsWon() {
+    _levelWon = true;
+    CancelInvoke(&UIManagerObject::LevelFail);
+    CancelInvoke(&UIManagerObject::ShowTimeUps);
+}
+
 void UIManagerObject::ShowLevelComplete() {
     if (_completeFnCalled) return;
     _completeFnCalled = true;
+    EndAsWon();
     SetActive(levelCompleteMenu, true);
     HideGamePlay();
     SetUiCameraClear(true);
@@ -71,12 +80,13 @@ void UIManagerObject::ShowLevelComplete() {
 }
 
 void UIManagerObject::ShowLevelFailAfter(float time, const std::string& LevelFailStatment) {
+    if (_levelWon) return;
     statment = LevelFailStatment;
     Invoke(&UIManagerObject::LevelFail, time);
 }
 
 void UIManagerObject::LevelFail() {
-    if (_failedFnCalled) return;
+    if (_failedFnCalled || _levelWon) return;
     _failedFnCalled = true;
     SetActive(levelFailMenu, true);
     if (eng::Text* t = LevelfailSetment.Get()) t->SetText(statment);
@@ -89,6 +99,7 @@ void UIManagerObject::LevelFail() {
 }
 
 void UIManagerObject::ShowTimeUpAfter(float time) {
+    if (_levelWon) return;
     Invoke(&UIManagerObject::ShowTimeUps, time);
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/PlaySceneFixture.h"
+#include "gameplay/PredatorInput.h"
+#include "platform/input/Input.h"
+#include "platform/packages/AnimalController.h"
 
 namespace {
 
@@ -66,14 +69,43 @@ TEST_F(EndOfMission, DelaysAskedForWhileTimeStandsFireOnlyAfterPlayResumes) {
     s.GameSeconds(0.2);
     ASSERT_EQ(s.timeScale(), 0);
     s.ui().ShowLevelFailAfter(0.5f, "Crashed!!! \n Drive carefully.");
-    s.ui().ShowLevelCompleteAfter(0.5f);
+    s.ui().ShowLevelCompleteAfter(0.6f);
     s.RealSeconds(3);
     EXPECT_FALSE(s.Shown("LevelFailMenu"));
     EXPECT_FALSE(s.Shown("LevelCompleteMenu"));
     s.ui().HidePauseMenu();
-    s.GameSeconds(0.6);
-    EXPECT_TRUE(s.Shown("LevelFailMenu"));
-    EXPECT_TRUE(s.Shown("LevelCompleteMenu"));  // the two guards are independent
+    s.GameSeconds(0.7);
+    EXPECT_TRUE(s.Shown("LevelCompleteMenu"));
+    // The win, asked for before the fail came due, ends the level alone.
+    EXPECT_FALSE(s.Shown("LevelFailMenu"));
+    EXPECT_EQ(s.Designs("SendFailEvent"), 0);
+}
+
+// Won one step from starving, the forward key held on: the panel comes, the crocodile goes,
+// and no fail follows however long the panel stays.
+TEST_F(EndOfMission, AWonLevelCannotFailAfterwards) {
+    eng::GameObject* player = s.lm().selectPlayer.Get();
+    auto* input = player->GetComponent<PredatorInput>();
+    auto* animal = player->GetComponent<eng::AnimalController>();
+    animal->life = 0.3f;
+    input->healthMultiplaxer = 1;
+    s.ui().ShowLevelCompleteAfter(5);
+    eng::Input::Get().HoldAxis("Vertical", 1);
+    eng::Vec3 from = player->transform().position();
+    s.GameSeconds(4.9);
+    EXPECT_FALSE(s.Shown("LevelCompleteMenu"));
+    EXPECT_NEAR(eng::Distance(player->transform().position(), from), 0, 0.05f)
+        << "the keyboard no longer drives it";
+    s.GameSeconds(0.2);
+    EXPECT_TRUE(s.Shown("LevelCompleteMenu"));
+    EXPECT_FALSE(player->activeSelf());
+    s.GameSeconds(20);
+    eng::Input::Get().ReleaseAxis("Vertical");
+    EXPECT_FALSE(s.Shown("LevelFailMenu"));
+    EXPECT_GT(animal->life, 0);
+    EXPECT_EQ(s.Progressions("Fail"), 0);
+    EXPECT_EQ(s.Designs("SendFailEvent"), 0);
+    EXPECT_EQ(s.Progressions("Complete"), 1);
 }
 
 TEST_F(EndOfMission, ReasonTextsReachThePanelExactly) {
