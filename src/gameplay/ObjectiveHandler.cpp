@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "ads/GameAnalytics.h"
 #include "gameplay/AIShowForAttack.h"
 #include "gameplay/GameLevels.h"
@@ -84,12 +86,19 @@ const Objective* ObjectiveHandler::CurrentObjective() const {
 
 void ObjectiveHandler::Progressed() {
     if (!gamemode::IsMission() || !CurrentLevelIntro) return;
-    Progress += 1;
-    if (Progress < ObjectiveCount()) {
-        StartFlash();
-        return;
-    }
+    if (NextObjective()) return;
     if (UIManagerObject* ui = UIManagerObject::instance()) ui->ShowLevelCompleteAfter(7);
+}
+
+// The next objective takes its enemy count the moment it becomes current, so that a kill
+// during the flash counts against it (taken at the flash's peak, such a kill was counted
+// against the finished objective's zero). False when no objective is left.
+bool ObjectiveHandler::NextObjective() {
+    Progress += 1;
+    if (Progress >= ObjectiveCount()) return false;
+    SetupObjective();
+    StartFlash();
+    return true;
 }
 
 bool ObjectiveHandler::KillIgnored(std::optional<std::string>* failure) const {
@@ -109,14 +118,10 @@ void ObjectiveHandler::EnemyKilled() {
         GameAnalytics::NewErrorEvent(GAErrorSeverity::Error,
                                      *failure + " Progress is " + std::to_string(Progress) +
                                          " CurrentLevel " + std::to_string(currentLevel));
-    Enemies -= 1;
+    Enemies = std::max(0, Enemies - 1);
     ShowEnemies();
     if (Enemies > 0 || SingleCall || !CurrentLevelIntro) return;
-    Progress += 1;
-    if (Progress < ObjectiveCount()) {
-        StartFlash();
-        return;
-    }
+    if (NextObjective()) return;
     SingleCall = true;
     if (UIManagerObject* ui = UIManagerObject::instance()) ui->ShowLevelCompleteAfter(5);
 }
@@ -157,7 +162,6 @@ void ObjectiveHandler::FadeInStep(float dt) {
     }
     fadeIn = false;
     fadeOut = true;
-    SetupObjective();
 }
 
 void ObjectiveHandler::FadeOutStep(float dt) {
@@ -177,8 +181,9 @@ void ObjectiveHandler::FadeOutStep(float dt) {
 
 void ObjectiveHandler::SetupObjective() {
     const Objective* o = CurrentObjective();
-    if (o && o->type == ObjectiveTypes::Kill)
-        Enemies = static_cast<int>(o->AsociatedObjects.size());
+    if (!o || o->type != ObjectiveTypes::Kill) return;
+    Enemies = static_cast<int>(o->AsociatedObjects.size());
+    ShowEnemies();
 }
 
 void ObjectiveHandler::ShowEnemyPanel(bool on) {

@@ -57,6 +57,7 @@ class ObjectiveHandler : public eng::Component {
     const Objective* CurrentObjective() const;
     /// True when a kill does not count; a check that cannot be made returns its failure.
     bool KillIgnored(std::optional<std::string>* failure) const;
+    bool NextObjective();
     void StartFlash();
     void FadeInStep(float dt);
     void FadeOutStep(float dt);

@@ -43,7 +43,8 @@ TEST(KillObjective, WithoutAssociatedObjectsHidesTheEnemyCounter) {
     EXPECT_FALSE(s.Shown("EnemyCounterPanel"));
 }
 
-TEST(Flash, TheNextKillObjectiveTakesItsCountAtThePeakOfTheFlash) {
+// The hunter killed 0.2 s after the temple, before the flash peaks, is one of the two.
+TEST(Flash, AKillDuringTheFlashCountsAgainstTheObjectiveItStarts) {
     PlayScene s("challange", kSwampKing);
     s.StartPlaying();
     for (int i = 0; i < 6; ++i) s.tracker().EnemyKilled();
@@ -52,13 +53,20 @@ TEST(Flash, TheNextKillObjectiveTakesItsCountAtThePeakOfTheFlash) {
     ASSERT_TRUE(s.Until([&] { return !s.tracker().fading; }));
     s.tracker().Progressed();  // the temple
     EXPECT_EQ(s.tracker().Progress, 2);
-    EXPECT_EQ(s.tracker().Enemies, 0);
-    double start = s.app.time().time;
-    ASSERT_TRUE(s.Until([&] { return s.tracker().Enemies == 2; }, 5));
+    EXPECT_EQ(s.tracker().Enemies, 2);
+    s.GameSeconds(0.2);
+    ASSERT_TRUE(s.tracker().fadeIn);
+    s.tracker().EnemyKilled();
+    EXPECT_EQ(s.tracker().Enemies, 1);
+    EXPECT_EQ(s.Text("EnemyText"), "1");
+    ASSERT_TRUE(s.Until([&] { return s.tracker().fadeOut; }, 5));
     EXPECT_GE(s.tracker().toFade->color().a, 0.4f);
-    EXPECT_NEAR(s.app.time().time - start, 0.4, 0.05);
     ASSERT_TRUE(s.Until([&] { return !s.Shown("FlashImage"); }, 5));
-    EXPECT_FALSE(s.tracker().fading);
+    EXPECT_EQ(s.tracker().Enemies, 1) << "the peak of the flash does not take the count again";
+    EXPECT_FALSE(s.ui().IsInvoking(&UIManagerObject::ShowLevelComplete));
+    s.tracker().EnemyKilled();
+    EXPECT_EQ(s.Text("EnemyText"), "0");
+    EXPECT_TRUE(s.ui().IsInvoking(&UIManagerObject::ShowLevelComplete));
 }
 
 TEST(Progressed, DoesNothingInFreeAndDestructionMode) {
@@ -94,7 +102,7 @@ TEST(EnemyKilled, BeforeTheHandOverReportsAnErrorAndTheHandOverStartsClean) {
     EXPECT_EQ(e.kind, eng::AnalyticsEvent::Kind::Error);
     EXPECT_EQ(e.status, "Error");
     EXPECT_EQ(e.name, "Level record is missing. Progress is 0 CurrentLevel 1");
-    EXPECT_EQ(s.tracker().Enemies, -1);
+    EXPECT_EQ(s.tracker().Enemies, 0) << "never below zero";
     s.StartPlaying();
     EXPECT_EQ(s.tracker().Enemies, 3);
     EXPECT_EQ(s.tracker().Progress, 0);
