@@ -127,6 +127,10 @@ void UIManagerObject::Reset() {
 }
 
 void UIManagerObject::LoadThroughLoading(const std::string& sceneName) {
+    // The scene plays on while the next one loads: none of this session's delayed calls and
+    // routines may act then (the pause menu's freeze would stop the next scene's time).
+    CancelInvoke();
+    StopAllCoroutines();
     eng::GameObject* loading = Loading.Get();
     auto* screen = loading ? loading->GetComponentInChildren<eng::LoadingScreen>(true) : nullptr;
     if (screen)

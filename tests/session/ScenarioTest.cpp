@@ -56,6 +56,23 @@ expect-visible AttackButton
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
+// Home pressed at once, before the menu's freeze 0.1 s later: the freeze goes with the play
+// scene, and the menu scene's time runs.
+TEST(Scenario, HomeRightAfterPausingLeavesTheMenuSceneRunning) {
+    GameSandbox box;
+    GameRun r = Play(box, "--mode challange --level 3 --seconds 40",
+                     R"(expect-visible ObjectivePanel within 4
+click SkipObjectiveButton
+click PauseButton
+click HomeButton
+expect-scene MenuScene within 10
+wait 1
+echo the menu's time runs
+)");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("script: the menu's time runs"));
+}
+
 TEST(Scenario, FreeModeHasPointsAndNoTimer) {
     GameSandbox box;
     GameRun r = Play(box, "--mode free --level 4", R"(expect-visible ObjectivePanel
