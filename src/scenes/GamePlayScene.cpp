@@ -13,7 +13,6 @@
 #include "gameplay/LevelManger.h"
 #include "gameplay/ObjectiveHandler.h"
 #include "menus/LoadingProgress.h"
-#include "menus/LoadingScript.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/audio/AudioSource.h"
@@ -214,8 +213,8 @@ GameObject* DestructionCutScene(eng::Scene& scene, const LevelContent& content) 
     return go;
 }
 
-// The overlay that covers the first second of a level while it settles. Built before the
-// session: its progress bar sets the time scale to 1 when it appears.
+// The overlay that covers the first second of play while the level settles, with a tip.
+// Built before the session: its progress bar sets the time scale to 1 when it appears.
 void LoadingOverlay(eng::Scene& scene) {
     GameObject* canvas = scene.CreateObject("LoadingOverlayCanvas");
     ui::Canvas(*canvas, 15);
@@ -227,9 +226,10 @@ void LoadingOverlay(eng::Scene& scene) {
                                {ui::kBottom, {0, 160}, {1100, 40}}, {0.5f, 0.85f, 0.3f, 1});
     progress->ShowLoadingAmount = ui::Label(overlay->transform(), "LoadingAmount", "0%",
                                             {ui::kBottom, {0, 230}, {400, 60}}, 40);
-    auto* tip = ui::Label(canvas->transform(), "TipText", "Bite, eat and stay alive!",
-                          {ui::kTop, {0, -120}, {1400, 80}}, 44);
-    tip->gameObject().AddComponent<LoadingScript>()->time = 3.0f;
+    // The tip belongs to the overlay and goes with it: on a timer of its own it stayed over
+    // play whenever the statement held time first (free mode opens with it).
+    ui::Label(overlay->transform(), "TipText", "Bite, eat and stay alive!",
+              {ui::kTop, {0, -120}, {1400, 80}}, 44);
 }
 
 void World(eng::Scene& scene, LevelManger& lm, const LevelContent& content) {

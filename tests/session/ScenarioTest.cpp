@@ -76,9 +76,12 @@ echo the menu's time runs
 TEST(Scenario, FreeModeHasPointsAndNoTimer) {
     GameSandbox box;
     GameRun r = Play(box, "--mode free --level 4", R"(expect-visible ObjectivePanel
+expect-visible TipText
 expect-text ObjectiveText "Complete Quest And Get More Experience Points By Eating As Much Creatures As You Can For Your Next Level Up!" within 6
 click SkipObjectiveButton
 wait 1.1
+expect-hidden LoadingOverlay
+expect-hidden TipText
 expect-visible PointCounter
 expect-text PointCounterText 0
 expect-hidden TimerPanel
