@@ -34,6 +34,14 @@ void AnalyticsRecorder::Error(ErrorSeverity severity, std::string message) {
     Record({AnalyticsEvent::Kind::Error, std::move(message), SeverityName(severity), {}});
 }
 
+void AnalyticsRecorder::Ad(std::string action, std::string adType, std::string sdkName,
+                           std::string placement) {
+    Record({AnalyticsEvent::Kind::Ad,
+            std::move(placement),
+            std::move(action),
+            {{"adType", std::move(adType)}, {"sdk", std::move(sdkName)}}});
+}
+
 int AnalyticsRecorder::Count(AnalyticsEvent::Kind kind, std::string_view name) const {
     int n = 0;
     for (const AnalyticsEvent& e : events_)
@@ -91,15 +99,25 @@ std::string AnalyticsRecorder::ToJsonLine(const AnalyticsEvent& e) {
             j["severity"] = e.status;
             j["message"] = e.name;
             break;
+        case AnalyticsEvent::Kind::Ad:
+            j["type"] = "ad";
+            j["action"] = e.status;
+            for (const auto& [k, v] : e.params) j[k] = v;
+            j["placement"] = e.name;
+            break;
     }
     // Texts from the game may hold anything; never let a bad byte throw.
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void AnalyticsRecorder::Record(AnalyticsEvent e) {
-    if (out_.is_open()) {
-        out_ << ToJsonLine(e) << '\n';
-        out_.flush();
+    if (out_.is_open() || onRecord) {
+        std::string line = ToJsonLine(e);
+        if (out_.is_open()) {
+            out_ << line << '\n';
+            out_.flush();
+        }
+        if (onRecord) onRecord(line);
     }
     events_.push_back(std::move(e));
 }

@@ -6,6 +6,7 @@
 // real services is simulated by a switch.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,11 +19,13 @@ enum class ProgressionStatus { Start, Complete, Fail };
 enum class ErrorSeverity { Debug, Info, Warning, Error, Critical };
 
 struct AnalyticsEvent {
-    enum class Kind { Design, Progression, Error };
+    enum class Kind { Design, Progression, Error, Ad };
     Kind kind = Kind::Design;
     /// Design: the event name. Progression: the progression string. Error: the message.
+    /// Ad: the placement.
     std::string name;
     /// Progression: "Start", "Complete" or "Fail". Error: the severity. Design: empty.
+    /// Ad: the action ("Show", "FailedShow" ...).
     std::string status;
     /// Design parameters, in the order given; values as text.
     std::vector<std::pair<std::string, std::string>> params;
@@ -46,6 +49,12 @@ class AnalyticsRecorder : public EngineModule {
     void Design(std::string name, std::vector<std::pair<std::string, std::string>> params = {});
     void Progression(ProgressionStatus status, std::string text);
     void Error(ErrorSeverity severity, std::string message);
+    /// An advert event: action, ad type ("Interstitial", "RewardedVideo" ...), SDK name and
+    /// placement (kept as params "adType" and "sdk").
+    void Ad(std::string action, std::string adType, std::string sdkName, std::string placement);
+
+    /// Called with each event's JSON line as it is recorded (the upload queue listens here).
+    std::function<void(const std::string& jsonLine)> onRecord;
 
     const std::vector<AnalyticsEvent>& events() const { return events_; }
     /// Events of one kind whose name equals `name`.
