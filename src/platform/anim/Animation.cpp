@@ -23,22 +23,10 @@ void Animation::AddClip(AnimationClipPtr c, std::string name) {
     states_.push_back(std::move(s));
 }
 
-void Animation::RemoveClip(std::string_view name) {
-    int i = Index(name);
-    if (i < 0) return;
-    fades_.clear();
-    states_.erase(states_.begin() + i);
-}
-
 int Animation::Index(std::string_view name) const {
     for (size_t i = 0; i < states_.size(); ++i)
         if (states_[i].name == name) return static_cast<int>(i);
     return -1;
-}
-
-AnimationState* Animation::GetState(std::string_view name) {
-    int i = Index(name);
-    return i < 0 ? nullptr : &states_[static_cast<size_t>(i)];
 }
 
 bool Animation::Play() {
@@ -66,32 +54,8 @@ bool Animation::Play(std::string_view name) {
             s.weight = 0;
         }
     }
-    fades_.clear();
     ++generation_;
     return true;
-}
-
-void Animation::CrossFade(std::string_view name, float fadeLength) {
-    int i = Index(name);
-    if (i < 0 || fadeLength <= 0) {
-        Play(name);
-        return;
-    }
-    fades_.clear();
-    for (size_t k = 0; k < states_.size(); ++k) {
-        AnimationState& s = states_[k];
-        if (static_cast<int>(k) == i) {
-            if (!s.enabled) {
-                s.time = 0;
-                s.weight = 0;
-            }
-            s.enabled = true;
-            fades_.push_back({k, s.weight, 1.0f, 0, fadeLength});
-        } else if (s.enabled) {
-            fades_.push_back({k, s.weight, 0.0f, 0, fadeLength});
-        }
-    }
-    ++generation_;
 }
 
 void Animation::Stop() {
@@ -100,21 +64,7 @@ void Animation::Stop() {
         s.time = 0;
         s.weight = 0;
     }
-    fades_.clear();
     ++generation_;
-}
-
-void Animation::Stop(std::string_view name) {
-    if (AnimationState* s = GetState(name)) {
-        s->enabled = false;
-        s->time = 0;
-        s->weight = 0;
-        ++generation_;
-    }
-}
-
-void Animation::Rewind() {
-    for (AnimationState& s : states_) s.time = 0;
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
@@ -128,11 +78,6 @@ bool Animation::isPlaying() const {
 }
 
 void Animation::BindEvent(std::string name, Component& receiver, std::function<void()> handler) {
-    bindings_.Bind(std::move(name), receiver, std::move(handler));
-}
-
-void Animation::BindEvent(std::string name, Component& receiver,
-                          AnimationEventBindings::Handler handler) {
     bindings_.Bind(std::move(name), receiver, std::move(handler));
 }
 
@@ -154,7 +99,6 @@ void Animation::Advance(float seconds) {
     std::vector<CrossedEvent> events;
     for (AnimationState& s : states_)
         if (s.enabled && s.clip) StepState(s, seconds, events);
-    StepFades(seconds);
     Fire(events);
 }
 
@@ -172,21 +116,6 @@ void Animation::StepState(AnimationState& s, double dt, std::vector<CrossedEvent
         s.time = 0;
         s.weight = 0;
     }
-}
-
-void Animation::StepFades(float dt) {
-    for (Fade& f : fades_) {
-        if (f.state >= states_.size()) continue;
-        f.elapsed += dt;
-        AnimationState& s = states_[f.state];
-        float k = std::min(1.0f, f.elapsed / f.duration);
-        s.weight = f.from + (f.to - f.from) * k;
-        if (k >= 1 && f.to <= 0) {
-            s.enabled = false;
-            s.time = 0;
-        }
-    }
-    std::erase_if(fades_, [](const Fade& f) { return f.elapsed >= f.duration; });
 }
 
 void Animation::Fire(std::vector<CrossedEvent>& events) {

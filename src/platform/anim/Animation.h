@@ -1,6 +1,6 @@
 #pragma once
 // The legacy clip player: clips by name, each with a playback state (time, speed, wrap
-// mode, weight). Play stops the other clips; CrossFade blends into one. Clip events reach
+// mode, weight). Play stops the other clips. Clip events reach
 // the handlers bound with BindEvent, as with the Animator.
 #include <string>
 #include <string_view>
@@ -35,26 +35,17 @@ class Animation : public Component {
 
     /// Adds (or replaces) a clip under `name` (the clip's own name when empty).
     void AddClip(AnimationClipPtr clip, std::string name = {});
-    void RemoveClip(std::string_view name);
     int GetClipCount() const { return static_cast<int>(states_.size()); }
-    /// The state of a clip, or null. Valid until clips are added or removed.
-    AnimationState* GetState(std::string_view name);
 
     /// Plays the default clip; false when there is none.
     bool Play();
     /// Plays `name` and stops the others. A clip that is already playing keeps its time.
     bool Play(std::string_view name);
-    /// Fades `name` in and the others out over `fadeLength` seconds.
-    void CrossFade(std::string_view name, float fadeLength = 0.3f);
     void Stop();
-    void Stop(std::string_view name);
-    /// Puts every clip back to its start.
-    void Rewind();
     bool IsPlaying(std::string_view name) const;
     bool isPlaying() const;
 
     void BindEvent(std::string name, Component& receiver, std::function<void()> handler);
-    void BindEvent(std::string name, Component& receiver, AnimationEventBindings::Handler handler);
     AnimationEventBindings& eventBindings() { return bindings_; }
 
     /// Advances by `seconds` of game time; Update calls it every frame.
@@ -64,18 +55,12 @@ class Animation : public Component {
     void Update() override;
 
   private:
-    struct Fade {
-        size_t state;
-        float from, to, elapsed, duration;
-    };
     WrapMode EffectiveWrap(const AnimationState& s) const;
     void StepState(AnimationState& s, double dt, std::vector<CrossedEvent>& events);
-    void StepFades(float dt);
     void Fire(std::vector<CrossedEvent>& events);
     int Index(std::string_view name) const;
 
     std::vector<AnimationState> states_;
-    std::vector<Fade> fades_;
     AnimationEventBindings bindings_;
     uint64_t generation_ = 0;
 };

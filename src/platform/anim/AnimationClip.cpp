@@ -28,10 +28,6 @@ void SortRange(std::vector<CrossedEvent>& out, size_t first) {
 AnimationClip::AnimationClip(std::string name, float lengthSeconds, bool loop)
     : name_(std::move(name)), length_(std::max(kMinLength, lengthSeconds)), loop_(loop) {}
 
-void AnimationClip::SetLength(float seconds) {
-    length_ = std::max(kMinLength, seconds);
-}
-
 void AnimationClip::AddEvent(AnimationEvent e) {
     e.time = std::clamp(e.time, 0.0f, length_);
     auto it = std::upper_bound(events_.begin(), events_.end(), e.time,

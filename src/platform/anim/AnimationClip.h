@@ -50,7 +50,6 @@ class AnimationClip {
     const std::string& name() const { return name_; }
     float length() const { return length_; }
     bool loop() const { return loop_; }
-    void SetLength(float seconds);
     void SetLoop(bool loop) { loop_ = loop; }
 
     /// Adds an event; events stay ordered by time (ties keep their insertion order).

@@ -66,25 +66,6 @@ int AnimationCurve::AddKey(float time, float value) {
     return i;
 }
 
-void AnimationCurve::RemoveKey(int index) {
-    if (index >= 0 && index < length()) keys_.erase(keys_.begin() + index);
-}
-
-void AnimationCurve::SetLinearTangents() {
-    for (size_t i = 0; i < keys_.size(); ++i) {
-        keys_[i].inTangent = i > 0 ? Slope(keys_[i - 1], keys_[i]) : 0.0f;
-        keys_[i].outTangent = i + 1 < keys_.size() ? Slope(keys_[i], keys_[i + 1]) : 0.0f;
-    }
-    if (keys_.size() >= 2) {
-        keys_.front().inTangent = keys_.front().outTangent;
-        keys_.back().outTangent = keys_.back().inTangent;
-    }
-}
-
-void AnimationCurve::SmoothTangents() {
-    for (size_t i = 0; i < keys_.size(); ++i) SmoothKey(i);
-}
-
 void AnimationCurve::SmoothKey(size_t i) {
     Keyframe& k = keys_[i];
     float t = 0;

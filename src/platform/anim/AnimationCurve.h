@@ -33,17 +33,10 @@ class AnimationCurve {
     int AddKey(const Keyframe& key);
     /// Inserts a key and smooths its tangents and its neighbours'.
     int AddKey(float time, float value);
-    void RemoveKey(int index);
-    /// Tangents that make every segment a straight line.
-    void SetLinearTangents();
-    /// Smooth tangents through the neighbours: flat at a peak or dip (no overshoot), end keys
-    /// aimed at their neighbour.
-    void SmoothTangents();
 
     float Evaluate(float time) const;
 
     const std::vector<Keyframe>& keys() const { return keys_; }
-    int length() const { return static_cast<int>(keys_.size()); }
 
     WrapMode preWrapMode = WrapMode::ClampForever;
     WrapMode postWrapMode = WrapMode::ClampForever;

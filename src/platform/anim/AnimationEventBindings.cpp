@@ -25,16 +25,6 @@ void AnimationEventBindings::Bind(std::string name, Component& receiver,
          Handler([h = std::move(handler)](const AnimationEvent&) { h(); }));
 }
 
-void AnimationEventBindings::Unbind(const Component& receiver) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.receiver.Id() == receiver.Id(); });
-}
-
-void AnimationEventBindings::Unbind(std::string_view name, const Component& receiver) {
-    std::erase_if(entries_, [&](const Entry& e) {
-        return e.receiver.Id() == receiver.Id() && e.name == name;
-    });
-}
-
 int AnimationEventBindings::Dispatch(const AnimationEvent& e) {
     // Snapshot first: a handler may bind, unbind or destroy receivers.
     std::vector<std::shared_ptr<const Handler>> calls;
@@ -49,11 +39,6 @@ int AnimationEventBindings::Dispatch(const AnimationEvent& e) {
     if (dead) Prune();
     for (const auto& handler : calls) (*handler)(e);
     return static_cast<int>(calls.size());
-}
-
-bool AnimationEventBindings::HasReceiver(std::string_view name) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const Entry& e) { return e.name == name && Alive(e.receiver); });
 }
 
 void AnimationEventBindings::Prune() {

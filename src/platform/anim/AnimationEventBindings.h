@@ -22,14 +22,10 @@ class AnimationEventBindings {
 
     void Bind(std::string name, Component& receiver, Handler handler);
     void Bind(std::string name, Component& receiver, std::function<void()> handler);
-    /// Removes every handler of `receiver` (or only those for `name`).
-    void Unbind(const Component& receiver);
-    void Unbind(std::string_view name, const Component& receiver);
 
     /// Calls the handlers bound to `e.functionName`; returns how many were called. Handlers
     /// bound during the call take part from the next event on.
     int Dispatch(const AnimationEvent& e);
-    bool HasReceiver(std::string_view name) const;
 
   private:
     struct Entry {

@@ -114,22 +114,11 @@ void Animator::SetInteger(std::string_view name, int value) {
     if (Param* p = FindParam(name, AnimatorParameterType::Int))
         p->value = static_cast<float>(value);
 }
-int Animator::GetInteger(std::string_view name) const {
-    const Param* p = FindParam(name, AnimatorParameterType::Int);
-    return p ? static_cast<int>(p->value) : 0;
-}
 void Animator::SetFloat(std::string_view name, float value) {
     if (Param* p = FindParam(name, AnimatorParameterType::Float)) p->value = value;
 }
-float Animator::GetFloat(std::string_view name) const {
-    const Param* p = FindParam(name, AnimatorParameterType::Float);
-    return p ? p->value : 0.0f;
-}
 void Animator::SetTrigger(std::string_view name) {
     if (Param* p = FindParam(name, AnimatorParameterType::Trigger)) p->value = 1.0f;
-}
-void Animator::ResetTrigger(std::string_view name) {
-    if (Param* p = FindParam(name, AnimatorParameterType::Trigger)) p->value = 0.0f;
 }
 bool Animator::HasParameter(std::string_view name) const {
     return paramIndex_.count(std::string(name)) > 0;
@@ -163,20 +152,6 @@ void Animator::Play(std::string_view state, int layer, std::optional<float> norm
     run.state = s;
     if (normalizedTime || !same) run.time = normalizedTime.value_or(0.0f) * StateDef(l, s).length();
     ++generation_;
-}
-
-void Animator::CrossFade(std::string_view state, float normalizedDuration, int layer,
-                         float normalizedOffset) {
-    int l = ResolveLayer(state, layer);
-    if (l < 0) {
-        WarnOnce("state:" + std::string(state),
-                 fmt::format("state '{}' could not be found", state));
-        return;
-    }
-    const LayerRun& run = layers_[static_cast<size_t>(l)];
-    float length = run.state >= 0 ? StateDef(l, run.state).length() : 1.0f;
-    Fade(static_cast<size_t>(l), controller_->FindState(state, l), normalizedDuration * length,
-         normalizedOffset);
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view state, float seconds, int layer,
@@ -232,20 +207,6 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
 
 bool Animator::IsInTransition(int layer) const {
     return layer >= 0 && layer < layerCount() && layers_[static_cast<size_t>(layer)].next >= 0;
-}
-
-bool Animator::HasState(int layer, std::string_view state) const {
-    return controller_ && controller_->FindState(state, layer) >= 0;
-}
-
-float Animator::GetLayerWeight(int layer) const {
-    return layer >= 0 && layer < layerCount() ? layers_[static_cast<size_t>(layer)].weight : 0.0f;
-}
-
-void Animator::SetLayerWeight(int layer, float weight) {
-    // The base layer always plays at full weight.
-    if (layer > 0 && layer < layerCount())
-        layers_[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
 void Animator::BindEvent(std::string name, Component& receiver, std::function<void()> handler) {

@@ -31,7 +31,6 @@ class Animator : public Component {
   public:
     /// Binds a controller and resets parameters and states to its defaults.
     void SetController(AnimatorControllerPtr controller);
-    const AnimatorControllerPtr& runtimeAnimatorController() const { return controller_; }
 
     float speed = 1.0f;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
@@ -43,20 +42,14 @@ class Animator : public Component {
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
     void SetInteger(std::string_view name, int value);
-    int GetInteger(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
-    float GetFloat(std::string_view name) const;
-    /// A trigger stays set until a transition that tests it starts (or ResetTrigger).
+    /// A trigger stays set until a transition that tests it starts.
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
     bool HasParameter(std::string_view name) const;
 
     /// Jumps to `state` (on `layer`, or the first layer that has it). Without a time, a state
     /// that is already playing keeps its time; otherwise it starts at `normalizedTime`.
     void Play(std::string_view state, int layer = -1, std::optional<float> normalizedTime = {});
-    /// Blends into `state` over a fraction of the current state's length.
-    void CrossFade(std::string_view state, float normalizedDuration, int layer = -1,
-                   float normalizedOffset = 0);
     void CrossFadeInFixedTime(std::string_view state, float seconds, int layer = -1,
                               float normalizedOffset = 0);
 
@@ -64,16 +57,12 @@ class Animator : public Component {
     /// The state being blended into, or an empty info outside a transition.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer = 0) const;
     bool IsInTransition(int layer = 0) const;
-    bool HasState(int layer, std::string_view state) const;
     int layerCount() const { return static_cast<int>(layers_.size()); }
-    float GetLayerWeight(int layer) const;
-    void SetLayerWeight(int layer, float weight);
 
     /// Calls `handler` whenever playback crosses an event named `name`, while `receiver`
     /// lives. Bind from the receiver's Awake or Start.
     void BindEvent(std::string name, Component& receiver, std::function<void()> handler);
     void BindEvent(std::string name, Component& receiver, AnimationEventBindings::Handler handler);
-    void UnbindEvents(const Component& receiver) { bindings_.Unbind(receiver); }
     AnimationEventBindings& eventBindings() { return bindings_; }
 
     /// Advances by `seconds` of game time (times `speed`); Update calls it every frame.

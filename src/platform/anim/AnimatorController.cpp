@@ -19,20 +19,8 @@ AnimatorTransition& AnimatorTransition::IfNot(std::string p) {
     conditions.push_back({AnimatorConditionMode::IfNot, std::move(p), 0});
     return *this;
 }
-AnimatorTransition& AnimatorTransition::Greater(std::string p, float v) {
-    conditions.push_back({AnimatorConditionMode::Greater, std::move(p), v});
-    return *this;
-}
-AnimatorTransition& AnimatorTransition::Less(std::string p, float v) {
-    conditions.push_back({AnimatorConditionMode::Less, std::move(p), v});
-    return *this;
-}
 AnimatorTransition& AnimatorTransition::Equals(std::string p, float v) {
     conditions.push_back({AnimatorConditionMode::Equals, std::move(p), v});
-    return *this;
-}
-AnimatorTransition& AnimatorTransition::NotEqual(std::string p, float v) {
-    conditions.push_back({AnimatorConditionMode::NotEqual, std::move(p), v});
     return *this;
 }
 AnimatorTransition& AnimatorTransition::ExitTime(float t) {
@@ -43,10 +31,6 @@ AnimatorTransition& AnimatorTransition::ExitTime(float t) {
 AnimatorTransition& AnimatorTransition::Duration(float seconds) {
     duration = seconds;
     fixedDuration = true;
-    return *this;
-}
-AnimatorTransition& AnimatorTransition::Offset(float t) {
-    offset = t;
     return *this;
 }
 
@@ -75,11 +59,6 @@ void AnimatorController::AddTrigger(std::string name) {
     AddParameter(std::move(name), AnimatorParameterType::Trigger, 0);
 }
 
-int AnimatorController::AddLayer(std::string name, float weight) {
-    layers_.push_back(AnimatorLayer{std::move(name), weight, 0, {}, {}});
-    return static_cast<int>(layers_.size()) - 1;
-}
-
 AnimatorLayer* AnimatorController::Layer(int index) {
     if (index < 0 || index >= static_cast<int>(layers_.size())) {
         spdlog::error("animator controller '{}': no layer {}", name_, index);
@@ -96,15 +75,6 @@ AnimatorState& AnimatorController::AddState(std::string name, AnimationClipPtr c
         spdlog::warn("animator controller '{}': state '{}' is declared twice", name_, name);
     l->states.push_back(AnimatorState{std::move(name), std::move(clip), speed, {}});
     return l->states.back();
-}
-
-void AnimatorController::SetDefaultState(std::string_view state, int layer) {
-    int i = FindState(state, layer);
-    if (i < 0) {
-        spdlog::error("animator controller '{}': no state '{}' to make default", name_, state);
-        return;
-    }
-    layers_[static_cast<size_t>(layer)].defaultState = i;
 }
 
 AnimatorTransition& AnimatorController::AddTransition(std::string_view from, std::string_view to,

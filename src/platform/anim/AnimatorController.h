@@ -46,13 +46,9 @@ struct AnimatorTransition {
 
     AnimatorTransition& If(std::string parameter);
     AnimatorTransition& IfNot(std::string parameter);
-    AnimatorTransition& Greater(std::string parameter, float threshold);
-    AnimatorTransition& Less(std::string parameter, float threshold);
     AnimatorTransition& Equals(std::string parameter, float threshold);
-    AnimatorTransition& NotEqual(std::string parameter, float threshold);
     AnimatorTransition& ExitTime(float normalizedTime);
     AnimatorTransition& Duration(float seconds);
-    AnimatorTransition& Offset(float normalizedTime);
 };
 
 struct AnimatorState {
@@ -85,12 +81,9 @@ class AnimatorController {
     void AddBool(std::string name, bool defaultValue = false);
     void AddTrigger(std::string name);
 
-    /// Returns the index of the new layer.
-    int AddLayer(std::string name, float defaultWeight = 1.0f);
     /// The first state of a layer is its default state.
     AnimatorState& AddState(std::string name, AnimationClipPtr clip, float speed = 1.0f,
                             int layer = 0);
-    void SetDefaultState(std::string_view state, int layer = 0);
     /// Unknown states are logged; the returned transition is then a detached dummy.
     AnimatorTransition& AddTransition(std::string_view from, std::string_view to, int layer = 0);
     AnimatorTransition& AddAnyStateTransition(std::string_view to, int layer = 0);

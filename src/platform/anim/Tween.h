@@ -20,28 +20,17 @@ class Tween {
     static TweenHandle MoveLocal(GameObject& target, Vec3 to, float duration,
                                  Ease ease = Ease::Linear);
     static TweenHandle Scale(GameObject& target, Vec3 to, float duration, Ease ease = Ease::Linear);
-    /// World rotation to Euler angles `to` (degrees), the short way round.
-    static TweenHandle Rotate(GameObject& target, Vec3 to, float duration,
-                              Ease ease = Ease::Linear);
-    static TweenHandle RotateLocal(GameObject& target, Vec3 to, float duration,
-                                   Ease ease = Ease::Linear);
     /// Turns by `degrees` about a local axis (any amount: 720 spins twice).
     static TweenHandle RotateAround(GameObject& target, Vec3 axis, float degrees, float duration,
                                     Ease ease = Ease::Linear);
     /// Calls `setter` with values from `from` to `to`.
     static TweenHandle Value(GameObject& owner, float from, float to, float duration,
                              std::function<void(float)> setter, Ease ease = Ease::Linear);
-    static TweenHandle Value(GameObject& owner, Vec3 from, Vec3 to, float duration,
-                             std::function<void(Vec3)> setter, Ease ease = Ease::Linear);
-    static TweenHandle Value(GameObject& owner, Color from, Color to, float duration,
-                             std::function<void(Color)> setter, Ease ease = Ease::Linear);
     /// A widget's anchored position to `to`: the start is read through `getter` when the tween
     /// starts, values are written through `setter`.
     static TweenHandle AnchoredPosition(GameObject& owner, std::function<Vec2()> getter,
                                         std::function<void(Vec2)> setter, Vec2 to, float duration,
                                         Ease ease = Ease::Linear);
-    /// Calls `fn` after `seconds` (a tween with nothing to move).
-    static TweenHandle DelayedCall(GameObject& owner, float seconds, std::function<void()> fn);
 
     /// Cancels every tween of `target` (no completion calls); returns how many.
     static int Cancel(GameObject& target);

@@ -17,20 +17,6 @@ TweenHandle& TweenHandle::SetDelay(float seconds) {
     return *this;
 }
 
-TweenHandle& TweenHandle::SetEase(Ease ease) {
-    if (TweenState* s = State()) {
-        s->ease = ease;
-        s->curve.reset();
-    }
-    return *this;
-}
-
-TweenHandle& TweenHandle::SetEase(AnimationCurve curve) {
-    if (TweenState* s = State())
-        s->curve = std::make_shared<const AnimationCurve>(std::move(curve));
-    return *this;
-}
-
 TweenHandle& TweenHandle::SetLoops(int legs, LoopType type) {
     if (TweenState* s = State()) {
         s->loops = legs < 0 ? -1 : std::max(1, legs);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/anim/AnimationCurve.h"
 #include "platform/anim/Ease.h"
 #include "platform/anim/TweenRunner.h"
 
@@ -21,9 +20,6 @@ class TweenHandle {
 
     /// Seconds to wait before starting; the start value is read when the wait is over.
     TweenHandle& SetDelay(float seconds);
-    TweenHandle& SetEase(Ease ease);
-    /// Maps progress 0..1 through `curve` instead of an ease.
-    TweenHandle& SetEase(AnimationCurve curve);
     /// Runs `legs` legs (-1: forever, never completes); Yoyo runs every other leg backwards.
     TweenHandle& SetLoops(int legs, LoopType type = LoopType::Restart);
     /// Runs in real time, also while the time scale is 0.

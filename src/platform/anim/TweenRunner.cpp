@@ -56,7 +56,7 @@ int TweenRunner::activeCount() const {
 
 float TweenRunner::Progress(const TweenState& t, double p) const {
     float linear = static_cast<float>(p);
-    return t.curve ? t.curve->Evaluate(linear) : ApplyEase(t.ease, linear);
+    return ApplyEase(t.ease, linear);
 }
 
 void TweenRunner::EarlyUpdate() {

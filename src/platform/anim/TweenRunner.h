@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/anim/AnimationCurve.h"
 #include "platform/anim/Ease.h"
 #include "platform/core/EngineModule.h"
 #include "platform/core/Ref.h"
@@ -35,8 +34,7 @@ struct TweenState {
     float duration = 0;
     float delay = 0;
     Ease ease = Ease::Linear;
-    std::shared_ptr<const AnimationCurve> curve;  ///< replaces `ease` when set
-    int loops = 1;                                ///< legs to run; -1 forever
+    int loops = 1;  ///< legs to run; -1 forever
     LoopType loopType = LoopType::Restart;
     bool ignoreTimeScale = false;
     std::function<void()> onComplete;

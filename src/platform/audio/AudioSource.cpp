@@ -22,12 +22,6 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
     Sys().StopMain(*this);
 }
-void AudioSource::Pause() {
-    Sys().SetMainPaused(*this, true);
-}
-void AudioSource::UnPause() {
-    Sys().SetMainPaused(*this, false);
-}
 
 void AudioSource::PlayOneShot(AudioClipPtr c, float volumeScale) {
     if (!isActiveAndEnabled()) return;
@@ -36,7 +30,7 @@ void AudioSource::PlayOneShot(AudioClipPtr c, float volumeScale) {
 
 bool AudioSource::isPlaying() const {
     const auto* v = Sys().MainVoice(*this);
-    return v && !v->paused;
+    return v != nullptr;
 }
 
 float AudioSource::time() const {

@@ -18,8 +18,6 @@ class AudioSource : public Component {
     /// Starts `clip` from the beginning, cutting off what this source played with Play.
     void Play();
     void Stop();
-    void Pause();
-    void UnPause();
     /// Plays `c` over whatever is playing; `volumeScale` multiplies `volume`.
     void PlayOneShot(AudioClipPtr c, float volumeScale = 1.0f);
 

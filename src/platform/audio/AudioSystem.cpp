@@ -16,7 +16,6 @@ constexpr size_t kHistoryCap = 4096;
 
 struct ListenerState {
     float volume = 1.0f;
-    bool pause = false;
 };
 }  // namespace
 
@@ -25,12 +24,6 @@ float AudioListener::volume() {
 }
 void AudioListener::SetVolume(float v) {
     Application::Current().Global<ListenerState>().volume = std::clamp(v, 0.0f, 1.0f);
-}
-bool AudioListener::pause() {
-    return Application::Current().Global<ListenerState>().pause;
-}
-void AudioListener::SetPause(bool p) {
-    Application::Current().Global<ListenerState>().pause = p;
 }
 
 AudioSystem& AudioSystem::Of(Application& app) {
@@ -60,11 +53,6 @@ void AudioSystem::StopAll(const AudioSource& src) {
     std::erase_if(voices_, [&](const Voice& v) { return v.source.Get() == &src; });
 }
 
-void AudioSystem::SetMainPaused(const AudioSource& src, bool paused) {
-    for (Voice& v : voices_)
-        if (v.main && v.source.Get() == &src) v.paused = paused;
-}
-
 const AudioSystem::Voice* AudioSystem::MainVoice(const AudioSource& src) const {
     for (const Voice& v : voices_)
         if (v.main && v.source.Get() == &src) return &v;
@@ -73,12 +61,11 @@ const AudioSystem::Voice* AudioSystem::MainVoice(const AudioSource& src) const {
 
 float AudioSystem::Gain(const Voice& v) const {
     const AudioSource* s = v.source.Get();
-    if (!s || s->mute || AudioListener::pause()) return 0.0f;
+    if (!s || s->mute) return 0.0f;
     return std::clamp(s->volume, 0.0f, 1.0f) * v.volumeScale * AudioListener::volume();
 }
 
 void AudioSystem::Advance(Voice& v, double seconds) {
-    if (v.paused) return;
     const AudioSource* s = v.source.Get();
     double pitch = s ? std::max(0.0f, s->pitch) : 1.0;
     v.position += seconds * pitch;
@@ -96,7 +83,7 @@ void AudioSystem::Mix(float* out, int frames, int rate) {
     if (rate <= 0 || frames <= 0) return;
     const double step = 1.0 / rate;
     for (Voice& v : voices_) {
-        float gain = v.paused ? 0.0f : Gain(v);
+        float gain = Gain(v);
         if (gain > 0 && !v.clip->samples().empty()) {
             Voice probe = v;
             for (int i = 0; i < frames; ++i) {
@@ -108,13 +95,6 @@ void AudioSystem::Mix(float* out, int frames, int rate) {
         Advance(v, frames * step);
     }
     DropFinished();
-}
-
-int AudioSystem::AudibleVoiceCount() const {
-    int n = 0;
-    for (const Voice& v : voices_)
-        if (!v.paused && Gain(v) > 0) ++n;
-    return n;
 }
 
 void AudioSystem::EndOfFrame() {

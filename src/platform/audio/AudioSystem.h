@@ -24,7 +24,6 @@ class AudioSystem : public EngineModule {
         double position = 0;  ///< seconds into the clip
         float volumeScale = 1.0f;
         bool main = false;  ///< the source's Play clip (vs. a one-shot)
-        bool paused = false;
     };
     /// One start of a clip, as heard: the gain includes the listener volume.
     struct PlayRecord {
@@ -42,7 +41,6 @@ class AudioSystem : public EngineModule {
     void Start(AudioSource& src, AudioClipPtr clip, bool main, float volumeScale);
     void StopMain(const AudioSource& src);
     void StopAll(const AudioSource& src);
-    void SetMainPaused(const AudioSource& src, bool paused);
     const Voice* MainVoice(const AudioSource& src) const;
 
     /// Adds `frames` mono samples at `rate` Hz into `out` and advances the voices.
@@ -50,11 +48,8 @@ class AudioSystem : public EngineModule {
     /// Set by a device backend that calls Mix; otherwise voices advance each frame.
     void SetDeviceDriven(bool on) { deviceDriven_ = on; }
 
-    /// Voices that are currently audible (gain > 0, not paused).
-    int AudibleVoiceCount() const;
     const std::vector<Voice>& voices() const { return voices_; }
     const std::vector<PlayRecord>& history() const { return history_; }
-    void ClearHistory() { history_.clear(); }
 
     void EndOfFrame() override;
 

@@ -8,9 +8,6 @@ namespace eng {
 Transform& Component::transform() const {
     return gameObject_->transform();
 }
-const std::string& Component::tag() const {
-    return gameObject_->tag();
-}
 bool Component::CompareTag(std::string_view t) const {
     return gameObject_->CompareTag(t);
 }
@@ -38,13 +35,6 @@ bool Component::isActiveAndEnabled() const {
 RoutineHandle Component::StartCoroutine(Routine r) {
     if (!gameObject_->activeInHierarchy() || IsDestroyPending()) return {};
     return App().routines().Start(std::move(r), Id());
-}
-
-void Component::StopCoroutine(RoutineHandle h) {
-    App().routines().Stop(h);
-}
-void Component::StopAllCoroutines() {
-    App().routines().StopAllOwnedBy(Id());
 }
 
 void Component::InvokeImpl(InvokeKey key, std::function<void()> fn, float delay, float rate) {

@@ -28,7 +28,6 @@ class Component : public Object {
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
-    const std::string& tag() const;
     bool CompareTag(std::string_view t) const;
 
     /// The behaviour's own switch; Update and friends run only while enabled and active.
@@ -61,8 +60,6 @@ class Component : public Object {
     /// Starts a routine owned by this component; it runs up to its first wait at once and
     /// stops when the object is deactivated or destroyed.
     RoutineHandle StartCoroutine(Routine r);
-    void StopCoroutine(RoutineHandle h);
-    void StopAllCoroutines();
 
     /// Calls `method` after `seconds` of game time (0 stops it), like a delayed call by name.
     template <class C>
@@ -87,9 +84,6 @@ class Component : public Object {
         return IsInvokingImpl(&k);
     }
     bool IsInvoking() const { return IsInvokingImpl(nullptr); }
-
-    bool awakeCalled() const { return awakeCalled_; }
-    bool startCalled() const { return startCalled_; }
 
   protected:
     static Application& App();

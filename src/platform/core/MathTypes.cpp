@@ -151,11 +151,6 @@ Vec3 Mat4::MultiplyPoint(Vec3 p) const {
     return {v.x, v.y, v.z};
 }
 
-Vec3 Mat4::MultiplyVector(Vec3 p) const {
-    Vec4 v = (*this) * Vec4{p.x, p.y, p.z, 0};
-    return {v.x, v.y, v.z};
-}
-
 Vec4 Mat4::operator*(Vec4 v) const {
     return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w,
             m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,

@@ -155,7 +155,6 @@ struct Mat4 {
     static Mat4 View(Vec3 eye, Quat rot);
     Mat4 operator*(const Mat4& o) const;
     Vec3 MultiplyPoint(Vec3 p) const;
-    Vec3 MultiplyVector(Vec3 v) const;
     Vec4 operator*(Vec4 v) const;
     Mat4 Inverse() const;
 };
@@ -166,7 +165,6 @@ struct Ray {
     Vec3 direction = Vec3::Forward();
     Ray() = default;
     Ray(Vec3 o, Vec3 d) : origin(o), direction(d.Normalized()) {}
-    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 /// Axis-aligned box given by its centre and half-size.

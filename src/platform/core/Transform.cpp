@@ -38,10 +38,6 @@ Vec3 Transform::InverseTransformPoint(Vec3 p) const {
     return {d.x * safe(localScale_.x), d.y * safe(localScale_.y), d.z * safe(localScale_.z)};
 }
 
-void Transform::Translate(Vec3 d, bool worldSpace) {
-    SetPosition(position() + (worldSpace ? d : TransformDirection(d)));
-}
-
 void Transform::Rotate(Vec3 e, bool worldSpace) {
     Quat r = Quat::Euler(e);
     if (worldSpace) {
@@ -49,12 +45,6 @@ void Transform::Rotate(Vec3 e, bool worldSpace) {
     } else {
         localRotation_ = (localRotation_ * r).Normalized();
     }
-}
-
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-    Quat r = Quat::AngleAxis(degrees, axis);
-    SetPosition(point + r * (position() - point));
-    SetRotation(r * rotation());
 }
 
 void Transform::LookAt(Vec3 target, Vec3 up) {
@@ -121,24 +111,6 @@ bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent_)
         if (t == &other) return true;
     return false;
-}
-
-int Transform::GetSiblingIndex() const {
-    if (!parent_) return 0;
-    auto& s = parent_->children_;
-    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
-}
-
-void Transform::SetSiblingIndex(int index) {
-    if (!parent_) return;
-    auto& s = parent_->children_;
-    s.erase(std::remove(s.begin(), s.end(), this), s.end());
-    index = std::clamp(index, 0, static_cast<int>(s.size()));
-    s.insert(s.begin() + index, this);
-}
-
-void Transform::SetAsLastSibling() {
-    if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
 }
 
 std::vector<Transform*> Transform::AllInHierarchy() {

@@ -39,13 +39,9 @@ class Transform : public Component {
     Mat4 localToWorldMatrix() const;
     Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vec3 InverseTransformPoint(Vec3 p) const;
-    Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
-    Vec3 InverseTransformDirection(Vec3 d) const { return rotation().Inverse() * d; }
 
-    void Translate(Vec3 d, bool worldSpace = false);
     /// Turns by Euler angles in degrees, about local axes unless worldSpace.
     void Rotate(Vec3 eulerDeg, bool worldSpace = false);
-    void RotateAround(Vec3 point, Vec3 axis, float degrees);
     void LookAt(Vec3 target, Vec3 up = Vec3::Up());
 
     // Hierarchy.
@@ -59,9 +55,6 @@ class Transform : public Component {
     Transform* Find(std::string_view path) const;
     Transform* root();
     bool IsChildOf(const Transform& other) const;
-    int GetSiblingIndex() const;
-    void SetSiblingIndex(int index);
-    void SetAsLastSibling();
     /// This transform and every descendant; parents always come before their children.
     std::vector<Transform*> AllInHierarchy();
 

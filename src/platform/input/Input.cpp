@@ -239,21 +239,12 @@ bool Input::GetKeyDown(Key key) const {
 bool Input::GetKeyUp(Key key) const {
     return ValidKey(key) && up_[Index(key)];
 }
-bool Input::anyKey() const {
-    return std::any_of(held_.begin(), held_.end(), [](bool b) { return b; });
-}
-bool Input::anyKeyDown() const {
-    return std::any_of(down_.begin(), down_.end(), [](bool b) { return b; });
-}
 
 bool Input::GetMouseButton(int button) const {
     return GetKey(MouseKey(-1 - button));
 }
 bool Input::GetMouseButtonDown(int button) const {
     return GetKeyDown(MouseKey(-1 - button));
-}
-bool Input::GetMouseButtonUp(int button) const {
-    return GetKeyUp(MouseKey(-1 - button));
 }
 
 Touch Input::GetTouch(int i) const {
@@ -272,10 +263,6 @@ void Input::MapButton(std::string name, Key key) {
     if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
 }
 
-void Input::UnmapButton(std::string_view name) {
-    if (auto it = buttons_.find(name); it != buttons_.end()) buttons_.erase(it);
-}
-
 const std::vector<Key>* Input::ButtonKeys(std::string_view name) const {
     auto it = buttons_.find(name);
     if (it != buttons_.end()) return &it->second;
@@ -290,10 +277,6 @@ bool Input::GetButton(std::string_view name) const {
 bool Input::GetButtonDown(std::string_view name) const {
     const auto* keys = ButtonKeys(name);
     return keys && std::any_of(keys->begin(), keys->end(), [&](Key k) { return GetKeyDown(k); });
-}
-bool Input::GetButtonUp(std::string_view name) const {
-    const auto* keys = ButtonKeys(name);
-    return keys && std::any_of(keys->begin(), keys->end(), [&](Key k) { return GetKeyUp(k); });
 }
 
 void Input::WarnOnce(std::string_view what, std::string_view name) const {
@@ -371,9 +354,6 @@ float Input::GetAxisRaw(std::string_view name) const {
 
 void Input::SetVirtualAxis(std::string name, float value) {
     virtual_[std::move(name)] = std::isfinite(value) ? value : 0.0f;
-}
-void Input::ClearVirtualAxis(std::string_view name) {
-    if (auto it = virtual_.find(name); it != virtual_.end()) virtual_.erase(it);
 }
 void Input::HoldAxis(std::string name, float value) {
     scriptHeld_[std::move(name)] = std::isfinite(value) ? value : 0.0f;

@@ -46,17 +46,12 @@ class Input final : public EngineModule {
     bool GetKey(Key key) const;
     bool GetKeyDown(Key key) const;
     bool GetKeyUp(Key key) const;
-    bool anyKey() const;
-    bool anyKeyDown() const;
 
     // --- named buttons ---
     /// Adds `key` to the keys of button `name` (a button is held while any of its keys is).
     void MapButton(std::string name, Key key);
-    /// Forgets every key of button `name`.
-    void UnmapButton(std::string_view name);
     bool GetButton(std::string_view name) const;
     bool GetButtonDown(std::string_view name) const;
-    bool GetButtonUp(std::string_view name) const;
 
     // --- named axes ---
     /// Adds or replaces the axis of the same name.
@@ -70,7 +65,6 @@ class Input final : public EngineModule {
     /// clamped to -1..1) until changed. The control writes 0 (or clears it) on release and
     /// when it is disabled.
     void SetVirtualAxis(std::string name, float value);
-    void ClearVirtualAxis(std::string_view name);
     /// Script override: the axis reads exactly `value` until ReleaseAxis.
     void HoldAxis(std::string name, float value);
     void ReleaseAxis(std::string_view name);
@@ -82,7 +76,6 @@ class Input final : public EngineModule {
     /// Button 0 left, 1 right, 2 middle.
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
-    bool GetMouseButtonUp(int button) const;
     /// Scroll of this frame (wheel notches; y > 0 away from the user).
     Vec2 mouseScrollDelta() const { return scroll_; }
 

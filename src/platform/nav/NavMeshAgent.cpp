@@ -39,11 +39,6 @@ void NavMeshAgent::SetSpeed(float v) {
     ParamsChanged();
 }
 
-void NavMeshAgent::SetAcceleration(float a) {
-    acceleration_ = std::max(0.0f, a);
-    ParamsChanged();
-}
-
 void NavMeshAgent::SetRadius(float r) {
     radius_ = std::max(0.01f, r);
     ParamsChanged();
@@ -57,11 +52,6 @@ void NavMeshAgent::SetHeight(float h) {
 bool NavMeshAgent::SetDestination(Vec3 target) {
     NavigationSystem::AgentState* s = StateOf(*this);
     return s && NavigationSystem::Find()->SetDestination(*s, target);
-}
-
-Vec3 NavMeshAgent::destination() const {
-    NavigationSystem::AgentState* s = StateOf(*this);
-    return s && (s->hasTarget || s->arrived) ? s->target : transform().position();
 }
 
 bool NavMeshAgent::hasPath() const {
@@ -90,11 +80,6 @@ bool NavMeshAgent::hasArrived() const {
     return s && s->arrived;
 }
 
-bool NavMeshAgent::isStopped() const {
-    NavigationSystem::AgentState* s = StateOf(*this);
-    return s && s->stopped;
-}
-
 void NavMeshAgent::SetIsStopped(bool stopped) {
     if (NavigationSystem::AgentState* s = StateOf(*this))
         NavigationSystem::Find()->SetStopped(*s, stopped);
@@ -114,11 +99,6 @@ bool NavMeshAgent::isOnNavMesh() const {
     NavigationSystem::AgentState* s = StateOf(*this);
     const dtCrowdAgent* ag = s ? NavigationSystem::Find()->CrowdAgent(*s) : nullptr;
     return ag && ag->state != DT_CROWDAGENT_STATE_INVALID;
-}
-
-bool NavMeshAgent::Warp(Vec3 position) {
-    NavigationSystem::AgentState* s = StateOf(*this);
-    return s && NavigationSystem::Find()->Warp(*s, position);
 }
 
 }  // namespace eng

@@ -18,10 +18,8 @@ class NavMeshAgent : public Component {
     void SetSpeed(float v);
     /// m/s^2 (default 8).
     float acceleration() const { return acceleration_; }
-    void SetAcceleration(float a);
     /// Turn rate towards the walking direction in degrees per second (default 120).
     float angularSpeed() const { return angularSpeed_; }
-    void SetAngularSpeed(float d) { angularSpeed_ = d; }
     /// Metres (default 0.5, height 2).
     float radius() const { return radius_; }
     void SetRadius(float r);
@@ -32,7 +30,6 @@ class NavMeshAgent : public Component {
     void SetStoppingDistance(float d) { stoppingDistance_ = d; }
     /// Height of the Transform above the mesh surface (metres).
     float baseOffset() const { return baseOffset_; }
-    void SetBaseOffset(float y) { baseOffset_ = y; }
     /// Whether the crowd writes the Transform's position / turns it to face its motion.
     bool updatePosition = true;
     bool updateRotation = true;
@@ -40,8 +37,6 @@ class NavMeshAgent : public Component {
     /// Plans a path to `target` (snapped to the mesh). False when the agent is not on a mesh
     /// or the target is not near one.
     bool SetDestination(Vec3 target);
-    /// The requested destination as snapped to the mesh.
-    Vec3 destination() const;
     /// A path is planned and being followed.
     bool hasPath() const;
     /// Planning has been asked for and is not finished.
@@ -50,7 +45,6 @@ class NavMeshAgent : public Component {
     float remainingDistance() const;
     /// The destination is reached (within stoppingDistance); stays true until a new one is set.
     bool hasArrived() const;
-    bool isStopped() const;
     /// Halts the agent on its path (true) or lets it go on (false).
     void SetIsStopped(bool stopped);
     /// Drops the destination; the agent brakes to a stop.
@@ -59,8 +53,6 @@ class NavMeshAgent : public Component {
     Vec3 velocity() const;
     /// The agent stands on a navigation mesh.
     bool isOnNavMesh() const;
-    /// Moves the agent to `position` (snapped to the mesh) at once, keeping its destination.
-    bool Warp(Vec3 position);
 
     void OnEnable() override;
     void OnDisable() override;

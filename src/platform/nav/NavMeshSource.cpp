@@ -26,16 +26,4 @@ void NavMeshSource::AddBox(Vec3 center, Vec3 size, Quat rotation) {
     AddQuad(p[3], p[0], p[4], p[7]);
 }
 
-void NavMeshSource::AddMesh(const std::vector<Vec3>& vertices, const std::vector<int>& indices,
-                            const Mat4& localToWorld) {
-    const int n = static_cast<int>(vertices.size());
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        int a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
-        AddTriangle(localToWorld.MultiplyPoint(vertices[static_cast<size_t>(a)]),
-                    localToWorld.MultiplyPoint(vertices[static_cast<size_t>(b)]),
-                    localToWorld.MultiplyPoint(vertices[static_cast<size_t>(c)]));
-    }
-}
-
 }  // namespace eng

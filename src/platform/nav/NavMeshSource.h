@@ -14,9 +14,6 @@ class NavMeshSource {
     void AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
     /// A solid box: its top is walkable, its sides block.
     void AddBox(Vec3 center, Vec3 size, Quat rotation = Quat::Identity());
-    /// Mesh triangles (three indices each) placed by `localToWorld`; bad indices are skipped.
-    void AddMesh(const std::vector<Vec3>& vertices, const std::vector<int>& indices,
-                 const Mat4& localToWorld);
 
     const std::vector<Vec3>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }

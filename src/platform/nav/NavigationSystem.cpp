@@ -287,11 +287,6 @@ bool NavigationSystem::CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path) cons
     return mesh_ && mesh_->CalculatePath(from, to, path);
 }
 
-bool NavigationSystem::Raycast(Vec3 from, Vec3 to, NavMeshHit& hit) const {
-    hit = {};
-    return mesh_ && mesh_->Raycast(from, to, hit);
-}
-
 bool NavigationSystem::RandomPointInRadius(Vec3 center, float radius, Vec3& out) const {
     Application* app = Application::TryCurrent();
     return mesh_ && app && mesh_->RandomPointInRadius(center, radius, app->random(), out);

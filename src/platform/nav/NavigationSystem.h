@@ -42,7 +42,6 @@ class NavigationSystem final : public EngineModule {
     // Queries on the current mesh; all false without one.
     bool SamplePosition(Vec3 point, float maxDistance, NavMeshHit& out) const;
     bool CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path) const;
-    bool Raycast(Vec3 from, Vec3 to, NavMeshHit& hit) const;
     /// Draws from the application's Random, so a seed repeats the run.
     bool RandomPointInRadius(Vec3 center, float radius, Vec3& out) const;
 

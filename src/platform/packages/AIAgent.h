@@ -68,8 +68,6 @@ class AIAgent : public Component, public IDamageable {
     State state() const { return state_; }
     bool dead() const { return state_ == State::Dead; }
     bool IsDead() const override { return dead(); }
-    /// Game time of the last hit dealt, or a large negative value.
-    double lastAttackTime() const { return lastAttack_; }
 
     /// Takes `amount` off health (ignored once dead); 0 or less kills.
     void Damage(float amount);

@@ -12,13 +12,6 @@ AnimalController* ActionZone::AnimalOf(Collider& other) {
     return other.gameObject().GetComponentInParent<AnimalController>();
 }
 
-std::vector<AnimalController*> ActionZone::animalsInside() const {
-    std::vector<AnimalController*> out;
-    for (const Visitor& v : inside_)
-        if (AnimalController* a = v.animal.Get()) out.push_back(a);
-    return out;
-}
-
 void ActionZone::OnTriggerEnter(Collider& other) {
     AnimalController* a = other.isTrigger() ? nullptr : AnimalOf(other);
     if (!a) return;

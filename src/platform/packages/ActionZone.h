@@ -28,8 +28,6 @@ class ActionZone : public Component {
 
     /// Plays the action on `animal`; false when the zone is disabled or the animal is busy.
     bool Use(AnimalController& animal);
-    /// Animals inside now.
-    std::vector<AnimalController*> animalsInside() const;
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

@@ -42,9 +42,6 @@ Animator* AnimalController::animator() const {
     return animator_.Get();
 }
 
-WaterVolume* AnimalController::water() const {
-    return water_.Get();
-}
 ActionZone* AnimalController::actionZone() const {
     return zone_.Get();
 }

@@ -141,18 +141,13 @@ class AnimalController : public Component, public IDamageable {
     bool swimming() const { return swimming_; }
     bool grounded() const { return grounded_; }
     bool attacking() const { return attackId_ != 0; }
-    int currentAttack() const { return attackId_; }
     bool acting() const { return actionId_ != 0; }
     int currentAction() const { return actionId_; }
     bool hurt() const { return hurtTimer_ > 0; }
     bool immune() const { return immuneTimer_ > 0; }
     bool sprinting() const { return sprinting_; }
-    Vec2 movementInput() const { return input_; }
     /// Forward speed, m/s.
     float speed() const { return speed_; }
-    float verticalSpeed() const { return verticalSpeed_; }
-    /// The water the animal is in (swimming or wading), or null.
-    WaterVolume* water() const;
     ActionZone* actionZone() const;
 
     // --- damage ---

@@ -5,10 +5,6 @@
 
 namespace eng {
 
-AnimalController* AnimalInput::animal() const {
-    return GetComponent<AnimalController>();
-}
-
 void AnimalInput::Awake() {
     if (!mapDefaultKeys) return;
     Input& in = Input::Get();

@@ -26,9 +26,6 @@ class AnimalInput : public Component {
     std::string sprintButton = "Sprint";
     bool mapDefaultKeys = true;
 
-    /// The animal this input drives (on the same object).
-    AnimalController* animal() const;
-
     void Awake() override;
     /// The per-frame input step; the animal calls it before it moves.
     virtual void ReadInput(AnimalController& animal);

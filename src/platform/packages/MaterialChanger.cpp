@@ -31,11 +31,6 @@ bool MaterialChanger::SetItem(size_t item, int index) {
     return true;
 }
 
-void MaterialChanger::NextSet() {
-    int n = setCount();
-    if (n > 0) SetAllItems((current_ + 1) % n);
-}
-
 void MaterialChanger::Apply(const MaterialItem& item) {
     Renderer* r = item.renderer.Get();
     if (!r) return;

@@ -31,13 +31,10 @@ class MaterialChanger : public Component {
 
     /// The number of sets: the longest item's material count.
     int setCount() const;
-    int currentSet() const { return current_; }
     /// Every item takes material `index` (items that lack it are left alone).
     virtual void SetAllItems(int index);
     /// One item takes material `index`; false when either is out of range.
     bool SetItem(size_t item, int index);
-    /// The next set, wrapping round.
-    void NextSet();
 
     void Awake() override;
 

@@ -24,12 +24,6 @@ void Toast::Show(std::string text, float seconds) {
     if (!current_) ShowNext();
 }
 
-void Toast::Clear() {
-    queue_.clear();
-    current_.reset();
-    remaining_ = 0;
-}
-
 void Toast::EarlyUpdate() {
     Application* app = Application::TryCurrent();
     if (app) Advance(app->time().unscaledDeltaTime);

@@ -32,9 +32,6 @@ class Toast final : public EngineModule {
     const Message* current() const { return current_ ? &*current_ : nullptr; }
     /// Messages waiting behind the current one.
     size_t pendingCount() const { return queue_.size(); }
-    /// Real seconds the current message has left.
-    float remaining() const { return remaining_; }
-    void Clear();
 
     /// Counts real time down (time scale 0 does not freeze a toast).
     void EarlyUpdate() override;

@@ -34,7 +34,6 @@ void Vibration::Vibrate(VibrationStyle style) {
         return;
     }
     ++delivered_;
-    last_ = style;
     spdlog::debug("Vibration: {} pulse", StyleName(style));
 }
 

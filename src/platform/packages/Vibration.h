@@ -24,13 +24,11 @@ class Vibration {
     int requestCount() const { return delivered_ + dropped_; }
     int deliveredCount() const { return delivered_; }
     int droppedCount() const { return dropped_; }
-    VibrationStyle lastStyle() const { return last_; }
 
   private:
     std::function<bool()> enabled_;
     int delivered_ = 0;
     int dropped_ = 0;
-    VibrationStyle last_ = VibrationStyle::Default;
 };
 
 }  // namespace eng

@@ -11,9 +11,4 @@ GameObject* Collision::gameObject() const {
     return c ? &c->gameObject() : nullptr;
 }
 
-Transform* Collision::transform() const {
-    Collider* c = collider.Get();
-    return c ? &c->transform() : nullptr;
-}
-
 }  // namespace eng

@@ -29,7 +29,6 @@ struct Collision {
 
     /// The other collider's object, or null once it is gone.
     GameObject* gameObject() const;
-    Transform* transform() const;
 };
 
 }  // namespace eng

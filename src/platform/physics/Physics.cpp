@@ -10,11 +10,6 @@ bool Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit
                                            queryTriggers);
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance, uint32_t layerMask,
-                      bool queryTriggers) {
-    return Raycast(ray.origin, ray.direction, maxDistance, hit, layerMask, queryTriggers);
-}
-
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                             uint32_t layerMask, bool queryTriggers) {
     return PhysicsWorld::Current().RaycastAll(origin, direction, maxDistance, layerMask,
@@ -28,18 +23,6 @@ std::vector<Collider*> Physics::SphereOverlap(Vec3 center, float radius, uint32_
 
 void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
     PhysicsWorld::Current().IgnoreLayerCollision(a, b, ignore);
-}
-
-bool Physics::GetIgnoreLayerCollision(int a, int b) {
-    return PhysicsWorld::Current().GetIgnoreLayerCollision(a, b);
-}
-
-Vec3 Physics::gravity() {
-    return PhysicsWorld::Current().gravity();
-}
-
-void Physics::SetGravity(Vec3 g) {
-    PhysicsWorld::Current().SetGravity(g);
 }
 
 }  // namespace eng

@@ -23,8 +23,6 @@ class Physics {
     static bool Raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
                         RaycastHit* hit = nullptr, uint32_t layerMask = kDefaultRaycastLayers,
                         bool queryTriggers = false);
-    static bool Raycast(const Ray& ray, RaycastHit* hit, float maxDistance = kInfinity,
-                        uint32_t layerMask = kDefaultRaycastLayers, bool queryTriggers = false);
     /// Every collider on the ray, nearest first.
     static std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction,
                                               float maxDistance = kInfinity,
@@ -36,9 +34,6 @@ class Physics {
                                                 bool queryTriggers = false);
 
     static void IgnoreLayerCollision(int a, int b, bool ignore = true);
-    static bool GetIgnoreLayerCollision(int a, int b);
-    static Vec3 gravity();
-    static void SetGravity(Vec3 g);
     /// The bit of one layer, for building masks.
     static constexpr uint32_t LayerBit(int layer) {
         return layer >= 0 && layer < 32 ? 1u << layer : 0u;

@@ -63,10 +63,8 @@ class PhysicsWorld final : public EngineModule {
     void OnSceneUnloading(Scene& scene) override;
 
     /// m/s^2; default (0, -9.81, 0).
-    Vec3 gravity() const { return gravity_; }
     void SetGravity(Vec3 g);
     void IgnoreLayerCollision(int a, int b, bool ignore = true);
-    bool GetIgnoreLayerCollision(int a, int b) const { return layers_.IsIgnored(a, b); }
 
     /// Nearest hit along `direction` within `maxDistance` metres on the layers of `layerMask`.
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit,

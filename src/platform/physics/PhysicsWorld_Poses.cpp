@@ -28,16 +28,13 @@ void PhysicsWorld::PushPoses(bool applyMoves, bool refreshAabbs) {
             moved = true;
         }
         Rigidbody::PendingMove m = applyMoves ? rb->TakeMove() : Rigidbody::PendingMove{};
-        if (m.position || m.rotation) {
+        if (m.position) {
             btTransform xf = body.getWorldTransform();
-            if (m.position) xf.setOrigin(ToBt(*m.position));
-            if (m.rotation) xf.setRotation(ToBt(*m.rotation));
+            xf.setOrigin(ToBt(*m.position));
             // Kinematic: Bullet derives the velocity from the previous pose, so it pushes.
             body.setWorldTransform(xf);
             if (b.mobility == Mobility::Dynamic) body.setInterpolationWorldTransform(xf);
-            Transform& t = rb->transform();
-            if (m.position) t.SetPosition(*m.position);
-            if (m.rotation) t.SetRotation(*m.rotation);
+            rb->transform().SetPosition(*m.position);
             b.lastPose = b.TransformPose();
             moved = true;
         }

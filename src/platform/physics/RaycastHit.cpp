@@ -10,9 +10,4 @@ Rigidbody* RaycastHit::rigidbody() const {
     return c ? c->attachedRigidbody() : nullptr;
 }
 
-Transform* RaycastHit::transform() const {
-    Collider* c = collider.Get();
-    return c ? &c->transform() : nullptr;
-}
-
 }  // namespace eng

@@ -17,8 +17,6 @@ struct RaycastHit {
 
     /// The body the hit collider belongs to, or null for a static collider.
     Rigidbody* rigidbody() const;
-    /// The hit collider's transform, or null once it is gone.
-    Transform* transform() const;
 };
 
 }  // namespace eng

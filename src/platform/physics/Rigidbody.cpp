@@ -58,16 +58,6 @@ void Rigidbody::SetUseGravity(bool on) {
     Changed();
 }
 
-void Rigidbody::SetDrag(float d) {
-    drag_ = std::max(0.0f, d);
-    Changed();
-}
-
-void Rigidbody::SetAngularDrag(float d) {
-    angularDrag_ = std::max(0.0f, d);
-    Changed();
-}
-
 void Rigidbody::SetConstraints(uint32_t flags) {
     constraints_ = flags & kFreezeAll;
     Changed();
@@ -77,22 +67,12 @@ void Rigidbody::SetFreezeRotation(bool on) {
     SetConstraints(on ? (constraints_ | kFreezeRotation) : (constraints_ & ~kFreezeRotation));
 }
 
-Vec3 Rigidbody::velocity() const {
-    btRigidBody* b = BodyOf(*this);
-    return b ? FromBt(b->getLinearVelocity()) : velocity_;
-}
-
 void Rigidbody::SetVelocity(Vec3 v) {
     velocity_ = v;
     if (btRigidBody* b = BodyOf(*this); b && !isKinematic_) {
         b->setLinearVelocity(ToBt(v) * b->getLinearFactor());
         b->activate(true);
     }
-}
-
-Vec3 Rigidbody::angularVelocity() const {
-    btRigidBody* b = BodyOf(*this);
-    return b ? FromBt(b->getAngularVelocity()) : angularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(Vec3 w) {
@@ -131,43 +111,8 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     b->activate(true);
 }
 
-void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
-    btRigidBody* b = BodyOf(*this);
-    if (isKinematic_ || !b) return;
-    btVector3 t = ToBt(torque);
-    switch (mode) {
-        case ForceMode::Force:
-            b->applyTorque(t);
-            break;
-        case ForceMode::Impulse:
-            b->applyTorqueImpulse(t);
-            break;
-        case ForceMode::Acceleration:
-            t *= App().time().fixedDeltaTime;
-            [[fallthrough]];
-        case ForceMode::VelocityChange:
-            b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor());
-            break;
-    }
-    b->activate(true);
-}
-
-Vec3 Rigidbody::position() const {
-    btRigidBody* b = BodyOf(*this);
-    return b ? FromBt(b->getWorldTransform().getOrigin()) : transform().position();
-}
-
-Quat Rigidbody::rotation() const {
-    btRigidBody* b = BodyOf(*this);
-    return b ? FromBt(b->getWorldTransform().getRotation()) : transform().rotation();
-}
-
 void Rigidbody::MovePosition(Vec3 p) {
     move_.position = p;
-}
-
-void Rigidbody::MoveRotation(Quat q) {
-    move_.rotation = q.Normalized();
 }
 
 Rigidbody::PendingMove Rigidbody::TakeMove() {
@@ -179,18 +124,6 @@ Rigidbody::PendingMove Rigidbody::TakeMove() {
 bool Rigidbody::IsSleeping() const {
     btRigidBody* b = BodyOf(*this);
     return b && b->getActivationState() == ISLAND_SLEEPING;
-}
-
-void Rigidbody::WakeUp() {
-    if (btRigidBody* b = BodyOf(*this); b && !isKinematic_) b->activate(true);
-}
-
-void Rigidbody::Sleep() {
-    btRigidBody* b = BodyOf(*this);
-    if (!b || isKinematic_) return;
-    b->setLinearVelocity(btVector3(0, 0, 0));
-    b->setAngularVelocity(btVector3(0, 0, 0));
-    b->setActivationState(ISLAND_SLEEPING);
 }
 
 }  // namespace eng

@@ -47,34 +47,22 @@ class Rigidbody : public Component {
     void SetUseGravity(bool on);
     /// Linear drag per second (0 = none), as velocity *= 1 / (1 + drag * dt) per step.
     float drag() const { return drag_; }
-    void SetDrag(float d);
     float angularDrag() const { return angularDrag_; }
-    void SetAngularDrag(float d);
     uint32_t constraints() const { return constraints_; }
     void SetConstraints(uint32_t flags);
-    bool freezeRotation() const { return (constraints_ & kFreezeRotation) == kFreezeRotation; }
     void SetFreezeRotation(bool on);
 
     /// World velocity in m/s.
-    Vec3 velocity() const;
     void SetVelocity(Vec3 v);
     /// World angular velocity in radians per second.
-    Vec3 angularVelocity() const;
     void SetAngularVelocity(Vec3 w);
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
 
-    /// Pose of the body after the last step (the Transform's pose before the first one).
-    Vec3 position() const;
-    Quat rotation() const;
     /// Moves the body at the next step. Kinematic: swept, so it pushes what it meets and gets a
     /// velocity; dynamic: a teleport.
     void MovePosition(Vec3 p);
-    void MoveRotation(Quat q);
 
     bool IsSleeping() const;
-    void WakeUp();
-    void Sleep();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -82,7 +70,6 @@ class Rigidbody : public Component {
     // --- used by the physics world ---
     struct PendingMove {
         std::optional<Vec3> position;
-        std::optional<Quat> rotation;
     };
     /// Takes the move requested since the last step.
     PendingMove TakeMove();

@@ -20,12 +20,6 @@ Frustum Frustum::FromMatrix(const Mat4& vp) {
     return f;
 }
 
-bool Frustum::Contains(Vec3 p) const {
-    for (const Plane& pl : planes_)
-        if (pl.SignedDistance(p) < 0) return false;
-    return true;
-}
-
 bool Frustum::Intersects(const Bounds& b) const {
     for (const Plane& pl : planes_) {
         float r = b.extents.x * std::fabs(pl.normal.x) + b.extents.y * std::fabs(pl.normal.y) +

@@ -18,7 +18,6 @@ class Frustum {
     /// Planes of a view-projection matrix with GL clip depth (-w..w).
     static Frustum FromMatrix(const Mat4& viewProjection);
 
-    bool Contains(Vec3 point) const;
     /// True when the box is at least partly inside (boxes near a corner may pass).
     bool Intersects(const Bounds& box) const;
     const std::array<Plane, 6>& planes() const { return planes_; }

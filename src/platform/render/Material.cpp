@@ -16,10 +16,6 @@ constexpr std::string_view kEmission = "_EmissionColor";
 Material::Material(std::string_view shaderName)
     : id_(NextId()), shader_(Shader::Find(shaderName)), shaderName_(shaderName) {}
 
-Material::Material(ShaderPtr shader) : id_(NextId()), shader_(std::move(shader)) {
-    if (shader_) shaderName_ = shader_->name();
-}
-
 Material::Material(const Material& o)
     : name(o.name),
       color(o.color),
@@ -32,11 +28,8 @@ Material::Material(const Material& o)
       shaderName_(o.shaderName_),
       renderQueue_(o.renderQueue_),
       floats_(o.floats_),
-      vectors_(o.vectors_),
       colors_(o.colors_),
-      textures_(o.textures_),
-      textureST_(o.textureST_),
-      keywords_(o.keywords_) {}
+      textureST_(o.textureST_) {}
 
 Material& Material::operator=(const Material& o) {
     if (this == &o) return *this;
@@ -86,29 +79,6 @@ Color Material::GetColor(std::string_view n) const {
     return it == colors_.end() ? Color::White() : it->second;
 }
 
-void Material::SetVector(std::string_view n, Vec4 v) {
-    vectors_.insert_or_assign(std::string(n), v);
-}
-
-Vec4 Material::GetVector(std::string_view n) const {
-    auto it = vectors_.find(n);
-    return it == vectors_.end() ? Vec4{} : it->second;
-}
-
-void Material::SetTexture(std::string_view n, std::string texture) {
-    if (n == kMainTex) {
-        mainTexture = std::move(texture);
-    } else {
-        textures_.insert_or_assign(std::string(n), std::move(texture));
-    }
-}
-
-std::string Material::GetTexture(std::string_view n) const {
-    if (n == kMainTex) return mainTexture;
-    auto it = textures_.find(n);
-    return it == textures_.end() ? std::string() : it->second;
-}
-
 void Material::SetTextureOffset(std::string_view n, Vec2 offset) {
     if (n == kMainTex) {
         mainTextureOffset = offset;
@@ -125,38 +95,9 @@ Vec2 Material::GetTextureOffset(std::string_view n) const {
     return it == textureST_.end() ? Vec2{} : Vec2{it->second.z, it->second.w};
 }
 
-void Material::SetTextureScale(std::string_view n, Vec2 scale) {
-    if (n == kMainTex) {
-        mainTextureScale = scale;
-        return;
-    }
-    auto [it, added] = textureST_.try_emplace(std::string(n), Vec4{1, 1, 0, 0});
-    it->second.x = scale.x;
-    it->second.y = scale.y;
-}
-
-Vec2 Material::GetTextureScale(std::string_view n) const {
-    if (n == kMainTex) return mainTextureScale;
-    auto it = textureST_.find(n);
-    return it == textureST_.end() ? Vec2{1, 1} : Vec2{it->second.x, it->second.y};
-}
-
 bool Material::HasProperty(std::string_view n) const {
-    return n == kColor || n == kMainTex || n == kEmission || floats_.count(n) ||
-           vectors_.count(n) || colors_.count(n) || textures_.count(n) || textureST_.count(n);
-}
-
-void Material::EnableKeyword(std::string_view k) {
-    keywords_.emplace(k);
-}
-
-void Material::DisableKeyword(std::string_view k) {
-    auto it = keywords_.find(k);
-    if (it != keywords_.end()) keywords_.erase(it);
-}
-
-bool Material::IsKeywordEnabled(std::string_view k) const {
-    return keywords_.count(k) > 0;
+    return n == kColor || n == kMainTex || n == kEmission || floats_.count(n) || colors_.count(n) ||
+           textureST_.count(n);
 }
 
 }  // namespace eng

@@ -1,14 +1,13 @@
 #pragma once
 // How a surface is drawn: a shader, a colour, a main texture with offset and scale
-// (scrolling water moves the offset), emission, a render queue and named float, colour,
-// vector and texture properties. Materials are shared by pointer: changing a shared material
+// (scrolling water moves the offset), emission, a render queue and named float and colour
+// properties. Materials are shared by pointer: changing a shared material
 // changes every renderer that uses it (Renderer::material() makes a private copy first).
 // The common property names map onto the fields: "_Color" -> color, "_MainTex" ->
 // mainTexture / offset / scale, "_EmissionColor" -> emissionColor.
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,7 +20,6 @@ class Material {
   public:
     /// Unknown shader names are kept (the backend falls back to a default shader).
     explicit Material(std::string_view shaderName = "Standard");
-    explicit Material(ShaderPtr shader);
     /// A copy has the same values and a new id.
     Material(const Material& o);
     /// Takes the values of `o`; keeps this material's id.
@@ -45,8 +43,6 @@ class Material {
 
     /// The explicit queue, else the shader's (Geometry when unknown).
     int renderQueue() const;
-    /// -1 returns to the shader's queue.
-    void SetRenderQueue(int queue) { renderQueue_ = queue; }
     /// Drawn after opaque geometry, back to front (queue above AlphaTest + 50).
     bool isTransparent() const { return renderQueue() > RenderQueue::AlphaTest + 50; }
     void SetTransparent(bool on);
@@ -57,22 +53,11 @@ class Material {
     void SetColor(std::string_view name, Color value);
     /// White when absent.
     Color GetColor(std::string_view name) const;
-    void SetVector(std::string_view name, Vec4 value);
-    Vec4 GetVector(std::string_view name) const;
-    void SetTexture(std::string_view name, std::string texture);
-    std::string GetTexture(std::string_view name) const;
     void SetTextureOffset(std::string_view name, Vec2 offset);
     Vec2 GetTextureOffset(std::string_view name) const;
-    void SetTextureScale(std::string_view name, Vec2 scale);
-    Vec2 GetTextureScale(std::string_view name) const;
     bool HasProperty(std::string_view name) const;
 
-    void EnableKeyword(std::string_view keyword);
-    void DisableKeyword(std::string_view keyword);
-    bool IsKeywordEnabled(std::string_view keyword) const;
-
     const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
-    const std::map<std::string, Vec4, std::less<>>& vectors() const { return vectors_; }
     const std::map<std::string, Color, std::less<>>& colors() const { return colors_; }
 
   private:
@@ -81,11 +66,8 @@ class Material {
     std::string shaderName_;
     int renderQueue_ = -1;
     std::map<std::string, float, std::less<>> floats_;
-    std::map<std::string, Vec4, std::less<>> vectors_;
     std::map<std::string, Color, std::less<>> colors_;
-    std::map<std::string, std::string, std::less<>> textures_;
     std::map<std::string, Vec4, std::less<>> textureST_;  // scale xy, offset zw
-    std::set<std::string, std::less<>> keywords_;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

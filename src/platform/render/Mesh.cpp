@@ -63,10 +63,6 @@ void Mesh::RecalculateNormals() {
     for (Vec3& n : normals) n = n.Normalized();
 }
 
-void Mesh::SetColor(Color c) {
-    colors.assign(vertices.size(), c);
-}
-
 bool Mesh::IsValid() const {
     size_t n = vertices.size();
     if (!normals.empty() && normals.size() != n) return false;

@@ -37,8 +37,6 @@ class Mesh {
     void RecalculateBounds();
     /// Smooth normals: each vertex gets the area-weighted mean of its triangles' normals.
     void RecalculateNormals();
-    /// Sets every vertex colour.
-    void SetColor(Color c);
     /// True when every attribute has one entry per vertex and every index is in range.
     bool IsValid() const;
 

@@ -37,11 +37,4 @@ ModelBuilder& ModelBuilder::Part(Transform& bone, MeshPtr mesh, Vec3 offsetPosit
     return *this;
 }
 
-size_t ModelBuilder::AddMaterial(MaterialPtr material) {
-    std::vector<MaterialPtr> all = renderer_->sharedMaterials();
-    all.push_back(std::move(material));
-    renderer_->SetSharedMaterials(std::move(all));
-    return renderer_->sharedMaterials().size() - 1;
-}
-
 }  // namespace eng

@@ -31,8 +31,6 @@ class ModelBuilder {
     ModelBuilder& Part(Transform& bone, MeshPtr mesh, Vec3 offsetPosition = {},
                        Vec3 offsetEuler = {}, Vec3 offsetScale = Vec3::One(),
                        size_t materialIndex = 0);
-    /// Adds a material slot; returns its index for Part.
-    size_t AddMaterial(MaterialPtr material);
 
     SkinnedMeshRenderer& renderer() { return *renderer_; }
     Transform& root();

@@ -56,12 +56,10 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
 void ParticleSystem::Play(bool withChildren) {
     for (ParticleSystem* s : Family(withChildren)) {
         if (s->state_ == State::Playing) continue;
-        if (s->state_ == State::Stopped) {
-            s->cycleTime_ = 0;
-            s->emitTime_ = 0;
-            s->rateCarry_ = 0;
-            s->delayLeft_ = std::max(0.0f, s->main.startDelay.Sample(s->random_));
-        }
+        s->cycleTime_ = 0;
+        s->emitTime_ = 0;
+        s->rateCarry_ = 0;
+        s->delayLeft_ = std::max(0.0f, s->main.startDelay.Sample(s->random_));
         s->state_ = State::Playing;
         s->emitting_ = true;
     }
@@ -75,34 +73,11 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
     }
 }
 
-void ParticleSystem::Pause(bool withChildren) {
-    for (ParticleSystem* s : Family(withChildren))
-        if (s->state_ == State::Playing) s->state_ = State::Paused;
-}
-
-void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* s : Family(withChildren)) {
-        s->particles_.clear();
-        s->UpdateBounds();
-    }
-}
-
-void ParticleSystem::Emit(int count) {
-    SpawnMany(count);
-    UpdateBounds();
-}
-
 void ParticleSystem::SpawnMany(int count) {
     for (int i = 0; i < count; ++i) Spawn();
 }
 
-Vec3 ParticleSystem::WorldPosition(const Particle& p) const {
-    if (main.simulationSpace == ParticleSystemSimulationSpace::World) return p.position;
-    return transform().localToWorldMatrix().MultiplyPoint(p.position);
-}
-
 void ParticleSystem::Advance(float seconds) {
-    if (state_ == State::Paused) return;
     const float dt = seconds * main.simulationSpeed;
     if (dt <= 0) return;
     if (!particles_.empty()) Age(dt);

@@ -3,7 +3,7 @@
 // rate and bursts from a cone, sphere, hemisphere or box, moved by their start velocity and
 // gravity, faded and resized over their life. The renderer draws them as sprites of the
 // system's material; tests and game code read them back.
-// Play / Stop / Pause / Clear act on the child systems too unless told otherwise. Stop ends
+// Play and Stop act on the child systems too unless told otherwise. Stop ends
 // emission at once and lets the live particles die out; isPlaying is false from then on.
 #include <cstdint>
 #include <vector>
@@ -99,13 +99,8 @@ class ParticleSystem : public Component {
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true,
               ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
-    void Pause(bool withChildren = true);
-    void Clear(bool withChildren = true);
-    /// Emits `count` particles now, whatever the state (up to maxParticles).
-    void Emit(int count);
 
     bool isPlaying() const { return state_ == State::Playing; }
-    bool isPaused() const { return state_ == State::Paused; }
     bool isStopped() const { return state_ == State::Stopped; }
     bool isEmitting() const { return state_ == State::Playing && emitting_; }
     /// Playing or still holding live particles.
@@ -116,8 +111,6 @@ class ParticleSystem : public Component {
     const std::vector<Particle>& particles() const { return particles_; }
     /// World-space box around the live particles.
     Bounds bounds() const { return bounds_; }
-    /// Particle position in world space.
-    Vec3 WorldPosition(const Particle& p) const;
 
     /// Simulates `seconds`; Update calls it with the frame's time.
     void Advance(float seconds);
@@ -128,7 +121,7 @@ class ParticleSystem : public Component {
     void Update() override;
 
   private:
-    enum class State : uint8_t { Stopped, Playing, Paused };
+    enum class State : uint8_t { Stopped, Playing };
     std::vector<ParticleSystem*> Family(bool withChildren);
     void Age(float dt);
     void EmitOver(float dt);

@@ -32,18 +32,6 @@ Material& Renderer::material() {
     return *materials_[0];
 }
 
-const std::vector<MaterialPtr>& Renderer::materials() {
-    for (size_t i = 0; i < materials_.size(); ++i) {
-        if (owned_[i]) continue;
-        auto copy = materials_[i] ? std::make_shared<Material>(*materials_[i])
-                                  : std::make_shared<Material>();
-        copy->name += " (Instance)";
-        materials_[i] = std::move(copy);
-        owned_[i] = true;
-    }
-    return materials_;
-}
-
 void Renderer::SetColorOverride(Color c) {
     colorOverride_ = c;
     hasColorOverride_ = true;

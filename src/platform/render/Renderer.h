@@ -37,14 +37,9 @@ class Renderer : public Component {
     /// This renderer's own copy of its first material, made on first use (copy-on-write);
     /// edits change only this renderer. Without any material a default one is made.
     Material& material();
-    /// Own copies of every material slot.
-    const std::vector<MaterialPtr>& materials();
-    /// Same as SetSharedMaterial: the given material is used as is.
-    void SetMaterial(MaterialPtr m) { SetSharedMaterial(std::move(m)); }
 
     /// A colour for this renderer only, drawn instead of the material colour.
     void SetColorOverride(Color c);
-    void ClearColorOverride() { hasColorOverride_ = false; }
     bool hasColorOverride() const { return hasColorOverride_; }
     Color colorOverride() const { return colorOverride_; }
 

@@ -43,10 +43,4 @@ ShaderPtr Shader::Find(std::string_view name) {
     return it == t->byName.end() ? nullptr : it->second;
 }
 
-ShaderPtr Shader::Register(std::string name, int renderQueue) {
-    auto s = std::make_shared<const Shader>(name, renderQueue);
-    if (ShaderTable* t = Table()) t->byName[std::move(name)] = s;
-    return s;
-}
-
 }  // namespace eng

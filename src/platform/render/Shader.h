@@ -30,8 +30,6 @@ class Shader {
     /// "Legacy Shaders/Transparent/Diffuse", "Legacy Shaders/Transparent/Bumped Diffuse",
     /// "Particles/Standard Unlit", "Particles/Additive", "Skybox/Procedural", "Water".
     static std::shared_ptr<const Shader> Find(std::string_view name);
-    /// Adds or replaces a shader in the current application's table.
-    static std::shared_ptr<const Shader> Register(std::string name, int renderQueue);
 
   private:
     std::string name_;

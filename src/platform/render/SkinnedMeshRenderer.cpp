@@ -12,14 +12,6 @@ void SkinnedMeshRenderer::AddPart(Transform& bone, MeshPtr mesh, const Mat4& off
     parts_.push_back({Ref<Transform>(bone), std::move(mesh), offset, materialIndex});
 }
 
-std::vector<Transform*> SkinnedMeshRenderer::bones() const {
-    std::vector<Transform*> out;
-    for (const SkinnedPart& p : parts_)
-        if (Transform* t = p.bone.Get(); t && std::find(out.begin(), out.end(), t) == out.end())
-            out.push_back(t);
-    return out;
-}
-
 Bounds SkinnedMeshRenderer::bounds() const {
     bool any = false;
     Bounds b;

@@ -25,8 +25,6 @@ class SkinnedMeshRenderer : public Renderer {
     void AddPart(Transform& bone, MeshPtr mesh, const Mat4& offset = Mat4::Identity(),
                  size_t materialIndex = 0);
     const std::vector<SkinnedPart>& parts() const { return parts_; }
-    /// The distinct bones of the parts, in the order first used (skips destroyed ones).
-    std::vector<Transform*> bones() const;
     Ref<Transform> rootBone;
 
     /// Union of the parts' boxes (the object's position when it has none).
