@@ -37,6 +37,10 @@ RoutineHandle Component::StartCoroutine(Routine r) {
     return App().routines().Start(std::move(r), Id());
 }
 
+void Component::StopAllCoroutines() {
+    App().routines().StopAllOwnedBy(Id());
+}
+
 void Component::InvokeImpl(InvokeKey key, std::function<void()> fn, float delay, float rate) {
     App().routines().Invoke(Id(), std::move(key), std::move(fn), delay, rate);
 }

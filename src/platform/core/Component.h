@@ -60,6 +60,8 @@ class Component : public Object {
     /// Starts a routine owned by this component; it runs up to its first wait at once and
     /// stops when the object is deactivated or destroyed.
     RoutineHandle StartCoroutine(Routine r);
+    /// Stops every routine this component started.
+    void StopAllCoroutines();
 
     /// Calls `method` after `seconds` of game time (0 stops it), like a delayed call by name.
     template <class C>
