@@ -133,9 +133,11 @@ void OpenAnalytics(const std::filesystem::path& dataDir) {
 }
 
 // The bot plays the scene the game started in (the level given by --mode and --level).
-void AddAutoPlayer(eng::Application& app) {
+// With a script the program runs on after the level (the script says when it ends).
+void AddAutoPlayer(eng::Application& app, const Args& a) {
     if (eng::Scene* scene = app.scenes().activeScene())
-        scene->CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
+        scene->CreateObject("AutoPlayer")->AddComponent<AutoPlayer>()->leaveAfterLevel =
+            a.script.empty();
 }
 
 void LogStop(eng::Application& app) {
@@ -149,7 +151,7 @@ int RunHeadless(const Args& a, const std::filesystem::path& dataDir) {
     if (!LoadScript(a, script)) return 2;
     OpenAnalytics(dataDir);
     if (!BootGame(app, GameOptions{dataDir, a.scene})) return 2;
-    if (a.autoplay) AddAutoPlayer(app);
+    if (a.autoplay) AddAutoPlayer(app, a);
     int code =
         eng::HeadlessRunner::Run(app, {a.seconds, a.frames}, a.script.empty() ? nullptr : &script);
     LogStop(app);
@@ -175,7 +177,7 @@ int RunWindowed(const Args& a, const std::filesystem::path& dataDir) {
     eng::WindowRunner runner(app, *window);
     OpenAnalytics(dataDir);
     if (!BootGame(app, GameOptions{dataDir, a.scene})) return 2;
-    if (a.autoplay) AddAutoPlayer(app);
+    if (a.autoplay) AddAutoPlayer(app, a);
     int code = runner.Run({a.seconds, a.frames}, a.script.empty() ? nullptr : &script);
     LogStop(app);
     if (!a.screenshot.empty()) {

@@ -39,6 +39,7 @@ constexpr float kStuckInterval = 1.0f;
 constexpr float kStuckDistance = 0.4f;  // metres moved per interval below which it is stuck
 constexpr float kSidestepSeconds = 0.8f;
 constexpr float kReportInterval = 5;
+constexpr double kPanelPatienceSeconds = 30;  // real seconds for the panel's buttons
 
 Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
@@ -116,18 +117,50 @@ float AutoPlayer::Elapsed() const {
     return static_cast<float>(App().time().time - startTime_);
 }
 
+void AutoPlayer::Log(const std::string& what) {
+    std::printf("autoplay: %s\n", what.c_str());
+    std::fflush(stdout);
+}
+
 void AutoPlayer::Finish(int code, const std::string& what) {
     done_ = true;
     Hold(0, 0);
-    std::printf("autoplay: %s\n", what.c_str());
-    std::fflush(stdout);
+    Log(what);
     App().Quit(code);
+}
+
+// The reward counts up and the panel's buttons come after it: Next where there is a next
+// level, else Home. Without a script to go on with, the run ends there.
+void AutoPlayer::PressThroughComplete() {
+    double now = App().time().unscaledTime;
+    if (now < nextClick_) return;
+    nextClick_ = static_cast<float>(now) + kClickInterval;
+    const char* pressed = nullptr;
+    if (Click("NoThanksButton")) return;
+    if (Click("NextButton"))
+        pressed = "Next";
+    else if (Visible("AllButton") && Click("CompleteHomeButton"))
+        pressed = "Home";
+    if (pressed) {
+        done_ = true;
+        Log(fmt::format("pressed {} on the level-complete panel", pressed));
+        if (leaveAfterLevel) App().Quit(kComplete);
+        return;
+    }
+    if (now - completeSince_ > kPanelPatienceSeconds)
+        Finish(kFailed, "the level-complete panel offered no button to go on");
 }
 
 bool AutoPlayer::CheckEnd() {
     float s = Elapsed();
+    if (completeSince_ >= 0) {
+        PressThroughComplete();
+        return true;
+    }
     if (Visible("LevelCompleteMenu")) {
-        Finish(kComplete, fmt::format("level complete after {:.1f} s", s));
+        Hold(0, 0);
+        Log(fmt::format("level complete after {:.1f} s", s));
+        completeSince_ = App().time().unscaledTime;
         return true;
     }
     bool timeUp = Visible("TimeupsDialog");

@@ -2,7 +2,8 @@
 // A bot that plays the current level through the player's own input: it closes the objective
 // statement, steers the crocodile with the held "Horizontal"/"Vertical" axes (relative to the
 // follow camera, along the navigation mesh path when there is one), clicks the HUD's bite and
-// strike buttons in range, and ends the run when an end-of-level panel shows.
+// strike buttons in range, presses on through the level-complete panel, and ends the run
+// when an end-of-level panel shows.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -21,6 +22,9 @@ class AutoPlayer : public eng::Component {
     static constexpr int kTimedOut = 2;
     /// Game seconds past the level's time limit before the bot gives up on the run.
     float graceSeconds = 30;
+    /// Ends the run once it has pressed on from the level-complete panel; false leaves the
+    /// program running (a script goes on in the next scene).
+    bool leaveAfterLevel = true;
 
     void Start() override;
     void Update() override;
@@ -28,6 +32,8 @@ class AutoPlayer : public eng::Component {
   private:
     bool CheckEnd();
     void Finish(int code, const std::string& what);
+    void Log(const std::string& what);
+    void PressThroughComplete();
     void ClickPanels();
     eng::GameObject* CurrentTarget(eng::Vec3 from) const;
     void SteerTo(eng::GameObject& croc, eng::Vec3 goal);
@@ -50,4 +56,5 @@ class AutoPlayer : public eng::Component {
     eng::Vec3 lastPosition_;
     bool runOn_ = false;
     bool done_ = false;
+    double completeSince_ = -1;  ///< unscaled time the complete panel appeared
 };

@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/GamePlayLevelComplete.h"
 #include "scenes/GamePlayPanels.h"
 #include "scenes/PlayerFactory.h"
 #include "scenes/SoundBank.h"
@@ -331,4 +332,5 @@ void BuildGamePlayHud(eng::Scene& scene, const GamePlayControllers& c, GameObjec
     Hud(c, scene);
     TimeController& countdown = Controls(c, scene, player);
     BuildGamePlayPanels(scene, c, countdown);
+    BuildLevelCompletePanel(scene, c);
 }

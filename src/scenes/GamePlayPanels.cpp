@@ -12,7 +12,6 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/packages/LoadingScreen.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -20,7 +19,6 @@
 #include "scenes/SceneParts.h"
 #include "scenes/SoundBank.h"
 #include "scenes/UiBuild.h"
-#include "session/LevelCompleteScript.h"
 #include "session/UIManagerObject.h"
 
 using eng::GameObject;
@@ -98,18 +96,8 @@ void WatchForContinue() {
     if (AdvertCalls* ads = AdsManagerSlot::Get()) ads->ShowRewardedAd();
 }
 
-// The level-complete panel switches off the world camera of the level manager's rig.
 void EndPanels(const GamePlayControllers& k, Transform& c) {
     UIManagerObject& ui = k.session;
-    GameObject* complete = Window(c, "LevelCompleteMenu", {1200, 640}, "LEVEL COMPLETE");
-    ui.levelCompleteMenu = complete;
-    auto* done = complete->AddComponent<LevelCompleteScript>();
-    GameObject* rig = k.levels.freeLookCamera.Get();
-    if (auto* cam = rig ? rig->GetComponentInChildren<eng::Camera>(true) : nullptr)
-        done->camera = &cam->gameObject();
-    Row(complete->transform(), 700,
-        {{"CompleteReplayButton", "REPLAY", Session(&UIManagerObject::ReplayButtonEvent)},
-         {"CompleteHomeButton", "HOME", Session(&UIManagerObject::RedirectHome)}});
     GameObject* fail = Window(c, "LevelFailMenu", {1200, 640}, "LEVEL FAILED");
     ui.levelFailMenu = fail;
     ui.LevelfailSetment = ui::Label(fail->transform(), "LevelfailSetment", "",

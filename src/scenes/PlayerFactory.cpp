@@ -6,6 +6,7 @@
 
 #include "gameplay/AIShowForAttack.h"
 #include "gameplay/ChangeCanvasGroup.h"
+#include "gameplay/CounterUp.h"
 #include "gameplay/OrbitFreeLookCamera.h"
 #include "gameplay/PredatorAnimal.h"
 #include "gameplay/PredatorBiteTrigger.h"
@@ -348,6 +349,7 @@ GameObject* BuildPlayerCrocodile(eng::Scene& scene, Transform* parent) {
     auto* predator = root->AddComponent<StartElesticAttack>();
     root->AddComponent<eng::AudioSource>();
     root->AddComponent<StrikeSlowMotion>();  // the scene's slow motion, requested by strikes
+    root->AddComponent<CounterUp>();         // the time the level takes, for its complete panel
     AddLook(*predator, animal);
     auto* an = root->AddComponent<eng::Animator>();
     an->SetController(CrocodileAnimator());

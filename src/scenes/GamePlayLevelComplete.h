@@ -1,0 +1,12 @@
+#pragma once
+// The level-complete panel of the play scene, on a canvas of its own above the other panels:
+// the time the level took, the coin reward with its count-up, the swinging multiplier pin
+// and its video button, and the Next / Replay / Home buttons, shown after the count-up.
+struct GamePlayControllers;
+namespace eng {
+class Scene;
+}
+
+/// Builds the panel (inactive) into `c.session.levelCompleteMenu`; needs the session's
+/// loading root and the follow camera made first.
+void BuildLevelCompletePanel(eng::Scene& scene, const GamePlayControllers& c);
