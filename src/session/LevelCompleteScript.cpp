@@ -151,7 +151,8 @@ void LevelCompleteScript::LeavePlay() {
 void LevelCompleteScript::NextButtonEvent() {
     if (LevelManger::TempLevel()) {
         LevelManger::TempLevel() = false;
-        // MENU-FLAG
+        // (MainMenuManager::GoToLevelScreen, which opens the menu on its level list, comes
+        // with the menus.)
         RedirectHome();
         return;
     }

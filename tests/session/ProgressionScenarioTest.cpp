@@ -1,0 +1,50 @@
+// Progress through the levels as a player makes it, from a fresh profile: the bot wins
+// mission 1 and presses Next, then wins destruction 1 on the same profile; each win moves
+// its own track's lock and pays its reward once.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "scenes/RunGame.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+TEST(ProgressionScenario, WinningMission1ThenDestruction1AdvancesEachTrackOnce) {
+    if (kSanitized) GTEST_SKIP() << "two whole levels: played in the optimised build";
+    GameSandbox box;
+    GameRun mission =
+        box.Run("--headless --autoplay --mode challange --level 1 --script " +
+                box.Script("mission.txt", R"(expect-visible LevelCompleteMenu within 120
+expect-pref UNLOCKLEVEL 2
+expect-text RewardMoneyText 250 within 10
+expect-visible NextButton within 10
+expect-scene MenuScene within 15
+expect-pref LEVEL 2
+expect-pref UNLOCKLEVELDESTRUCTION absent
+expect-pref COINSEARNED 250
+expect-pref ComeForSelection 1
+quit
+)"));
+    ASSERT_EQ(mission.exitCode, 0) << mission.output;
+    EXPECT_THAT(mission.output, HasSubstr("autoplay: pressed Next on the level-complete panel"));
+    GameRun destruction =
+        box.Run("--headless --autoplay --mode DestructionMode --level 1 --script " +
+                box.Script("destruction.txt", R"(expect-visible LevelCompleteMenu within 200
+expect-scene MenuScene within 15
+expect-pref UNLOCKLEVELDESTRUCTION 2
+expect-pref UNLOCKLEVEL 2
+expect-pref LEVEL 2
+expect-pref COINSEARNED 500
+quit
+)"));
+    EXPECT_EQ(destruction.exitCode, 0) << destruction.output;
+}
+
+}  // namespace
