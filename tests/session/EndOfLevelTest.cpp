@@ -26,10 +26,10 @@ TEST_F(EndOfMission, TwoWinsASecondApartShowOnePanelAndOneSetOfEvents) {
     s.GameSeconds(0.2);  // the second request comes due first
     EXPECT_TRUE(s.Shown("LevelCompleteMenu"));
     EXPECT_FALSE(s.Shown("CompleteText"));
-    s.GameSeconds(3);  // past the first request too
+    EXPECT_EQ(s.timeScale(), 1);  // the panel's own component takes over
+    s.GameSeconds(3);             // past the first request too
     EXPECT_EQ(s.Progressions("Complete"), 1);
     EXPECT_EQ(s.Designs("CareerMode_Complete_level_3"), 1);
-    EXPECT_EQ(s.timeScale(), 1);  // the panel's own component takes over
 }
 
 TEST_F(EndOfMission, ASecondFailAfterResetShowsNothing) {
