@@ -87,9 +87,9 @@ void Pin(Transform& parent, LevelCompleteScript& panel) {
     auto* anim = pin->AddComponent<eng::Animation>();
     anim->clip = clip;
     anim->AddClip(clip);
-    anim->BindEvent("MultiplierAmount", *pinScript, [pinScript](const eng::AnimationEvent& e) {
-        pinScript->MultiplierAmount(e.intParameter);
-    });
+    anim->eventBindings().Bind(
+        "MultiplierAmount", *pinScript,
+        [pinScript](const eng::AnimationEvent& e) { pinScript->MultiplierAmount(e.intParameter); });
     panel.pinAnim = anim;
 }
 

@@ -108,8 +108,8 @@ void LevelCompleteScript::Start() {
 }
 
 void LevelCompleteScript::WatchVideoForMultiplyReward() {
-    if (eng::Animation* pin = pinAnim.Get(); pin && pin->clip)
-        if (eng::AnimationState* swing = pin->GetState(pin->clip->name())) swing->speed = 0;
+    // The pin stays where it is: its animation no longer advances.
+    if (eng::Animation* pin = pinAnim.Get()) pin->SetEnabled(false);
     Data_Vesk::AdType() = kMultiplyRewardAdType;
     RewardedAdsController::ShowRewardedAd();
     firebasecall::Event("Rewarded_AD", "Gameplay5xGame", "Requested");
