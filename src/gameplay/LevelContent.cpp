@@ -2,14 +2,16 @@
 
 #include <spdlog/spdlog.h>
 
-#include <cmath>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
+#include "gameplay/CreatureKinds.h"
+#include "gameplay/GameLevels.h"
 #include "platform/core/Application.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/JsonInput.h"
+#include "platform/store/JsonReader.h"
 
 #ifndef CROC_SOURCE_DATA_DIR
 #define CROC_SOURCE_DATA_DIR "data"
@@ -19,201 +21,70 @@ using nlohmann::json;
 
 namespace {
 
-constexpr size_t kMaxFileBytes = 1 << 20;  // content files are a few tens of kilobytes
+using eng::Region;
+using Reader = eng::JsonReader;
 
-const std::set<std::string> kPeople = {"person",  "fisherman",  "poacher", "villager", "hunter",
-                                       "shopper", "dockworker", "police",  "swimmer",  "zookeeper"};
-const std::set<std::string> kAnimals = {"deer",    "goat",  "sheep", "wolf",      "dog",
-                                        "gorilla", "hyena", "zebra", "crocodile", "rabbit",
-                                        "chicken", "duck",  "fish"};
-// Placed but not counted: besides people and animals, food, pets and things to wreck.
-const std::set<std::string> kPlacedExtras = {
-    "healing_rabbit", "healing_chicken", "pet_dog", "wild_goat", "boat", "coin", "lootbox_coin"};
+// Content files are a few tens of kilobytes, and a few levels deep.
+constexpr eng::JsonLimits kLimits{1 << 20, 16};
+// What one level can hold: beyond these a level would not load in reasonable time or fit on
+// the screen, so a larger count is a mistake in the file.
+constexpr size_t kMaxObjectives = 10;
+constexpr size_t kMaxTargets = 30;    // per kill objective
+constexpr size_t kMaxCreatures = 60;  // placed besides the targets
+constexpr size_t kMaxProps = 120;     // destruction props
+constexpr size_t kMaxSpawns = 20;     // free-mode spawn points
+constexpr size_t kMaxCoins = 400;     // free-mode coins
+constexpr size_t kMaxRiverPoints = 200;
+// The vertical extent of both worlds: the river bed to above the highest roof, metres.
+constexpr float kLowest = -50;
+constexpr float kHighest = 150;
+
 const std::map<std::string, int> kPropValues = {{"small", 50}, {"medium", 100}, {"large", 200}};
 const std::set<std::string> kHideGroups = {"Targets", "Checkpoints", "Markers"};
 const std::set<std::string> kReachedBy = {"checkpoint", "eating", "points", "zone"};
 
-// Reads typed values out of a JSON document, remembering the first fault as
-// "file: key: expected ..., got ...".
-class Reader {
-  public:
-    explicit Reader(std::string_view file) : file_(file) {}
-    bool ok() const { return !error_; }
-    const std::optional<std::string>& error() const { return error_; }
+// The square map of a world of side `size`, centred on the origin.
+Region WorldRegion(float size, const char* where) {
+    float half = size / 2;
+    return {{-half, kLowest, -half}, {half, kHighest, half}, where};
+}
 
-    bool Fail(const std::string& path, const std::string& expected, const json* got) {
-        if (!error_) {
-            std::string what = got ? Shorten(got->dump()) : "nothing";
-            error_ = file_ + ": " + path + ": expected " + expected + ", got " + what;
-        }
-        return false;
-    }
+// An offset from a point (the intro camera from the spawn).
+const Region kNearby{{-60, -60, -60}, {60, 60, 60}, "60 m of the spawn point"};
 
-    /// Fails on a key of `obj` that is not in `known` (a typo would silently drop a value).
-    bool Known(const json& obj, const std::string& path, const std::set<std::string>& known) {
-        for (auto it = obj.begin(); it != obj.end(); ++it)
-            if (!known.count(it.key()))
-                return Fail(Join(path, it.key().c_str()),
-                            "no such key; known keys are " + List(known), &it.value());
-        return true;
-    }
-
-    /// The member `key` of `obj`; a missing required member is a fault.
-    const json* Member(const json& obj, const std::string& path, const char* key, bool required) {
-        if (!ok()) return nullptr;
-        auto it = obj.find(key);
-        if (it == obj.end()) {
-            if (required) Fail(Join(path, key), "a value (the key is required)", nullptr);
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    bool Number(const json& obj, const std::string& path, const char* key, float* out, float min,
-                float max, bool required = true) {
-        const json* v = Member(obj, path, key, required);
-        if (!v) return ok();
-        if (!v->is_number() || !std::isfinite(v->get<double>()) || v->get<double>() < min ||
-            v->get<double>() > max)
-            return Fail(Join(path, key), Range("a number", min, max), v);
-        *out = v->get<float>();
-        return true;
-    }
-
-    bool Int(const json& obj, const std::string& path, const char* key, int* out, int min, int max,
-             bool required = true) {
-        const json* v = Member(obj, path, key, required);
-        if (!v) return ok();
-        if (!v->is_number_integer() || v->get<int64_t>() < min || v->get<int64_t>() > max)
-            return Fail(Join(path, key), Range("an integer", min, max), v);
-        *out = v->get<int>();
-        return true;
-    }
-
-    bool String(const json& obj, const std::string& path, const char* key, std::string* out,
-                bool required = true) {
-        const json* v = Member(obj, path, key, required);
-        if (!v) return ok();
-        if (!v->is_string()) return Fail(Join(path, key), "a string", v);
-        *out = v->get<std::string>();
-        return true;
-    }
-
-    bool Bool(const json& obj, const std::string& path, const char* key, bool* out) {
-        const json* v = Member(obj, path, key, false);
-        if (!v) return ok();
-        if (!v->is_boolean()) return Fail(Join(path, key), "true or false", v);
-        *out = v->get<bool>();
-        return true;
-    }
-
-    bool OneOf(const json& obj, const std::string& path, const char* key, std::string* out,
-               const std::set<std::string>& allowed, bool required = true) {
-        std::string s;
-        const json* v = Member(obj, path, key, required);
-        if (!v) return ok();
-        if (!v->is_string() || !allowed.count(v->get<std::string>()))
-            return Fail(Join(path, key), "one of " + List(allowed), v);
-        *out = v->get<std::string>();
-        return true;
-    }
-
-    bool Vec3(const json& obj, const std::string& path, const char* key, eng::Vec3* out,
-              bool required = true) {
-        const json* v = Member(obj, path, key, required);
-        if (!v) return ok();
-        if (!v->is_array() || v->size() != 3) return Fail(Join(path, key), "[x, y, z]", v);
-        float c[3];
-        for (size_t i = 0; i < 3; ++i) {
-            const json& e = (*v)[i];
-            if (!e.is_number() || !std::isfinite(e.get<double>()))
-                return Fail(Join(path, key), "[x, y, z] of finite numbers", v);
-            c[i] = e.get<float>();
-        }
-        *out = {c[0], c[1], c[2]};
-        return true;
-    }
-
-    /// The array `key` (an empty one when optional and missing).
-    const json* Array(const json& obj, const std::string& path, const char* key, bool required,
-                      size_t minSize = 0) {
-        const json* v = Member(obj, path, key, required);
-        if (!v) return nullptr;
-        if (!v->is_array() || v->size() < minSize) {
-            Fail(Join(path, key),
-                 minSize ? "an array of at least " + std::to_string(minSize) + " entries"
-                         : std::string("an array"),
-                 v);
-            return nullptr;
-        }
-        return v;
-    }
-
-    const json* Object(const json& obj, const std::string& path, const char* key, bool required) {
-        const json* v = Member(obj, path, key, required);
-        if (!v) return nullptr;
-        if (!v->is_object()) {
-            Fail(Join(path, key), "an object", v);
-            return nullptr;
-        }
-        return v;
-    }
-
-    static std::string Join(const std::string& path, const char* key) {
-        return path.empty() ? key : path + "." + key;
-    }
-    static std::string At(const std::string& path, size_t i) {
-        return path + "[" + std::to_string(i) + "]";
-    }
-
-  private:
-    static std::string Shorten(std::string s) {
-        return s.size() > 60 ? s.substr(0, 57) + "..." : s;
-    }
-    static std::string Range(const char* what, double min, double max) {
-        std::ostringstream o;
-        o << what << " from " << min << " to " << max;
-        return o.str();
-    }
-    static std::string List(const std::set<std::string>& s) {
-        std::string out;
-        for (const auto& e : s) out += (out.empty() ? "\"" : ", \"") + e + "\"";
-        return out;
-    }
-
-    std::string file_;
-    std::optional<std::string> error_;
-};
-
-std::optional<json> ParseDocument(std::string_view text, Reader& r) {
-    if (text.size() > kMaxFileBytes) {
-        r.Fail("(file)", "at most " + std::to_string(kMaxFileBytes) + " bytes", nullptr);
+std::optional<json> ParseDocument(std::string_view text, Reader& r,
+                                  const std::set<std::string>& topKeys) {
+    std::string why;
+    std::optional<json> doc = eng::ParseJson(text, kLimits, &why);
+    if (!doc) {
+        r.FailWith("(file)",
+                   "valid JSON of at most " + std::to_string(kLimits.maxBytes) + " bytes and " +
+                       std::to_string(kLimits.maxDepth) + " levels",
+                   why);
         return std::nullopt;
     }
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        r.Fail("(file)", "valid JSON", nullptr);
+    if (!doc->is_object()) {
+        r.Fail("(file)", "an object at the top", &*doc);
         return std::nullopt;
     }
-    if (!doc.is_object()) {
-        r.Fail("(file)", "an object at the top", &doc);
-        return std::nullopt;
-    }
+    if (!r.Known(*doc, "", topKeys)) return std::nullopt;
     return doc;
 }
 
-bool ReadSpawn(Reader& r, const json& obj, const std::string& path, SpawnSpec* out) {
+bool ReadSpawn(Reader& r, const json& obj, const std::string& path, const Region& world,
+               SpawnSpec* out) {
     if (!obj.is_object()) return r.Fail(path, "an object", &obj);
     if (!r.Known(obj, path, {"position", "yaw"})) return false;
-    if (!r.Vec3(obj, path, "position", &out->position)) return false;
+    if (!r.Vec3(obj, path, "position", &out->position, world)) return false;
     return r.Number(obj, path, "yaw", &out->yaw, -360, 360, false);
 }
 
-// Creatures of `key`, each of a kind in `kinds` (described by `what` in errors).
+// Creatures of `key`, each of a kind that `allowed` accepts (described by `what` in errors).
+template <class Allowed>
 bool ReadCreatures(Reader& r, const json& obj, const std::string& path, const char* key,
-                   bool required, const std::set<std::string>& kinds, const std::string& what,
-                   std::vector<TargetSpec>* out) {
-    const json* list = r.Array(obj, path, key, required, required ? 1 : 0);
+                   bool required, size_t maxCount, const Region& world, Allowed allowed,
+                   const std::string& what, std::vector<TargetSpec>* out) {
+    const json* list = r.Array(obj, path, key, required, required ? 1 : 0, maxCount);
     if (!list) return r.ok();
     for (size_t i = 0; i < list->size(); ++i) {
         std::string p = Reader::At(Reader::Join(path, key), i);
@@ -222,23 +93,27 @@ bool ReadCreatures(Reader& r, const json& obj, const std::string& path, const ch
         if (!t.is_object()) return r.Fail(p, "an object", &t);
         if (!r.Known(t, p, {"kind", "position"}) || !r.String(t, p, "kind", &def.kind))
             return false;
-        if (!kinds.count(def.kind)) return r.Fail(Reader::Join(p, "kind"), what, &t["kind"]);
-        if (!r.Vec3(t, p, "position", &def.position)) return false;
+        const creatures::Kind* kind = creatures::Find(def.kind);
+        if (!kind || !allowed(*kind)) return r.Fail(Reader::Join(p, "kind"), what, &t["kind"]);
+        if (!r.Vec3(t, p, "position", &def.position, world)) return false;
         out->push_back(std::move(def));
     }
     return true;
 }
 
 bool ReadTargets(Reader& r, const json& obj, const std::string& path, LevelType type,
-                 ObjectiveSpec* out) {
+                 const Region& world, ObjectiveSpec* out) {
     bool human = type == LevelType::Human;
+    creatures::Counts counts = human ? creatures::Counts::Person : creatures::Counts::Animal;
     return ReadCreatures(
-        r, obj, path, "targets", true, human ? kPeople : kAnimals,
+        r, obj, path, "targets", true, kMaxTargets, world,
+        [counts](const creatures::Kind& k) { return k.counts == counts; },
         human ? "a kind of person on a Human level" : "a kind of animal on an Animal level",
         &out->targets);
 }
 
-bool ReadReached(Reader& r, const json& obj, const std::string& path, ObjectiveSpec* out) {
+bool ReadReached(Reader& r, const json& obj, const std::string& path, const Region& world,
+                 ObjectiveSpec* out) {
     if (!r.OneOf(obj, path, "reachedBy", &out->reachedBy, kReachedBy)) return false;
     if (out->reachedBy != "checkpoint") return true;
     const json* cp = r.Object(obj, path, "checkpoint", true);
@@ -246,14 +121,14 @@ bool ReadReached(Reader& r, const json& obj, const std::string& path, ObjectiveS
     CheckpointSpec def;
     std::string p = Reader::Join(path, "checkpoint");
     if (!r.Known(*cp, p, {"position", "radius"})) return false;
-    if (!r.Vec3(*cp, p, "position", &def.position)) return false;
+    if (!r.Vec3(*cp, p, "position", &def.position, world)) return false;
     if (!r.Number(*cp, p, "radius", &def.radius, 1, 30, false)) return false;
     out->checkpoint = def;
     return true;
 }
 
 bool ReadObjective(Reader& r, const json& obj, const std::string& path, LevelType type,
-                   ObjectiveSpec* out) {
+                   const Region& world, ObjectiveSpec* out) {
     if (!obj.is_object()) return r.Fail(path, "an object", &obj);
     if (!r.Known(obj, path, {"type", "label", "reachedBy", "checkpoint", "targets"})) return false;
     std::string t;
@@ -262,16 +137,17 @@ bool ReadObjective(Reader& r, const json& obj, const std::string& path, LevelTyp
                 : t == "Rescue" ? ObjectiveTypes::Rescue
                                 : ObjectiveTypes::Secure;
     if (!r.String(obj, path, "label", &out->label, false)) return false;
-    if (out->type != ObjectiveTypes::Kill) return ReadReached(r, obj, path, out);
+    if (out->type != ObjectiveTypes::Kill) return ReadReached(r, obj, path, world, out);
     if (type == LevelType::Progress) {
         const json& got = obj["type"];
         return r.Fail(Reader::Join(path, "type"), "no Kill objective on a Progress level", &got);
     }
-    return ReadTargets(r, obj, path, type, out);
+    return ReadTargets(r, obj, path, type, world, out);
 }
 
-bool ReadProps(Reader& r, const json& obj, const std::string& path, DestructionSpec* out) {
-    const json* props = r.Array(obj, path, "props", true, 1);
+bool ReadProps(Reader& r, const json& obj, const std::string& path, const Region& world,
+               DestructionSpec* out) {
+    const json* props = r.Array(obj, path, "props", true, 1, kMaxProps);
     if (!props) return false;
     int total = 0;
     for (size_t i = 0; i < props->size(); ++i) {
@@ -279,33 +155,39 @@ bool ReadProps(Reader& r, const json& obj, const std::string& path, DestructionS
         const json& e = (*props)[i];
         if (!e.is_object()) return r.Fail(p, "an object", &e);
         PropSpec prop;
-        if (!r.OneOf(e, p, "size", &prop.size, {"small", "medium", "large"})) return false;
-        if (!r.Vec3(e, p, "position", &prop.position)) return false;
+        if (!r.Known(e, p, {"size", "position"}) ||
+            !r.OneOf(e, p, "size", &prop.size, {"small", "medium", "large"}) ||
+            !r.Vec3(e, p, "position", &prop.position, world))
+            return false;
         prop.value = kPropValues.at(prop.size);
         total += prop.value;
         out->props.push_back(prop);
     }
-    if (total <= out->points) {
-        json got = total;
-        return r.Fail(Reader::Join(path, "props"),
-                      "props worth more than the " + std::to_string(out->points) +
-                          " points to reach (sum of 50 / 100 / 200 per size)",
-                      &got);
-    }
+    if (total <= out->points)
+        return r.FailWith(Reader::Join(path, "props"),
+                          "props worth more than the " + std::to_string(out->points) +
+                              " points to reach (sum of 50 / 100 / 200 per size)",
+                          std::to_string(total));
     return true;
 }
 
 bool ReadDestruction(Reader& r, const json& level, const std::string& path, int number,
-                     DestructionSpec* out) {
-    const json* d = r.Object(level, path, "destruction", number <= 10);
+                     const Region& world, DestructionSpec* out) {
+    bool variant = gamelevels::HasDestruction(number);
+    const json* d = r.Object(level, path, "destruction", variant);
     if (!d) return r.ok();
     std::string p = Reader::Join(path, "destruction");
+    if (!variant)
+        return r.Fail(p,
+                      "no destruction variant (destruction mode has levels 1 to " +
+                          std::to_string(gamelevels::kDestructionLevels) + ")",
+                      d);
     if (!r.Known(*d, p, {"spawn", "points", "hide", "props"})) return false;
     out->present = true;
     const json* spawn = r.Object(*d, p, "spawn", true);
-    if (!spawn || !ReadSpawn(r, *spawn, Reader::Join(p, "spawn"), &out->spawn)) return false;
+    if (!spawn || !ReadSpawn(r, *spawn, Reader::Join(p, "spawn"), world, &out->spawn)) return false;
     if (!r.Int(*d, p, "points", &out->points, 1, 100000)) return false;
-    if (const json* hide = r.Array(*d, p, "hide", false)) {
+    if (const json* hide = r.Array(*d, p, "hide", false, 0, kHideGroups.size())) {
         for (size_t i = 0; i < hide->size(); ++i) {
             const json& h = (*hide)[i];
             if (!h.is_string() || !kHideGroups.count(h.get<std::string>()))
@@ -314,7 +196,7 @@ bool ReadDestruction(Reader& r, const json& level, const std::string& path, int 
             out->hide.push_back(h.get<std::string>());
         }
     }
-    return r.ok() && ReadProps(r, *d, p, out);
+    return r.ok() && ReadProps(r, *d, p, world, out);
 }
 
 bool ReadIntro(Reader& r, const json& level, const std::string& path, LevelSpec* out) {
@@ -326,32 +208,27 @@ bool ReadIntro(Reader& r, const json& level, const std::string& path, LevelSpec*
     return r.Number(*intro, p, "delay", &out->introDelay, 0, 30, false) &&
            r.Number(*intro, p, "disableThingDelay", &out->disableThingDelay, 0, 30, false) &&
            r.Number(*intro, p, "statementDelay", &out->statementDelay, 0, 30, false) &&
-           r.Vec3(*intro, p, "camera", &out->introCamera, false);
+           r.Vec3(*intro, p, "camera", &out->introCamera, kNearby, false);
 }
 
-bool ReadWorld(Reader& r, const json& level, const std::string& path, LevelSpec* out) {
-    std::string world;
-    if (!r.OneOf(level, path, "world", &world, {"jungle", "city"})) return false;
-    out->city = world == "city";
-    bool cityLevel = out->number >= 9 && out->number <= 15;
-    if (out->city != cityLevel)
-        return r.Fail(Reader::Join(path, "world"),
-                      cityLevel ? "\"city\" (levels 9 to 15 play in the city)"
-                                : "\"jungle\" (only levels 9 to 15 play in the city)",
-                      &level["world"]);
-    return true;
-}
+// The two maps a level can play on, from the file's world layout.
+struct WorldBoxes {
+    Region jungle, city;
+    const Region& Of(int level) const { return gamelevels::IsCityLevel(level) ? city : jungle; }
+};
 
 bool ReadLevel(Reader& r, const json& level, const std::string& path, int expectedNumber,
-               LevelSpec* out) {
+               const WorldBoxes& worlds, LevelSpec* out) {
     if (!level.is_object()) return r.Fail(path, "an object", &level);
     if (!r.Known(level, path,
-                 {"level", "name", "world", "levelType", "time", "statement", "hintSprite", "intro",
+                 {"level", "name", "levelType", "time", "statement", "hintSprite", "intro",
                   "autoAttach", "spawn", "objectives", "creatures", "destruction"}))
         return false;
     if (!r.Int(level, path, "level", &out->number, expectedNumber, expectedNumber)) return false;
+    out->city = gamelevels::IsCityLevel(out->number);
+    const Region& world = worlds.Of(out->number);
     std::string type;
-    if (!r.String(level, path, "name", &out->name) || !ReadWorld(r, level, path, out) ||
+    if (!r.String(level, path, "name", &out->name) ||
         !r.OneOf(level, path, "levelType", &type, {"Human", "Animal", "Progress"}))
         return false;
     out->levelType = type == "Human"    ? LevelType::Human
@@ -363,90 +240,92 @@ bool ReadLevel(Reader& r, const json& level, const std::string& path, int expect
         !r.Bool(level, path, "autoAttach", &out->autoAttach) || !ReadIntro(r, level, path, out))
         return false;
     const json* spawn = r.Object(level, path, "spawn", true);
-    if (!spawn || !ReadSpawn(r, *spawn, Reader::Join(path, "spawn"), &out->spawn)) return false;
-    const json* objectives = r.Array(level, path, "objectives", true, 1);
+    if (!spawn || !ReadSpawn(r, *spawn, Reader::Join(path, "spawn"), world, &out->spawn))
+        return false;
+    const json* objectives = r.Array(level, path, "objectives", true, 1, kMaxObjectives);
     if (!objectives) return false;
     for (size_t i = 0; i < objectives->size(); ++i) {
         ObjectiveSpec o;
         if (!ReadObjective(r, (*objectives)[i], Reader::At(Reader::Join(path, "objectives"), i),
-                           out->levelType, &o))
+                           out->levelType, world, &o))
             return false;
         out->objectives.push_back(std::move(o));
     }
-    std::set<std::string> anyKind = kPeople;
-    anyKind.insert(kAnimals.begin(), kAnimals.end());
-    anyKind.insert(kPlacedExtras.begin(), kPlacedExtras.end());
-    if (!ReadCreatures(r, level, path, "creatures", false, anyKind,
-                       "a kind of person, animal, food or prop", &out->creatures))
+    if (!ReadCreatures(
+            r, level, path, "creatures", false, kMaxCreatures, world,
+            [](const creatures::Kind&) { return true; }, "a kind of person, animal, food or prop",
+            &out->creatures))
         return false;
-    return ReadDestruction(r, level, path, out->number, &out->destruction);
+    return ReadDestruction(r, level, path, out->number, world, &out->destruction);
 }
 
 bool ReadJungle(Reader& r, const json& worlds, JungleLayout* out) {
     const json* j = r.Object(worlds, "worlds", "jungle", false);
     if (!j) return r.ok();
     const std::string p = "worlds.jungle";
-    if (!r.Number(*j, p, "size", &out->size, 100, 4000, false) ||
+    if (!r.Known(*j, p, {"size", "river", "riverWidth", "trees", "rocks"}) ||
+        !r.Number(*j, p, "size", &out->size, 100, 4000, false) ||
         !r.Number(*j, p, "riverWidth", &out->riverWidth, 2, 100, false) ||
         !r.Int(*j, p, "trees", &out->trees, 0, 20000, false) ||
         !r.Int(*j, p, "rocks", &out->rocks, 0, 20000, false))
         return false;
-    if (const json* river = r.Array(*j, p, "river", false, 2)) {
-        out->river.clear();
-        for (size_t i = 0; i < river->size(); ++i) {
-            const json& pt = (*river)[i];
-            if (!pt.is_array() || pt.size() != 2 || !pt[0].is_number() || !pt[1].is_number())
-                return r.Fail(Reader::At(p + ".river", i), "[x, z]", &pt);
-            out->river.push_back({pt[0].get<float>(), pt[1].get<float>()});
-        }
+    const json* river = r.Array(*j, p, "river", false, 2, kMaxRiverPoints);
+    if (!river) return r.ok();
+    const Region map = WorldRegion(out->size, "the jungle");
+    out->river.clear();
+    for (size_t i = 0; i < river->size(); ++i) {
+        const json& pt = (*river)[i];
+        std::string at = Reader::At(p + ".river", i);
+        // A river point is [x, z]: read it as a position on the ground.
+        if (!pt.is_array() || pt.size() != 2) return r.Fail(at, "[x, z]", &pt);
+        eng::Vec3 v;
+        if (!r.Vec3Value(json::array({pt[0], 0, pt[1]}), at, &v, map)) return false;
+        out->river.push_back({v.x, v.z});
     }
-    return r.ok();
+    return true;
 }
 
 bool ReadCity(Reader& r, const json& worlds, CityLayout* out) {
     const json* c = r.Object(worlds, "worlds", "city", false);
     if (!c) return r.ok();
     const std::string p = "worlds.city";
-    return r.Number(*c, p, "size", &out->size, 100, 4000, false) &&
+    return r.Known(*c, p, {"size", "block", "road", "canalZ"}) &&
+           r.Number(*c, p, "size", &out->size, 100, 4000, false) &&
            r.Number(*c, p, "block", &out->block, 20, 400, false) &&
            r.Number(*c, p, "road", &out->road, 4, 60, false) &&
-           r.Number(*c, p, "canalZ", &out->canalZ, -2000, 2000, false);
+           r.Number(*c, p, "canalZ", &out->canalZ, -out->size / 2, out->size / 2, false);
 }
 
-bool ReadFreeMode(Reader& r, const json& doc, LevelContent* out) {
+bool ReadFreeMode(Reader& r, const json& doc, const Region& jungle, LevelContent* out) {
     const json* f = r.Object(doc, "", "freeMode", false);
     if (!f) return r.ok();
-    if (const json* spawns = r.Array(*f, "freeMode", "spawns", false, 1)) {
+    if (!r.Known(*f, "freeMode", {"spawns", "coins"})) return false;
+    if (const json* spawns = r.Array(*f, "freeMode", "spawns", false, 1, kMaxSpawns)) {
         out->freeModeSpawns.clear();
         for (size_t i = 0; i < spawns->size(); ++i) {
             SpawnSpec s;
-            if (!ReadSpawn(r, (*spawns)[i], Reader::At("freeMode.spawns", i), &s)) return false;
+            if (!ReadSpawn(r, (*spawns)[i], Reader::At("freeMode.spawns", i), jungle, &s))
+                return false;
             out->freeModeSpawns.push_back(s);
         }
     }
-    if (const json* coins = r.Array(*f, "freeMode", "coins", false)) {
+    if (const json* coins = r.Array(*f, "freeMode", "coins", false, 0, kMaxCoins)) {
         out->freeModeCoins.clear();
         for (size_t i = 0; i < coins->size(); ++i) {
-            json wrap = {{"position", (*coins)[i]}};
             eng::Vec3 pos;
-            if (!r.Vec3(wrap, Reader::At("freeMode.coins", i), "position", &pos)) return false;
+            if (!r.Vec3Value((*coins)[i], Reader::At("freeMode.coins", i), &pos, jungle))
+                return false;
             out->freeModeCoins.push_back(pos);
         }
     }
     return r.ok();
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string* text) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(file, ec);
-    if (ec) return file.string() + ": cannot be read (" + ec.message() + ")";
-    if (size > kMaxFileBytes)
-        return file.string() + ": expected at most " + std::to_string(kMaxFileBytes) + " bytes";
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (!in && !in.eof()) return file.string() + ": cannot be read";
-    *text = s.str();
+std::optional<std::string> ReadContentFile(const std::filesystem::path& file, std::string* text) {
+    std::string why;
+    std::optional<std::string> content = eng::ReadFile(file, kLimits.maxBytes, &why);
+    if (!content) return why;
+    *text = std::move(*content);
     return std::nullopt;
 }
 
@@ -465,25 +344,28 @@ SpawnSpec DefaultSpawn(int i) {
 std::optional<std::string> LevelContent::ParseLevels(std::string_view text, std::string_view file,
                                                      LevelContent* out) {
     Reader r(file);
-    std::optional<json> doc = ParseDocument(text, r);
+    std::optional<json> doc = ParseDocument(text, r, {"levels", "worlds", "freeMode"});
     if (!doc) return r.error();
-    const json* levels = r.Array(*doc, "", "levels", true);
-    if (levels && levels->size() != kLevelCount) {
-        json got = levels->size();
-        r.Fail("levels", "exactly " + std::to_string(kLevelCount) + " levels", &got);
+    // The worlds first: every position of a level must lie on its map.
+    LevelContent layout;
+    if (const json* worlds = r.Object(*doc, "", "worlds", false)) {
+        if (r.Known(*worlds, "worlds", {"jungle", "city"})) ReadJungle(r, *worlds, &layout.jungle);
+        ReadCity(r, *worlds, &layout.city);
     }
+    const WorldBoxes boxes{WorldRegion(layout.jungle.size, "the jungle"),
+                           WorldRegion(layout.city.size, "the city")};
+    const json* levels = r.Array(*doc, "", "levels", true);
+    if (levels && levels->size() != gamelevels::kMissionLevels)
+        r.FailWith("levels", "exactly " + std::to_string(gamelevels::kMissionLevels) + " levels",
+                   std::to_string(levels->size()));
     std::vector<LevelSpec> parsed;
     for (size_t i = 0; r.ok() && levels && i < levels->size(); ++i) {
         LevelSpec def;
-        if (ReadLevel(r, (*levels)[i], Reader::At("levels", i), static_cast<int>(i) + 1, &def))
+        if (ReadLevel(r, (*levels)[i], Reader::At("levels", i), static_cast<int>(i) + 1, boxes,
+                      &def))
             parsed.push_back(std::move(def));
     }
-    LevelContent layout;
-    if (const json* worlds = r.Object(*doc, "", "worlds", false)) {
-        ReadJungle(r, *worlds, &layout.jungle);
-        ReadCity(r, *worlds, &layout.city);
-    }
-    ReadFreeMode(r, *doc, &layout);
+    ReadFreeMode(r, *doc, boxes.jungle, &layout);
     if (!r.ok()) return r.error();
     out->levels = std::move(parsed);
     out->jungle = layout.jungle;
@@ -496,33 +378,25 @@ std::optional<std::string> LevelContent::ParseLevels(std::string_view text, std:
 std::optional<std::string> LevelContent::ParseRewards(std::string_view text, std::string_view file,
                                                       LevelContent* out) {
     Reader r(file);
-    std::optional<json> doc = ParseDocument(text, r);
+    std::optional<json> doc = ParseDocument(text, r, {"levelRewards"});
     if (!doc) return r.error();
-    const json* rewards = r.Array(*doc, "", "levelRewards", true);
-    if (!rewards) return r.error();
-    if (rewards->size() != kLevelCount)
-        return std::string(file) + ": levelRewards: expected exactly 20 entries, got " +
-               std::to_string(rewards->size());
-    std::vector<int> values;
-    for (size_t i = 0; i < rewards->size(); ++i) {
-        json wrap = {{"coins", (*rewards)[i]}};
-        int v = 0;
-        if (!r.Int(wrap, Reader::At("levelRewards", i), "coins", &v, 0, 1000000))
-            return std::string(file) + ": " + Reader::At("levelRewards", i) +
-                   ": expected an integer from 0 to 1000000, got " + (*rewards)[i].dump();
-        values.push_back(v);
-    }
+    const size_t count = gamelevels::kMissionLevels;
+    const json* rewards = r.Array(*doc, "", "levelRewards", true, count, count);
+    std::vector<int> values(count);
+    for (size_t i = 0; rewards && i < count; ++i)
+        r.IntValue((*rewards)[i], Reader::At("levelRewards", i), &values[i], 0, 1000000);
+    if (!r.ok()) return r.error();
     out->rewards = std::move(values);
     return std::nullopt;
 }
 
 std::vector<LevelSpec> LevelContent::FallbackLevels() {
     std::vector<LevelSpec> levels;
-    for (int n = 1; n <= kLevelCount; ++n) {
+    for (int n = 1; n <= gamelevels::kMissionLevels; ++n) {
         LevelSpec l;
         l.number = n;
         l.name = "Level " + std::to_string(n);
-        l.city = n >= 9 && n <= 15;
+        l.city = gamelevels::IsCityLevel(n);
         l.levelType = LevelType::Progress;
         l.time = 180;
         l.statement = "Reach The Checkpoint Before The Time Runs Out.";
@@ -532,7 +406,7 @@ std::vector<LevelSpec> LevelContent::FallbackLevels() {
         o.reachedBy = "checkpoint";
         o.checkpoint = CheckpointSpec{l.spawn.position + eng::Vec3{0, 0, 30}, 4};
         l.objectives.push_back(o);
-        if (n <= 10) {
+        if (gamelevels::HasDestruction(n)) {
             l.destruction.present = true;
             l.destruction.spawn = l.spawn;
             l.destruction.points = 500;
@@ -549,7 +423,7 @@ std::vector<LevelSpec> LevelContent::FallbackLevels() {
 
 std::vector<int> LevelContent::FallbackRewards() {
     std::vector<int> r;
-    for (int n = 1; n <= kLevelCount; ++n) r.push_back(200 + 50 * (n - 1));
+    for (int n = 1; n <= gamelevels::kMissionLevels; ++n) r.push_back(200 + 50 * (n - 1));
     return r;
 }
 
@@ -558,7 +432,7 @@ LevelContent LevelContent::Load(const std::filesystem::path& dir) {
     c.freeModeSpawns = {DefaultSpawn(0), DefaultSpawn(2), DefaultSpawn(4)};
     std::string text;
     auto levelsFile = dir / kLevelsFile;
-    std::optional<std::string> err = ReadFile(levelsFile, &text);
+    std::optional<std::string> err = ReadContentFile(levelsFile, &text);
     if (!err) err = ParseLevels(text, levelsFile.string(), &c);
     c.levelsFromFile = !err;
     if (err) {
@@ -566,7 +440,7 @@ LevelContent LevelContent::Load(const std::filesystem::path& dir) {
         c.levels = FallbackLevels();
     }
     auto rewardsFile = dir / kRewardsFile;
-    err = ReadFile(rewardsFile, &text);
+    err = ReadContentFile(rewardsFile, &text);
     if (!err) err = ParseRewards(text, rewardsFile.string(), &c);
     c.rewardsFromFile = !err;
     if (err) {

@@ -1,26 +1,32 @@
 #pragma once
 // The authored content of the play scene, read from data/levels.json and data/rewards.json:
-// the 20 mission levels (world, level type, time limit, statement, intro timings, spawn
-// point, objectives with their targets and checkpoints), the destruction variants of levels
-// 1-10 (spawn point, points to reach, props), the world layout and the free-mode spawn points,
-// and the coin reward per level.
+// the 20 mission levels (level type, time limit, statement, intro timings, spawn point,
+// objectives with their targets and checkpoints), the destruction variants of levels 1-10
+// (spawn point, points to reach, props), the world layout and the free-mode spawn points, and
+// the coin reward per level. How many levels there are and which play in the city is not
+// content: gameplay/GameLevels.h says it, and the files are held to it.
 //
-// levels.json: {"levels": [20 x {"level": n, "name", "world": "jungle"|"city" (city exactly
-// for 9-15), "levelType": "Human"|"Animal"|"Progress", "time": s, "statement", "hintSprite"?,
-// "autoAttach"?, "intro"?: {"delay", "disableThingDelay", "statementDelay", "camera": offset},
-// "spawn": {"position": [x,y,z], "yaw"?}, "objectives": [{"type": "Kill", "targets": [{"kind",
-// "position"}]} | {"type": "Secure"|"Rescue", "reachedBy": "checkpoint" (+ "checkpoint":
-// {"position", "radius"?}) | "eating" | "points" | "zone"}], "creatures"?: [{"kind",
-// "position"}], "destruction" (levels 1-10): {"spawn", "points", "hide"?: ["Targets",
-// "Checkpoints", "Markers"], "props": [{"size": "small"|"medium"|"large", "position"}]}}],
+// levels.json: {"levels": [20 x {"level": n, "name", "levelType": "Human"|"Animal"|"Progress",
+// "time": s, "statement", "hintSprite"?, "autoAttach"?, "intro"?: {"delay",
+// "disableThingDelay", "statementDelay", "camera": offset}, "spawn": {"position": [x,y,z],
+// "yaw"?}, "objectives": [{"type": "Kill", "targets": [{"kind", "position"}]} |
+// {"type": "Secure"|"Rescue", "reachedBy": "checkpoint" (+ "checkpoint": {"position",
+// "radius"?}) | "eating" | "points" | "zone"}], "creatures"?: [{"kind", "position"}],
+// "destruction" (levels 1-10 only): {"spawn", "points", "hide"?: ["Targets", "Checkpoints",
+// "Markers"], "props": [{"size": "small"|"medium"|"large", "position"}]}}],
 // "worlds"?: {"jungle": {"size", "river": [[x,z]...], "riverWidth", "trees", "rocks"},
 // "city": {"size", "block", "road", "canalZ"}}, "freeMode"?: {"spawns", "coins"}}.
-// rewards.json: {"levelRewards": [20 coin amounts]}. Unknown keys are refused (a typo would
-// silently drop a value); props must be worth more than the points to reach.
+// rewards.json: {"levelRewards": [20 coin amounts]}. Kinds are those of
+// gameplay/CreatureKinds.h. Unknown keys are refused (a typo would silently drop a value);
+// props must be worth more than the points to reach; every position lies on its level's map
+// (the square of the world's size, from 50 m below to 150 m above the ground); lists are
+// capped at what a level can hold (10 objectives, 30 targets each, 60 more creatures, 120
+// props). A file is at most 1 MB and 16 levels deep.
 //
 // Both files are validated when loaded. A bad file is logged as one error naming the file, the
-// key and what was expected; the game then plays the built-in fallback of that file (a plain
-// one-checkpoint level per number, and flat rewards), so a broken edit never stops the game.
+// key and what was expected (quoting a short excerpt of what was found); the game then plays
+// the built-in fallback of that file (a plain one-checkpoint level per number, and flat
+// rewards), so a broken edit never stops the game.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -105,7 +111,7 @@ struct CityLayout {
 };
 
 struct LevelContent {
-    std::vector<LevelSpec> levels;  ///< 20, in level order
+    std::vector<LevelSpec> levels;  ///< gamelevels::kMissionLevels, in level order
     std::vector<int> rewards;       ///< coins per level, index = level - 1
     JungleLayout jungle;
     CityLayout city;
@@ -114,7 +120,6 @@ struct LevelContent {
     bool levelsFromFile = false;  ///< false: the built-in fallback levels are used
     bool rewardsFromFile = false;
 
-    static constexpr int kLevelCount = 20;
     static constexpr const char* kLevelsFile = "levels.json";
     static constexpr const char* kRewardsFile = "rewards.json";
 

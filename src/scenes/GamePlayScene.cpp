@@ -8,6 +8,7 @@
 #include "ads/Data_Vesk.h"
 #include "ads/firebasecall.h"
 
+#include "gameplay/CreatureKinds.h"
 #include "gameplay/GameModes.h"
 #include "gameplay/LevelContent.h"
 #include "gameplay/LevelManger.h"
@@ -55,9 +56,7 @@ constexpr int kFreeModeRivals = 6;
 
 // Every creature kind that walks the navigation mesh in the open world.
 const std::vector<std::string>& FreeRoamers() {
-    static const std::vector<std::string> kinds = {
-        "person", "villager", "poacher", "hunter", "chicken", "rabbit", "dog",      "goat",
-        "deer",   "sheep",    "zebra",   "wolf",   "gorilla", "hyena",  "crocodile"};
+    static const std::vector<std::string> kinds = creatures::InFreeMode(creatures::FreeMode::Roams);
     return kinds;
 }
 
@@ -128,7 +127,7 @@ eng::Template FreeModePopulation(const LevelContent& content) {
                 const float roam = content.jungle.size * 0.45f;
                 for (const std::string& kind : FreeRoamers())
                     Place(root.transform(), kind, NavPoints({0, 0, 0}, roam, kPerKind));
-                for (const char* kind : {"swimmer", "fish", "duck"})
+                for (const std::string& kind : creatures::InFreeMode(creatures::FreeMode::Swims))
                     Place(root.transform(), kind, RiverPoints(content.jungle, kPerKind));
                 Place(root.transform(), "lootbox_coin", NavPoints({0, 0, 0}, roam, 4));
             }};
@@ -147,7 +146,7 @@ void FreeModeContent(eng::Scene& scene, LevelManger& lm, const LevelContent& con
         else
             p->transform().SetParent(&lm.freeModeExtraAnimalPos->transform());
     }
-    for (const char* kind : {"wolf", "hyena", "gorilla", "deer", "zebra"})
+    for (const std::string& kind : creatures::InFreeMode(creatures::FreeMode::Reinforcement))
         if (const eng::Template* t = FindPreyTemplate(kind))
             lm.freeModeAnimalTemplates.push_back(*t);
     GameObject* coins = scene.CreateObject("AllCoins");
