@@ -83,6 +83,8 @@ RoutineHandle RoutineScheduler::Start(Routine r, ObjectId owner, const void* sce
     e->stack.push_back(h);
     RoutineEntry* raw = e.get();
     entries_.push_back(std::move(e));
+    byId_[raw->id] = raw;
+    if (!owner.IsNull()) byOwner_[OwnerKey(owner)].push_back(raw);
     Resume(*raw);
     return RoutineHandle{raw->id};
 }
@@ -172,23 +174,33 @@ void RoutineScheduler::RunEndOfFrame() {
 }
 
 void RoutineScheduler::Collect() {
-    std::erase_if(entries_, [](const std::unique_ptr<RoutineEntry>& e) {
+    std::erase_if(entries_, [this](const std::unique_ptr<RoutineEntry>& e) {
         if (e->running) return false;
         if (!e->stopped && !e->stack.empty()) return false;
         for (auto it = e->stack.rbegin(); it != e->stack.rend(); ++it) it->destroy();
         e->stack.clear();
+        Unindex(*e);
         return true;
     });
 }
 
+void RoutineScheduler::Unindex(const RoutineEntry& e) {
+    byId_.erase(e.id);
+    if (e.owner.IsNull()) return;
+    auto it = byOwner_.find(OwnerKey(e.owner));
+    if (it == byOwner_.end()) return;
+    std::erase(it->second, &e);
+    if (it->second.empty()) byOwner_.erase(it);
+}
+
 void RoutineScheduler::Stop(RoutineHandle h) {
-    for (auto& e : entries_)
-        if (e->id == h.id) e->stopped = true;
+    if (auto it = byId_.find(h.id); it != byId_.end()) it->second->stopped = true;
 }
 
 void RoutineScheduler::StopAllOwnedBy(ObjectId owner) {
-    for (auto& e : entries_)
-        if (e->owner == owner && !e->owner.IsNull()) e->stopped = true;
+    if (owner.IsNull()) return;
+    if (auto it = byOwner_.find(OwnerKey(owner)); it != byOwner_.end())
+        for (RoutineEntry* e : it->second) e->stopped = true;
 }
 
 void RoutineScheduler::StopAllOfScene(const void* scene) {
@@ -197,9 +209,8 @@ void RoutineScheduler::StopAllOfScene(const void* scene) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle h) const {
-    for (auto& e : entries_)
-        if (e->id == h.id) return !e->stopped && !e->stack.empty();
-    return false;
+    auto it = byId_.find(h.id);
+    return it != byId_.end() && !it->second->stopped && !it->second->stack.empty();
 }
 
 size_t RoutineScheduler::ActiveCount() const {
@@ -211,50 +222,62 @@ size_t RoutineScheduler::ActiveCount() const {
 
 void RoutineScheduler::Invoke(ObjectId owner, InvokeKey key, std::function<void()> fn, float delay,
                               float repeatRate) {
-    invokes_.push_back(DelayedCall{owner, std::move(key), std::move(fn),
-                                   time_.time + std::max(0.0f, delay), repeatRate, false,
-                                   invokeOrder_++});
+    invokes_.push_back(std::make_unique<DelayedCall>(
+        DelayedCall{owner, std::move(key), std::move(fn), time_.time + std::max(0.0f, delay),
+                    repeatRate, false, invokeOrder_++}));
+    invokesByOwner_[OwnerKey(owner)].push_back(invokes_.back().get());
 }
 
 void RoutineScheduler::CancelInvoke(ObjectId owner, const InvokeKey* key) {
-    for (auto& c : invokes_)
-        if (c.owner == owner && (!key || c.key == *key)) c.cancelled = true;
+    auto it = invokesByOwner_.find(OwnerKey(owner));
+    if (it == invokesByOwner_.end()) return;
+    for (DelayedCall* c : it->second)
+        if (!key || c->key == *key) c->cancelled = true;
 }
 
 bool RoutineScheduler::IsInvoking(ObjectId owner, const InvokeKey* key) const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [&](const DelayedCall& c) {
-        return !c.cancelled && c.owner == owner && (!key || c.key == *key);
+    auto it = invokesByOwner_.find(OwnerKey(owner));
+    if (it == invokesByOwner_.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(), [&](const DelayedCall* c) {
+        return !c->cancelled && (!key || c->key == *key);
     });
+}
+
+void RoutineScheduler::UnindexInvoke(const DelayedCall& c) {
+    auto it = invokesByOwner_.find(OwnerKey(c.owner));
+    if (it == invokesByOwner_.end()) return;
+    std::erase(it->second, &c);
+    if (it->second.empty()) invokesByOwner_.erase(it);
 }
 
 void RoutineScheduler::RunInvokes() {
     // Due calls in the order they fall due; calls scheduled by a call run from the next frame.
-    std::vector<size_t> due;
-    for (size_t i = 0; i < invokes_.size(); ++i)
-        if (!invokes_[i].cancelled && invokes_[i].due <= time_.time) due.push_back(i);
-    std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
-        if (invokes_[a].due != invokes_[b].due) return invokes_[a].due < invokes_[b].due;
-        return invokes_[a].order < invokes_[b].order;
+    std::vector<DelayedCall*> due;
+    for (auto& c : invokes_)
+        if (!c->cancelled && c->due <= time_.time) due.push_back(c.get());
+    std::sort(due.begin(), due.end(), [](const DelayedCall* a, const DelayedCall* b) {
+        if (a->due != b->due) return a->due < b->due;
+        return a->order < b->order;
     });
-    std::vector<uint64_t> dueOrders;
-    for (size_t i : due) dueOrders.push_back(invokes_[i].order);
-    for (uint64_t order : dueOrders) {
-        auto it = std::find_if(invokes_.begin(), invokes_.end(),
-                               [&](const DelayedCall& c) { return c.order == order; });
-        if (it == invokes_.end() || it->cancelled) continue;
-        if (!ObjectRegistry::Resolve(it->owner)) {
-            it->cancelled = true;
+    for (DelayedCall* c : due) {
+        if (c->cancelled) continue;
+        if (!ObjectRegistry::Resolve(c->owner)) {
+            c->cancelled = true;
             continue;
         }
-        std::function<void()> fn = it->fn;  // the call may add invokes and move the vector
-        if (it->repeat > 0) {
-            it->due += it->repeat;
+        std::function<void()> fn = c->fn;  // the call may cancel itself
+        if (c->repeat > 0) {
+            c->due += c->repeat;
         } else {
-            it->cancelled = true;
+            c->cancelled = true;
         }
         fn();
     }
-    std::erase_if(invokes_, [](const DelayedCall& c) { return c.cancelled; });
+    std::erase_if(invokes_, [this](const std::unique_ptr<DelayedCall>& c) {
+        if (!c->cancelled) return false;
+        UnindexInvoke(*c);
+        return true;
+    });
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -38,6 +39,8 @@ class RoutineScheduler {
     /// Starts `r` and runs it up to its first wait, as the engine does.
     RoutineHandle Start(Routine r, ObjectId owner, const void* scene = nullptr);
     void Stop(RoutineHandle h);
+    /// Stops the owner's routines; costs as much as the owner has routines, so tearing down
+    /// many objects costs in proportion to their number.
     void StopAllOwnedBy(ObjectId owner);
     void StopAllOfScene(const void* scene);
     bool IsRunning(RoutineHandle h) const;
@@ -65,8 +68,16 @@ class RoutineScheduler {
     void Step(RoutineEntry& e, bool endOfFrame);
     void Resume(RoutineEntry& e);
 
+    static uint64_t OwnerKey(ObjectId id) {
+        return (static_cast<uint64_t>(id.index) << 32) | id.generation;
+    }
+    void Unindex(const RoutineEntry& e);
+
     const Time& time_;
     std::vector<std::unique_ptr<RoutineEntry>> entries_;
+    // Lookups by id and by owner, kept in step with entries_.
+    std::unordered_map<uint64_t, RoutineEntry*> byId_;
+    std::unordered_map<uint64_t, std::vector<RoutineEntry*>> byOwner_;
     uint64_t nextId_ = 1;
 
     struct DelayedCall {
@@ -78,7 +89,10 @@ class RoutineScheduler {
         bool cancelled = false;
         uint64_t order = 0;
     };
-    std::vector<DelayedCall> invokes_;
+    void UnindexInvoke(const DelayedCall& c);
+
+    std::vector<std::unique_ptr<DelayedCall>> invokes_;  // stable addresses for the index
+    std::unordered_map<uint64_t, std::vector<DelayedCall*>> invokesByOwner_;
     uint64_t invokeOrder_ = 0;
 };
 
