@@ -11,6 +11,7 @@
 #include "gameplay/AutoPlayer.h"
 #include "gameplay/GameLevels.h"
 #include "gameplay/GameModes.h"
+#include "gameplay/LevelContent.h"
 #include "platform/backend/headless/HeadlessRunner.h"
 #include "platform/backend/headless/ScriptDriver.h"
 #include "platform/core/Application.h"
@@ -20,6 +21,7 @@
 #include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PlayerPrefs.h"
+#include "profile/BuildSettings.h"
 #include "profile/PrefsCommand.h"
 #include "profile/PrefsManager.h"
 #include "scenes/GameBoot.h"
@@ -112,6 +114,17 @@ bool ApplyLaunchChoice(Args& a, const std::filesystem::path& dataDir) {
     return true;
 }
 
+// The build settings, with --settings over the shipped file. A bad --settings file ends the
+// run before anything is stored or started.
+std::optional<BuildSettings> LoadSettings(const Args& a) {
+    eng::Application app(eng::AppConfig{true, a.seed});
+    std::string error;
+    std::optional<BuildSettings> s =
+        BuildSettings::Load(LevelContent::Directory(), a.settings, &error);
+    if (!s) spdlog::error("--settings: {}", error);
+    return s;
+}
+
 int RunPrefs(const Args& a, const std::filesystem::path& dataDir) {
     eng::Application app(eng::AppConfig{true, a.seed});
     eng::PlayerPrefs::Open(ProfileFile(dataDir));
@@ -145,12 +158,13 @@ void LogStop(eng::Application& app) {
                  app.time().realtimeSinceStartup);
 }
 
-int RunHeadless(const Args& a, const std::filesystem::path& dataDir) {
+int RunHeadless(const Args& a, const std::filesystem::path& dataDir,
+                const BuildSettings& settings) {
     eng::Application app(eng::AppConfig{true, a.seed});
     eng::ScriptDriver script;
     if (!LoadScript(a, script)) return 2;
     OpenAnalytics(dataDir);
-    if (!BootGame(app, GameOptions{dataDir, a.scene})) return 2;
+    if (!BootGame(app, GameOptions{dataDir, a.scene, settings})) return 2;
     if (a.autoplay) AddAutoPlayer(app, a);
     int code =
         eng::HeadlessRunner::Run(app, {a.seconds, a.frames}, a.script.empty() ? nullptr : &script);
@@ -160,7 +174,8 @@ int RunHeadless(const Args& a, const std::filesystem::path& dataDir) {
 
 #ifdef CROC_WITH_SDL
 // A window; with --headless (for screenshots) a hidden one on the virtual clock.
-int RunWindowed(const Args& a, const std::filesystem::path& dataDir) {
+int RunWindowed(const Args& a, const std::filesystem::path& dataDir,
+                const BuildSettings& settings) {
     eng::WindowConfig wc;
     wc.title = "crocgame";
     wc.fullscreen = a.fullscreen;
@@ -169,14 +184,14 @@ int RunWindowed(const Args& a, const std::filesystem::path& dataDir) {
     auto window = eng::SdlWindow::Open(wc, &error);
     if (!window) {
         spdlog::error("cannot open a window: {}", error);
-        return a.screenshot.empty() ? RunHeadless(a, dataDir) : 3;
+        return a.screenshot.empty() ? RunHeadless(a, dataDir, settings) : 3;
     }
     eng::Application app(eng::AppConfig{a.headless, a.seed});
     eng::ScriptDriver script;
     if (!LoadScript(a, script)) return 2;
     eng::WindowRunner runner(app, *window);
     OpenAnalytics(dataDir);
-    if (!BootGame(app, GameOptions{dataDir, a.scene})) return 2;
+    if (!BootGame(app, GameOptions{dataDir, a.scene, settings})) return 2;
     if (a.autoplay) AddAutoPlayer(app, a);
     int code = runner.Run({a.seconds, a.frames}, a.script.empty() ? nullptr : &script);
     LogStop(app);
@@ -191,11 +206,12 @@ int RunWindowed(const Args& a, const std::filesystem::path& dataDir) {
 }
 #endif
 
-int RunGame(const Args& a, const std::filesystem::path& dataDir) {
+int RunGame(const Args& a, const std::filesystem::path& dataDir, const BuildSettings& settings) {
 #ifdef CROC_WITH_SDL
     if (!a.headless || !a.screenshot.empty()) {
         std::string why;
-        if (eng::SdlAvailable(&why) || !a.screenshot.empty()) return RunWindowed(a, dataDir);
+        if (eng::SdlAvailable(&why) || !a.screenshot.empty())
+            return RunWindowed(a, dataDir, settings);
         spdlog::info("no window: {}; running headless", why);
     }
 #else
@@ -205,7 +221,7 @@ int RunGame(const Args& a, const std::filesystem::path& dataDir) {
         return 2;
     }
 #endif
-    return RunHeadless(a, dataDir);
+    return RunHeadless(a, dataDir, settings);
 }
 
 }  // namespace
@@ -224,7 +240,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", a.seed, "Seed of every random draw (default 1)");
     cli.add_option("--data-dir", a.dataDir,
                    "Where the profile is kept (default $XDG_DATA_HOME/crocgame)");
-    cli.add_option("--settings", a.settings, "Build settings file overriding data/settings.json")
+    cli.add_option("--settings", a.settings,
+                   "Build settings file; its keys override those of data/settings.json")
         ->check(CLI::ExistingFile);
     cli.add_option("--scene", a.scene, "Start in this scene instead of the splash");
     cli.add_option("--screenshot", a.screenshot,
@@ -262,6 +279,8 @@ int main(int argc, char** argv) {
     if (!a.dataDir.empty()) dirOverride = a.dataDir;
     const auto dataDir = eng::DataDirectory::Resolve(dirOverride, "crocgame");
     if (prefs->parsed()) return RunPrefs(a, dataDir);
+    std::optional<BuildSettings> settings = LoadSettings(a);
+    if (!settings) return 2;
     if (!ApplyLaunchChoice(a, dataDir)) return 2;
-    return RunGame(a, dataDir);
+    return RunGame(a, dataDir, *settings);
 }

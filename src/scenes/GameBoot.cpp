@@ -27,6 +27,7 @@ std::filesystem::path ProfileFile(const std::filesystem::path& dataDir) {
 
 bool BootGame(eng::Application& app, const GameOptions& options) {
     eng::PlayerPrefs::Open(ProfileFile(options.dataDir));
+    BuildSettings::Use(options.settings);
     // Every haptic request of the game is dropped while the player has vibration off.
     eng::Vibration::Of(app).SetEnabledPredicate([] { return PrefsManager::GetVibration() != 0; });
     // A phone's display rate; the main menu sets it again when it starts.

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "profile/BuildSettings.h"
+
 namespace eng {
 class Application;
 class SceneManager;
@@ -12,12 +14,14 @@ class SceneManager;
 struct GameOptions {
     std::filesystem::path dataDir;  ///< resolved data directory (profile lives here)
     std::string firstScene;         ///< empty: the splash scene (build position 0)
+    BuildSettings settings{};       ///< read and checked before the boot
 };
 
 /// The scenes in build order: 0 the splash, 1 "MenuScene", 2 "GamePlay", then tool scenes.
 void RegisterGameScenes(eng::SceneManager& scenes);
 /// The profile file inside a data directory.
 std::filesystem::path ProfileFile(const std::filesystem::path& dataDir);
-/// Opens the profile, registers the scenes and loads the first scene. Returns false (logged)
+/// Opens the profile, puts the build settings in force, registers the scenes and loads the
+/// first scene. Returns false (logged)
 /// when the first scene is unknown.
 bool BootGame(eng::Application& app, const GameOptions& options);

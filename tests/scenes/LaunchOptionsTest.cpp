@@ -25,6 +25,7 @@ TEST(LaunchOptions, BadValuesAreRefusedBeforeTheGameStarts) {
          "--level 20: mode 'DestructionMode' has levels 1 to 10"},
         {"--mode challange --level 21", "--level"},
         {"--script /dev/zero", "script: not a regular file: '/dev/zero'"},
+        {"--settings /dev/zero", "--settings: not a regular file: '/dev/zero'"},
     };
     for (const Case& c : cases) {
         GameRun r = box.Run(std::string("--headless --frames 1 ") + c.args);
@@ -32,6 +33,22 @@ TEST(LaunchOptions, BadValuesAreRefusedBeforeTheGameStarts) {
         EXPECT_THAT(r.output, HasSubstr(c.message)) << c.args;
         EXPECT_THAT(r.output, Not(HasSubstr("loading scene"))) << c.args;
     }
+}
+
+TEST(LaunchOptions, ASettingsFileOverridesTheShippedOneOrStopsTheRun) {
+    GameSandbox box;
+    std::string bad = box.Script("bad.json", "{\"pingAddress\": \"localhost\"}");
+    GameRun refused = box.Run("--headless --frames 1 --mode challange --settings " + bad);
+    EXPECT_EQ(refused.exitCode, 2) << refused.output;
+    EXPECT_THAT(refused.output,
+                HasSubstr("--settings: " + bad + ": pingAddress: expected an IPv4 address"));
+    EXPECT_THAT(refused.output, Not(HasSubstr("loading scene")));
+    EXPECT_EQ(box.Run("prefs get Mode").output, "free\n") << "nothing was stored";
+
+    std::string good = box.Script("good.json", "{\"pingAddress\": \"127.0.0.1\"}");
+    GameRun run = box.Run("--headless --frames 1 --settings " + good);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("build settings overridden by '" + good + "'"));
 }
 
 TEST(LaunchOptions, ALevelAloneIsCheckedAgainstTheStoredModeAndNothingIsStored) {
