@@ -21,6 +21,12 @@ struct GameOptions {
 void RegisterGameScenes(eng::SceneManager& scenes);
 /// The profile file inside a data directory.
 std::filesystem::path ProfileFile(const std::filesystem::path& dataDir);
+/// The quality level a first start on a software rasteriser stores: the settings panel's
+/// lowest ("low").
+inline constexpr int kSoftwareRendererQuality = 1;
+/// Applies the stored quality level to the renderer; on a first start on a software
+/// rasteriser it stores kSoftwareRendererQuality first (logged). The profile must be open.
+void ApplyGraphicsQuality();
 /// Opens the profile, puts the build settings in force, registers the scenes and loads the
 /// first scene. Returns false (logged)
 /// when the first scene is unknown.

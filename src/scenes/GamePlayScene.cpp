@@ -41,6 +41,7 @@
 #include "scenes/PreyTemplates.h"
 #include "scenes/SceneBinding.h"
 #include "scenes/UiBuild.h"
+#include "scenes/art/WorldLook.h"
 #include "session/UIManagerObject.h"
 
 using eng::GameObject;
@@ -69,12 +70,15 @@ void EnsureServices(eng::Scene& scene) {
     services->AddComponent<Data_Vesk>();
 }
 
-void Sun(eng::Scene& scene) {
+// The sun, with the sky, haze and ambient light of the world the level plays in.
+void Sun(eng::Scene& scene, bool city) {
     GameObject* go = scene.CreateObject("Sun");
     go->transform().SetEulerAngles({50, -30, 0});
     auto* light = go->AddComponent<eng::Light>();
-    light->intensity = 1.1f;
-    light->shadows = eng::LightShadows::Soft;
+    if (city)
+        WorldLook::City(light);
+    else
+        WorldLook::Jungle(light);
 }
 
 // The follow camera rig, switched on by the level build at the spawn point.
@@ -232,9 +236,9 @@ void LoadingOverlay(eng::Scene& scene) {
 }
 
 void World(eng::Scene& scene, LevelManger& lm, const LevelContent& content) {
-    Sun(scene);
-    eng::NavMeshSource nav;
     bool city = PlaysInCity(content);
+    Sun(scene, city);
+    eng::NavMeshSource nav;
     lm.EnvJungle = BuildJungle(scene, content, city ? nullptr : &nav);
     lm.EnvCity = BuildCity(scene, content, city ? &nav : nullptr);
     Navigation(scene, nav);

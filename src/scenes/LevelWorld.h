@@ -1,11 +1,16 @@
 #pragma once
-// The two environments of the play scene, built from the content's world layout: the jungle
-// (a height field with a river channel, trees and rocks) and the city (blocks of buildings
-// between roads, a canal with bridges, parks where levels play). Both start inactive; the
+// The two environments of the play scene, built from the content's world layout and dressed
+// with the art library: the jungle (a textured height field with a river, palms, broadleaf
+// trees, bushes, rocks, villages of huts and fences) and the city (the library's buildings in
+// blocks between marked roads and pavements, street furniture, parked cars, a canal with
+// bridges and boats, parks where levels play). Solids are colliders and navigation obstacles
+// as drawn. Both start inactive; the
 // level manager switches one on. Nothing is built where a level places something.
 #include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
+#include "platform/render/Material.h"
 
 namespace eng {
 class GameObject;
@@ -14,6 +19,13 @@ class Scene;
 }  // namespace eng
 struct LevelContent;
 struct JungleLayout;
+
+/// Scrolls the waves of the water surfaces (on each environment's root).
+class WaterWaves : public eng::Component {
+  public:
+    eng::MaterialPtr water;  ///< the shared water material, set by the first surface built
+    void Update() override;
+};
 
 /// Points that must stay clear of trees, rocks and buildings (spawns, targets, checkpoints,
 /// props, free-mode spawns and coins) of one world.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "platform/render/QualitySettings.h"
 
 using namespace eng;
 
@@ -82,4 +83,25 @@ TEST_F(RenderFixture, ScreenAndWorldPointsRoundTrip) {
     Ray ray = camera->ScreenPointToRay(centre);
     EXPECT_NEAR(Dot(ray.direction, camera->transform().forward()), 1.0f, 1e-5f);
     EXPECT_LT(camera->WorldToViewportPoint({2, 3, -30}).z, 0);  // behind: negative depth
+}
+
+// Dressing with a cull distance drops out beyond it, sooner at lower quality levels (a
+// smaller LOD bias); other renderers and orthographic views keep it.
+TEST_F(RenderFixture, LowQualityDrawsDressingLessFar) {
+    MeshRenderer* far = Box({0, 0, 90});
+    far->cullDistance = 60;  // 120 m at Cinematic (bias 2), 18 m at Very Low (0.3)
+    MeshRenderer* near = Box({0, 0, 10});
+    near->cullDistance = 60;
+    MeshRenderer* always = Box({0, 1, 90});
+    for (int level : {6, 0}) {
+        QualitySettings::SetQualityLevel(level);
+        app.Step();
+        EXPECT_EQ(far->isVisible(), level == 6) << level;
+        EXPECT_TRUE(always->isVisible()) << level;
+        EXPECT_TRUE(near->isVisible()) << level;
+    }
+    camera->orthographic = true;
+    camera->orthographicSize = 50;
+    app.Step();
+    EXPECT_TRUE(far->isVisible());
 }

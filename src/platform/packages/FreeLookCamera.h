@@ -1,8 +1,11 @@
 #pragma once
 // The locomotion package's camera rig: orbits a pivot `height` above its target at `distance`,
 // turned by look input (the "Mouse X" / "Mouse Y" axes and, on touch screens, a finger drag
-// that did not start on a widget), and pulled in front of whatever a ray from the pivot meets
-// on the way back. It follows in LateUpdate, while the time scale is above 0.
+// that did not start on a widget). A sphere the size of the camera's near plane is swept
+// from the pivot back to the camera: on a hit with the static world (walls, buildings,
+// trees; moving bodies are ignored) the camera is pulled in at once, and it eases back out
+// once the way is clear, so it never sits inside a wall. It follows in LateUpdate, while the
+// time scale is above 0.
 //
 // Extension: derive and override FollowTarget (what to follow this frame) and LookInput (the
 // turn input this frame, in axis units: yaw += x * turnSpeed, pitch -= y * turnSpeed).
@@ -34,6 +37,12 @@ class FreeLookCamera : public Component {
     uint32_t collisionLayers = ~0u;
     /// Metres kept between the camera and what it hits.
     float collisionOffset = 0.2f;
+    /// Radius of the swept sphere (metres): covers the near plane's corners.
+    float collisionRadius = 0.35f;
+    /// How quickly the camera returns to `distance` once nothing is in the way (per second).
+    float easeOutSpeed = 2.5f;
+    /// The distance behind the pivot the camera is at now (metres).
+    float currentDistance() const { return current_; }
 
     float yaw() const { return yaw_; }
     float pitch() const { return pitch_; }
@@ -51,12 +60,13 @@ class FreeLookCamera : public Component {
     Vec2 DragDelta();
 
   private:
-    void Place(Transform& t, float blend);
+    void Place(Transform& t, float blend, float dt);
     float CollisionDistance(Transform& t, Vec3 pivot, Vec3 back) const;
 
     float yaw_ = 0;
     float pitch_ = 15.0f;
     bool placed_ = false;
+    float current_ = -1;        // metres behind the pivot; < 0 before the first placement
     std::set<int> uiPointers_;  // pointers that went down on a widget
 };
 

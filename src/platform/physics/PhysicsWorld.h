@@ -72,6 +72,12 @@ class PhysicsWorld final : public EngineModule {
     /// Every collider the ray meets (its nearest hit each), nearest first.
     std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                        uint32_t layerMask, bool queryTriggers);
+    /// Colliders a sphere of `radius` meets when swept from `origin` along `direction` for
+    /// `maxDistance`, nearest first; `distance` is how far the centre travelled to the first
+    /// contact. Colliders the sphere overlaps at the start are not reported.
+    std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction,
+                                          float maxDistance, uint32_t layerMask,
+                                          bool queryTriggers);
     /// Colliders that overlap or touch the sphere. The pointers are valid until the frame ends.
     std::vector<Collider*> SphereOverlap(Vec3 center, float radius, uint32_t layerMask,
                                          bool queryTriggers);

@@ -17,7 +17,7 @@ struct QualityLevel {
     int shadowCascades = 1;
     int pixelLightCount = 2;
     int antiAliasing = 0;  ///< MSAA samples: 0, 2, 4, 8
-    float lodBias = 1;
+    float lodBias = 1;  ///< scales Renderer::cullDistance: higher draws dressing further out
     int vSyncCount = 1;
     int textureLimit = 0;  ///< mip levels dropped: 0 full size, 1 half, ...
     float renderScale = 1;

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
 
 namespace eng {
 namespace {
@@ -25,6 +26,14 @@ void AddRef(std::vector<Ref<T>>& list, T& obj) {
 
 Vec3 Translation(const Mat4& m) {
     return {m.m[12], m.m[13], m.m[14]};
+}
+
+// Dressing with a cull distance drops out beyond it, sooner at lower quality levels.
+bool TooFar(const Renderer& r, const Bounds& b, Vec3 eye, float lodBias) {
+    if (r.cullDistance <= 0) return false;
+    const Vec3 d = b.center - eye;
+    const float reach = r.cullDistance * lodBias;
+    return Dot(d, d) > reach * reach;
 }
 
 }  // namespace
@@ -172,11 +181,14 @@ void RenderWorld::CollectView(const Camera& cam, bool isMain, CameraView& v) {
 
     const Frustum frustum = Frustum::FromMatrix(v.projection * v.view);
     const Vec3 eye = v.position, ahead = ct.forward();
+    // Distance culling applies to perspective views (orthographic maps show everything).
+    const float lodBias = cam.orthographic ? 0.0f : QualitySettings::current().lodBias;
     opaqueIndex_.clear();
     transparentItems_.clear();
     for (const Gathered& g : gathered_) {
         Renderer& r = *g.renderer;
-        if (!cam.Sees(r.gameObject().layer()) || !frustum.Intersects(g.bounds)) {
+        if (!cam.Sees(r.gameObject().layer()) || !frustum.Intersects(g.bounds) ||
+            (lodBias > 0 && TooFar(r, g.bounds, eye, lodBias))) {
             ++v.culledRenderers;
             continue;
         }

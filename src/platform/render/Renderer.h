@@ -27,6 +27,9 @@ class Renderer : public Component {
   public:
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     bool receiveShadows = true;
+    /// Beyond this many metres from a perspective camera (scaled by the quality level's LOD
+    /// bias) the renderer is not drawn; 0 draws it at any distance. For map dressing.
+    float cullDistance = 0;
 
     /// The materials as assigned: editing one changes every renderer sharing it.
     const std::vector<MaterialPtr>& sharedMaterials() const { return materials_; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/backend/sdl/SceneRenderer.h"
 #include "platform/backend/sdl/Screenshot.h"
@@ -11,6 +12,7 @@
 #include "platform/backend/sdl/UiRenderer.h"
 #include "platform/core/Application.h"
 #include "platform/core/EngineModule.h"
+#include "platform/render/GraphicsDevice.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderWorld.h"
 
@@ -40,7 +42,13 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Attach(Application& app, const std::shared_ptr<GlRenderer>& renderer) {
     app.Module<RenderHook>().renderer = renderer;
-    if (renderer) renderer->ui_->InstallMetrics(app);
+    if (!renderer) return;
+    renderer->ui_->InstallMetrics(app);
+    auto text = [](GLenum what) {
+        const GLubyte* s = glGetString(what);
+        return s ? std::string(reinterpret_cast<const char*>(s)) : std::string();
+    };
+    GraphicsDevice::Set(app, text(GL_RENDERER), text(GL_VENDOR));
 }
 
 void GlRenderer::SetSurfaceSize(int width, int height) {

@@ -51,7 +51,9 @@ uniform vec4 uFogParams;  // mode (0 off, 1 linear, 2 exp, 3 exp2), density, sta
 uniform vec3 uSkyColor;
 uniform vec3 uEquatorColor;
 uniform vec3 uGroundColor;
-uniform int uPattern;  // 0 none, 1 checker, 2 grid, 3 noise, 4 stripes, 5 bricks
+// 0 none, 1 checker, 2 grid, 3 noise, 4 stripes, 5 bricks, 6 grass, 7 sand, 8 mud,
+// 9 concrete slabs, 10 asphalt
+uniform int uPattern;
 
 vec3 applyFog(vec3 c, vec3 world) {
     int mode = int(uFogParams.x + 0.5);
@@ -85,7 +87,33 @@ float pattern(vec2 uv) {
         vec2 f = fract(b);
         return (f.x < 0.06 || f.y < 0.1) ? 0.65 : 1.0 - 0.1 * hash(floor(b));
     }
+    // Detail textures of ground and walls: one tile per unit of the scaled coordinates.
+    if (uPattern == 6) {
+        float blades = noise(uv * vec2(23.0, 7.0)) * 0.5 + noise(uv * vec2(9.0, 31.0)) * 0.5;
+        return 0.8 + 0.28 * blades + 0.1 * noise(uv * 0.9);
+    }
+    if (uPattern == 7) {
+        float ripple = sin(uv.x * 9.0 + 2.5 * noise(uv * 1.5)) * 0.04;
+        return 0.93 + ripple + 0.08 * hash(floor(uv * 48.0));
+    }
+    if (uPattern == 8) return 0.78 + 0.3 * noise(uv * 2.3) + 0.08 * noise(uv * 17.0);
+    if (uPattern == 9) {
+        vec2 f = fract(uv);
+        float joint = (f.x < 0.025 || f.y < 0.025) ? 0.78 : 1.0;
+        return joint * (0.93 + 0.07 * hash(floor(uv * 40.0)) + 0.05 * noise(uv * 3.0));
+    }
+    if (uPattern == 10) return 0.88 + 0.12 * hash(floor(uv * 90.0)) + 0.07 * noise(uv * 2.0);
     return 1.0;
+}
+// Pattern coordinates: the mesh's own, or the world position in tiles of uWorldTile metres
+// (so every wall and slab of a material shows the same brick and joint size), taken on the
+// plane the surface faces most.
+uniform float uWorldTile;
+vec2 patternUv(vec2 uv, vec3 world, vec3 n) {
+    if (uWorldTile <= 0.0) return uv;
+    vec3 a = abs(n);
+    vec2 p = a.y > 0.7 ? world.xz : (a.x > a.z ? world.zy : world.xy);
+    return p / uWorldTile;
 }
 vec3 hemisphere(vec3 n) {
     float h = n.y;
@@ -146,7 +174,7 @@ float shadowFactor(vec3 n) {
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec3 base = vColor.rgb * pattern(vUv);
+    vec3 base = vColor.rgb * pattern(patternUv(vUv, vWorld, n));
     float ndl = max(dot(n, -uLightDir), 0.0);
     float shadow = ndl > 0.0 ? shadowFactor(n) : 1.0;
     vec3 v = normalize(uCameraPos - vWorld);
@@ -161,11 +189,12 @@ void main() {
 
 const char* kUnlitFragment = R"(
 in vec3 vWorld;
+in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
-    vec3 c = vColor.rgb * pattern(vUv);
+    vec3 c = vColor.rgb * pattern(patternUv(vUv, vWorld, normalize(vNormal)));
     fragColor = vec4(applyFog(c, vWorld), vColor.a);
 }
 )";

@@ -44,6 +44,11 @@ bool Has(const std::string& s, std::string_view word) {
 int PatternOf(const std::string& texture) {
     if (texture.empty()) return 0;
     const std::string t = Lower(texture);
+    if (Has(t, "grass")) return 6;
+    if (Has(t, "sand")) return 7;
+    if (Has(t, "mud")) return 8;
+    if (Has(t, "concrete") || Has(t, "pavement")) return 9;
+    if (Has(t, "asphalt")) return 10;
     if (Has(t, "check")) return 1;
     if (Has(t, "grid") || Has(t, "tile")) return 2;
     if (Has(t, "brick") || Has(t, "wall")) return 5;
@@ -410,6 +415,7 @@ void SceneRenderer::DrawMeshBatch(const DrawBatch& b, size_t first, ViewState& v
     s.Set("uEmission", m.emissionColor);
     s.Set("uGloss", look.gloss);
     s.Set("uPattern", look.pattern);
+    s.Set("uWorldTile", m.HasProperty("_WorldTile") ? m.GetFloat("_WorldTile") : 0.0f);
     s.Set("uRimPower", m.HasProperty("_RimPower") ? std::max(0.1f, m.GetFloat("_RimPower")) : 2.0f);
     s.Set("uShadowStrength", vs.shadows && b.receiveShadows ? vs.sun.strength : 0.0f);
     glActiveTexture(GL_TEXTURE1);

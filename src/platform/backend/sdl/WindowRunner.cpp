@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -116,7 +117,32 @@ void WindowRunner::RunFrame() {
     audio_->Pump(app_);
     renderer_->Present(window_);
     FollowVsync();
+    LogFrameRate();
     Pace();
+}
+
+void WindowRunner::LogFrameRate() {
+    constexpr double kEverySeconds = 5;
+    if (app_.virtualClock()) return;
+    const double now = SteadySeconds();
+    if (logSince_ < 0) {
+        logSince_ = lastFrameAt_ = now;
+        return;
+    }
+    worstFrame_ = std::max(worstFrame_, now - lastFrameAt_);
+    lastFrameAt_ = now;
+    ++framesLogged_;
+    if (now - logSince_ < kEverySeconds) return;
+    const double span = now - logSince_;
+    spdlog::info(
+        "frame rate: {:.1f} fps, {:.1f} ms mean, {:.1f} ms worst over {:.1f} s ({}x{}, "
+        "quality {} '{}')",
+        static_cast<double>(framesLogged_) / span, 1000 * span / framesLogged_, 1000 * worstFrame_,
+        span, surface_.pixelWidth, surface_.pixelHeight, QualitySettings::GetQualityLevel(),
+        QualitySettings::current().name);
+    logSince_ = now;
+    worstFrame_ = 0;
+    framesLogged_ = 0;
 }
 
 void WindowRunner::FollowVsync() {

@@ -4,6 +4,7 @@
 // quality level with vSyncCount > 0 is chosen). Limits and scripts mean what
 // they mean to HeadlessRunner. With a headless application (virtual clock) each frame steps
 // the clock instead of reading the steady one and nothing sleeps; tests and benchmarks use it.
+// On the real clock it logs the frame rate every few seconds ("frame rate: ...").
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,6 +63,7 @@ class WindowRunner {
     void UpdateSurface();
     void FollowVsync();
     void Pace();
+    void LogFrameRate();
 
     Application& app_;
     SdlWindow& window_;
@@ -71,6 +73,11 @@ class WindowRunner {
     SdlInput::Surface surface_;
     double nextFrameDue_ = -1;  // steady seconds; pacing for targetFrameRate
     int vsyncCount_ = 0;        // the quality level's, when last looked at
+    // The frame-rate log: frames and the slowest frame since the last line.
+    double logSince_ = -1;
+    double lastFrameAt_ = -1;
+    double worstFrame_ = 0;
+    long framesLogged_ = 0;
 };
 
 }  // namespace eng
