@@ -77,12 +77,12 @@ class LaneTraffic : public eng::Component {
         const Vec3 heading = back ? -d : d;
         auto* body = gameObject().GetComponent<eng::Rigidbody>();
         const eng::Quat yaw = eng::Quat::Euler(0, std::atan2(heading.x, heading.z) * 57.29578f, 0);
-        if (body) {
+        // It turns only at the lane's ends: the heading goes straight to the transform.
+        transform().SetRotation(yaw);
+        if (body)
             body->MovePosition(p);
-            body->MoveRotation(yaw);
-        } else {
-            transform().SetPositionAndRotation(p, yaw);
-        }
+        else
+            transform().SetPosition(p);
     }
 };
 
