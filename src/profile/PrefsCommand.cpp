@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <map>
 
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerPrefs.h"
@@ -38,10 +39,21 @@ const KeyValueStore::Entry* FindStored(const std::vector<KeyValueStore::Entry>& 
     return nullptr;
 }
 
+// Every stored entry, and every fixed key of the profile that is not stored with what it
+// reads as, marked "(default)": the profile as the game sees it, in key order.
 int List(std::ostream& out) {
-    for (const auto& e : PlayerPrefs::Store().List())
-        out << e.key << ' ' << eng::ValueTypeName(e.Type()) << ' '
-            << KeyValueStore::ValueText(e.value) << '\n';
+    const auto entries = PlayerPrefs::Store().List();
+    std::map<std::string, std::string> lines;
+    for (const auto& e : entries)
+        lines[e.key] =
+            std::string(eng::ValueTypeName(e.Type())) + ' ' + KeyValueStore::ValueText(e.value);
+    for (const PrefsManager::KeyInfo& info : PrefsManager::KeyTable()) {
+        if (info.index != PrefsManager::KeyInfo::None || !info.def) continue;
+        if (FindStored(entries, info.key)) continue;
+        lines[info.key] =
+            std::string(TypeName(info.type)) + ' ' + DefaultText(*info.def) + " (default)";
+    }
+    for (const auto& [key, line] : lines) out << key << ' ' << line << '\n';
     return 0;
 }
 

@@ -7,295 +7,287 @@
 
 using eng::PlayerPrefs;
 
-namespace {
-
-std::string Indexed(std::string_view prefix, int index) {
-    return std::string(prefix) + std::to_string(index);
+int PrefsManager::Get(const profile::Int_Fixed& k) {
+    return PlayerPrefs::GetInt(k.key, k.def);
 }
-
-int GetFlag(const char* key, int def) {
-    return PlayerPrefs::GetInt(key, def);
+void PrefsManager::Set(const profile::Int_Fixed& k, int value) {
+    PlayerPrefs::SetInt(k.key, value);
 }
-
-}  // namespace
+float PrefsManager::Get(const profile::Float_Fixed& k) {
+    return PlayerPrefs::GetFloat(k.key, k.def);
+}
+void PrefsManager::Set(const profile::Float_Fixed& k, float value) {
+    PlayerPrefs::SetFloat(k.key, value);
+}
+std::string PrefsManager::Get(const profile::String_Fixed& k) {
+    return PlayerPrefs::GetString(k.key, k.def);
+}
+void PrefsManager::Set(const profile::String_Fixed& k, std::string_view value) {
+    PlayerPrefs::SetString(k.key, value);
+}
+int PrefsManager::Get(const profile::Int_Number& k, int index) {
+    return PlayerPrefs::GetInt(k(index), k.def);
+}
+void PrefsManager::Set(const profile::Int_Number& k, int index, int value) {
+    PlayerPrefs::SetInt(k(index), value);
+}
+int PrefsManager::Get(const profile::Int_Name& k, std::string_view name) {
+    return PlayerPrefs::GetInt(k(name), k.def);
+}
+void PrefsManager::Set(const profile::Int_Name& k, std::string_view name, int value) {
+    PlayerPrefs::SetInt(k(name), value);
+}
+bool PrefsManager::Has(const profile::PresenceKey& k) {
+    return PlayerPrefs::HasKey(k.key);
+}
 
 int PrefsManager::GetCoinsValue() {
-    return PlayerPrefs::GetInt(coinsEarned, 0);
+    return Get(coinsEarned);
 }
 void PrefsManager::SetCoinsValue(int value) {
-    PlayerPrefs::SetInt(coinsEarned, value);
+    Set(coinsEarned, value);
 }
 int PrefsManager::GetCurrentLevel() {
-    return PlayerPrefs::GetInt(level, 1);
+    return Get(level);
 }
 void PrefsManager::SetCurrentLevel(int value) {
-    PlayerPrefs::SetInt(level, value);
+    Set(level, value);
 }
 int PrefsManager::GetLevelLocking() {
-    return PlayerPrefs::GetInt(unlockLevel, 1);
+    return Get(unlockLevel);
 }
 void PrefsManager::SetLevelLocking(int value) {
-    PlayerPrefs::SetInt(unlockLevel, value);
+    Set(unlockLevel, value);
 }
 int PrefsManager::GetDestructionLevelLocking() {
-    return PlayerPrefs::GetInt(unlockLevelDestruction, 1);
+    return Get(unlockLevelDestruction);
 }
 void PrefsManager::SetDestructionLevelLocking(int value) {
-    PlayerPrefs::SetInt(unlockLevelDestruction, value);
+    Set(unlockLevelDestruction, value);
 }
 int PrefsManager::GetDesertLevelLocking() {
-    return PlayerPrefs::GetInt(unlockLevelDesert, 1);
+    return Get(unlockLevelDesert);
 }
 std::string PrefsManager::GetGameMode() {
-    return PlayerPrefs::GetString(gameMode, kModeFree);
+    return Get(gameMode);
 }
 void PrefsManager::SetGameMode(std::string_view value) {
-    PlayerPrefs::SetString(gameMode, value);
+    Set(gameMode, value);
 }
 int PrefsManager::GetLevelMode() {
-    return PlayerPrefs::GetInt(Modes, 1);
+    return Get(Modes);
 }
 void PrefsManager::SetLevelMode(int value) {
-    PlayerPrefs::SetInt(Modes, value);
+    Set(Modes, value);
 }
 int PrefsManager::GetCoinMode() {
-    return GetFlag(CoinMode, 0);
+    return Get(CoinMode);
 }
 void PrefsManager::SetCoinMode(int value) {
-    PlayerPrefs::SetInt(CoinMode, value);
+    Set(CoinMode, value);
 }
 int PrefsManager::GetFreeModeStatus() {
-    return GetFlag(FreeModeunlock, 0);
+    return Get(FreeModeunlock);
 }
 void PrefsManager::SetFreeModeStatus(int value) {
-    PlayerPrefs::SetInt(FreeModeunlock, value);
+    Set(FreeModeunlock, value);
 }
 int PrefsManager::GetSelectedPlayerValue() {
-    return PlayerPrefs::GetInt(selectedPlayer, 0);
+    return Get(selectedPlayer);
 }
 void PrefsManager::SetSelectedPlayerValue(int value) {
-    PlayerPrefs::SetInt(selectedPlayer, value);
+    Set(selectedPlayer, value);
 }
 int PrefsManager::GetLastJeepUnlock() {
-    return PlayerPrefs::GetInt(UnlockLastjeep, 0);
+    return Get(UnlockLastjeep);
 }
 void PrefsManager::SetLastJeepUnlock(int value) {
-    PlayerPrefs::SetInt(UnlockLastjeep, value);
+    Set(UnlockLastjeep, value);
 }
 int PrefsManager::GetTryAnimal() {
-    return GetFlag(TryAnimal, 0);
+    return Get(TryAnimal);
 }
 void PrefsManager::SetTryAnimal(int value) {
-    PlayerPrefs::SetInt(TryAnimal, value);
+    Set(TryAnimal, value);
 }
 int PrefsManager::GetTryAnimalNo() {
-    return PlayerPrefs::GetInt(TryAnimalNo, 0);
+    return Get(TryAnimalNo);
 }
 void PrefsManager::SetTryAnimalNo(int value) {
-    PlayerPrefs::SetInt(TryAnimalNo, value);
+    Set(TryAnimalNo, value);
 }
 int PrefsManager::GetComeForSelection() {
-    return GetFlag(ComeForSelection, 0);
+    return Get(ComeForSelection);
 }
 void PrefsManager::SetComeForSelection(int value) {
-    PlayerPrefs::SetInt(ComeForSelection, value);
+    Set(ComeForSelection, value);
 }
 int PrefsManager::GetFirstTimeGame() {
-    return GetFlag(FirstTimeGame, 0);
+    return Get(FirstTimeGame);
 }
 void PrefsManager::SetFirstTimeGame(int value) {
-    PlayerPrefs::SetInt(FirstTimeGame, value);
+    Set(FirstTimeGame, value);
 }
 int PrefsManager::GetTutorial() {
-    return GetFlag(Tutorial, 0);
+    return Get(Tutorial);
 }
 void PrefsManager::SetTutorial(int value) {
-    PlayerPrefs::SetInt(Tutorial, value);
+    Set(Tutorial, value);
 }
 int PrefsManager::GetPrivacyPolicy() {
-    return GetFlag(PrivacyPolicy, 0);
+    return Get(PrivacyPolicy);
 }
 void PrefsManager::SetPrivacyPolicy(int value) {
-    PlayerPrefs::SetInt(PrivacyPolicy, value);
+    Set(PrivacyPolicy, value);
 }
 int PrefsManager::GetRateUs() {
-    return GetFlag(IsRateUs, 0);
+    return Get(IsRateUs);
 }
 void PrefsManager::SetRateUs(int value) {
-    PlayerPrefs::SetInt(IsRateUs, value);
+    Set(IsRateUs, value);
 }
 float PrefsManager::GetSound() {
-    return PlayerPrefs::GetFloat(Sounds, 1.0f);
+    return Get(Sounds);
 }
 void PrefsManager::SetSound(float value) {
-    PlayerPrefs::SetFloat(Sounds, value);
+    Set(Sounds, value);
 }
 int PrefsManager::GetVibration() {
-    return PlayerPrefs::GetInt(Vibration, 1);
+    return Get(Vibration);
 }
 void PrefsManager::SetVibration(int value) {
-    PlayerPrefs::SetInt(Vibration, value);
+    Set(Vibration, value);
 }
 int PrefsManager::GetGameQuality() {
-    return PlayerPrefs::GetInt(gameQuality, 6);
+    return Get(gameQuality);
 }
 void PrefsManager::SetGameQuality(int value) {
-    PlayerPrefs::SetInt(gameQuality, value);
+    Set(gameQuality, value);
 }
-
 int PrefsManager::FreeModeTutorialDone() {
-    return PlayerPrefs::GetInt("FreeModeTutorialDone", 0);
+    return Get(freeModeTutorialDone);
 }
 void PrefsManager::FreeModeTutorialDone(int value) {
-    PlayerPrefs::SetInt("FreeModeTutorialDone", value);
+    Set(freeModeTutorialDone, value);
 }
 int PrefsManager::SetQuestFirstTime() {
-    return PlayerPrefs::GetInt("FirstTimeQuest", 0);
+    return Get(FirstTimeQuest);
 }
 void PrefsManager::SetQuestFirstTime(int value) {
-    PlayerPrefs::SetInt("FirstTimeQuest", value);
+    Set(FirstTimeQuest, value);
 }
 int PrefsManager::ExpLevelNo() {
-    return PlayerPrefs::GetInt("ExpLevelNo", 1);
+    return Get(expLevelNo);
 }
 void PrefsManager::ExpLevelNo(int value) {
-    PlayerPrefs::SetInt("ExpLevelNo", value);
+    Set(expLevelNo, value);
 }
 int PrefsManager::CurrentExperience() {
-    return PlayerPrefs::GetInt("CurrentExperience", 0);
+    return Get(currentExperience);
 }
 void PrefsManager::CurrentExperience(int value) {
-    PlayerPrefs::SetInt("CurrentExperience", value);
+    Set(currentExperience, value);
 }
 
 // The worn accessory is per crocodile: the key follows the selection at every call.
 int PrefsManager::CurrentGlasses() {
-    return PlayerPrefs::GetInt(Indexed("currentGlasses", GetSelectedPlayerValue()), 0);
+    return Get(currentGlasses, GetSelectedPlayerValue());
 }
 void PrefsManager::CurrentGlasses(int value) {
-    PlayerPrefs::SetInt(Indexed("currentGlasses", GetSelectedPlayerValue()), value);
+    Set(currentGlasses, GetSelectedPlayerValue(), value);
 }
 int PrefsManager::CurrentNeckBand() {
-    return PlayerPrefs::GetInt(Indexed("currentNeckBand", GetSelectedPlayerValue()), 0);
+    return Get(currentNeckBand, GetSelectedPlayerValue());
 }
 void PrefsManager::CurrentNeckBand(int value) {
-    PlayerPrefs::SetInt(Indexed("currentNeckBand", GetSelectedPlayerValue()), value);
+    Set(currentNeckBand, GetSelectedPlayerValue(), value);
 }
 
 int PrefsManager::GetPlayerState(int playerNumber) {
-    return PlayerPrefs::GetInt(Indexed("player", playerNumber), 0);
+    return Get(player, playerNumber);
 }
 void PrefsManager::SetPlayerState(int playerNumber, int value) {
-    PlayerPrefs::SetInt(Indexed("player", playerNumber), value);
+    Set(player, playerNumber, value);
     SetLastJeepUnlock(playerNumber);
 }
 int PrefsManager::GetVideosCountToUnlockCharacter(int characterNo) {
-    return PlayerPrefs::GetInt(Indexed("videoCount", characterNo), 0);
+    return Get(videoCount, characterNo);
 }
 void PrefsManager::SetVideosCountToUnlockCharacter(int characterNo, int count) {
-    PlayerPrefs::SetInt(Indexed("videoCount", characterNo), count);
+    Set(videoCount, characterNo, count);
 }
 int PrefsManager::GetAbilityStatus(int playerNumber) {
-    return PlayerPrefs::GetInt(Indexed("AbilityNo", playerNumber), 1);
+    return Get(AbilityNo, playerNumber);
 }
 void PrefsManager::SetAbalityStatus(int playerNumber, int value) {
-    PlayerPrefs::SetInt(Indexed("AbilityNo", playerNumber), value);
+    Set(AbilityNo, playerNumber, value);
 }
 bool PrefsManager::IsGlassesUnlocked(int index) {
-    return PlayerPrefs::GetInt(Indexed("currentGlassesLocked", index), 0) != 0;
+    return Get(currentGlassesLocked, index) != 0;
 }
 void PrefsManager::UnlockGlasses(int index) {
-    PlayerPrefs::SetInt(Indexed("currentGlassesLocked", index), 1);
+    Set(currentGlassesLocked, index, 1);
 }
 bool PrefsManager::IsNeckBandUnlocked(int index) {
-    return PlayerPrefs::GetInt(Indexed("currentNeckBandLocked", index), 0) != 0;
+    return Get(currentNeckBandLocked, index) != 0;
 }
 void PrefsManager::UnlockNeckBand(int index) {
-    PlayerPrefs::SetInt(Indexed("currentNeckBandLocked", index), 1);
+    Set(currentNeckBandLocked, index, 1);
 }
 int PrefsManager::GetCurrentQuest(int questNum) {
-    return PlayerPrefs::GetInt(Indexed("Quest", questNum), -1);
+    return Get(Quest, questNum);
 }
 void PrefsManager::SetCurrentQuest(int questNum, int index) {
-    PlayerPrefs::SetInt(Indexed("Quest", questNum), index);
+    Set(Quest, questNum, index);
 }
 int PrefsManager::GetCurrentQuestEnemyCount(int currentQuest) {
-    return PlayerPrefs::GetInt(Indexed("CurrentQuestEnemyCount", currentQuest), 0);
+    return Get(CurrentQuestEnemyCount, currentQuest);
 }
 void PrefsManager::SetCurrentQuestEnemyCount(int currentQuest, int enemyCount) {
-    PlayerPrefs::SetInt(Indexed("CurrentQuestEnemyCount", currentQuest), enemyCount);
+    Set(CurrentQuestEnemyCount, currentQuest, enemyCount);
 }
 int PrefsManager::GetQuestCompleted(int QuestNo) {
-    return PlayerPrefs::GetInt(Indexed("QuestCompleted", QuestNo - 1), 0);
+    return Get(QuestCompleted, QuestNo - 1);
 }
 void PrefsManager::SetQuestCompleted(int QuestNo, int value) {
-    PlayerPrefs::SetInt(Indexed("QuestCompleted", QuestNo - 1), value);
+    Set(QuestCompleted, QuestNo - 1, value);
 }
 
 void PrefsManager::DeleteAll() {
     PlayerPrefs::DeleteAll();
 }
 
+namespace {
+
+using KeyInfo = PrefsManager::KeyInfo;
+using KeyType = PrefsManager::KeyType;
+
+// A table row as the tools see it.
+KeyInfo Info(const profile::Int_Fixed& k) {
+    return {k.key, KeyType::Int, k.def, KeyInfo::None, k.owner};
+}
+KeyInfo Info(const profile::Float_Fixed& k) {
+    return {k.key, KeyType::Float, k.def, KeyInfo::None, k.owner};
+}
+KeyInfo Info(const profile::String_Fixed& k) {
+    return {k.key, KeyType::String, std::string(k.def), KeyInfo::None, k.owner};
+}
+KeyInfo Info(const profile::Int_Number& k) {
+    return {k.key, KeyType::Int, k.def, KeyInfo::Number, k.owner};
+}
+KeyInfo Info(const profile::Int_Name& k) {
+    return {k.key, KeyType::Int, k.def, KeyInfo::Name, k.owner};
+}
+KeyInfo Info(const profile::PresenceKey& k) {
+    return {k.key, KeyType::Int, std::nullopt, KeyInfo::None, k.owner};
+}
+
+}  // namespace
+
 const std::vector<PrefsManager::KeyInfo>& PrefsManager::KeyTable() {
-    using K = KeyType;
-    static const std::vector<KeyInfo> table = [] {
-        std::vector<KeyInfo> t;
-        auto fixed = [&](const char* key, K type, Default def, const char* owner) {
-            t.push_back({key, type, def, KeyInfo::None, owner});
-        };
-        auto indexed = [&](const char* key, K type, Default def, const char* owner) {
-            t.push_back({key, type, def, KeyInfo::Number, owner});
-        };
-        fixed(coinsEarned, K::Int, 0, "GetCoinsValue");
-        fixed(level, K::Int, 1, "GetCurrentLevel");
-        fixed(unlockLevel, K::Int, 1, "GetLevelLocking");
-        fixed(unlockLevelDestruction, K::Int, 1, "GetDestructionLevelLocking");
-        fixed(unlockLevelDesert, K::Int, 1, "GetDesertLevelLocking");
-        fixed(gameMode, K::String, std::string(kModeFree), "GetGameMode");
-        fixed(Modes, K::Int, 1, "GetLevelMode");
-        fixed(CoinMode, K::Int, 0, "GetCoinMode");
-        fixed(FreeModeunlock, K::Int, 0, "GetFreeModeStatus");
-        fixed(selectedPlayer, K::Int, 0, "GetSelectedPlayerValue");
-        fixed(UnlockLastjeep, K::Int, 0, "GetLastJeepUnlock");
-        fixed(TryAnimal, K::Int, 0, "GetTryAnimal");
-        fixed(TryAnimalNo, K::Int, 0, "GetTryAnimalNo");
-        fixed(ComeForSelection, K::Int, 0, "GetComeForSelection");
-        fixed(FirstTimeGame, K::Int, 0, "GetFirstTimeGame");
-        fixed(Tutorial, K::Int, 0, "GetTutorial");
-        fixed(PrivacyPolicy, K::Int, 0, "GetPrivacyPolicy");
-        fixed(IsRateUs, K::Int, 0, "GetRateUs");
-        fixed(Sounds, K::Float, 1.0f, "GetSound");
-        fixed(Vibration, K::Int, 1, "GetVibration");
-        fixed(gameQuality, K::Int, 6, "GetGameQuality");
-        fixed("FreeModeTutorialDone", K::Int, 0, "FreeModeTutorialDone");
-        fixed("FirstTimeQuest", K::Int, 0, "SetQuestFirstTime");
-        fixed("ExpLevelNo", K::Int, 1, "ExpLevelNo");
-        fixed("CurrentExperience", K::Int, 0, "CurrentExperience");
-        indexed("player", K::Int, 0, "GetPlayerState");
-        indexed("videoCount", K::Int, 0, "GetVideosCountToUnlockCharacter");
-        indexed("AbilityNo", K::Int, 1, "GetAbilityStatus");
-        indexed("currentGlasses", K::Int, 0, "CurrentGlasses");
-        indexed("currentNeckBand", K::Int, 0, "CurrentNeckBand");
-        indexed("currentGlassesLocked", K::Int, 0, "IsGlassesUnlocked");
-        indexed("currentNeckBandLocked", K::Int, 0, "IsNeckBandUnlocked");
-        indexed("Quest", K::Int, -1, "GetCurrentQuest");
-        indexed("CurrentQuestEnemyCount", K::Int, 0, "GetCurrentQuestEnemyCount");
-        indexed("QuestCompleted", K::Int, 0, "GetQuestCompleted");
-        // Keys other classes read and write directly.
-        fixed("freeModeUnlocked", K::Int, 0, "LevelSelecionHandler.freeModeUnlocked");
-        fixed(FirstTimeSpin, K::Int, 0, "SpinWheelManager.FirstTimeSpin");
-        fixed("FirstTimeLottery", K::Int, 0, "LotteryManager.FirstTimeLottery");
-        indexed("claim", K::Int, 0, "Achivements");
-        indexed("GetWatchVideo", K::Int, 0, "StoreScript");
-        fixed("CrocoFill", K::Int, 0, "LevelCompleteScript.CrocoFillPref");
-        fixed("CrocoFill2", K::Int, 0, "LevelCompleteScript.CrocoFillPref2");
-        fixed("ShowRewardPref", K::Int, 0, "LevelCompleteScript.ShowRewardPref");
-        indexed("QuestCountPref", K::Int, 1, "FreeModeQuest.QuestCountPref");
-        t.push_back({"Screen_", K::Int, Default(0), KeyInfo::Name, "AllScreens.EventStatus"});
-        t.push_back({"ABTestingRecieved", K::Int, std::nullopt, KeyInfo::None, "AdsIds_Vesk"});
-        fixed("CheckInternet", K::Int, 1, "AdsIds_Vesk");
-        return t;
-    }();
+#define CROC_PROFILE_KEY_INFO(name, key, type, index, def, owner) Info(name),
+    static const std::vector<KeyInfo> table = {CROC_PROFILE_KEYS(CROC_PROFILE_KEY_INFO)};
+#undef CROC_PROFILE_KEY_INFO
     return table;
 }
 

@@ -9,38 +9,37 @@
 #include <variant>
 #include <vector>
 
+#include "profile/ProfileKeys.h"
+
 class PrefsManager {
   public:
     PrefsManager() = default;
 
-    // Fixed keys.
-    static constexpr const char* coinsEarned = "COINSEARNED";
-    static constexpr const char* level = "LEVEL";
-    static constexpr const char* unlockLevel = "UNLOCKLEVEL";
-    static constexpr const char* unlockLevelDestruction = "UNLOCKLEVELDESTRUCTION";
-    static constexpr const char* unlockLevelDesert = "UNLOCKLEVELDESERT";
-    static constexpr const char* gameMode = "Mode";
-    static constexpr const char* Modes = "selectMode";
-    static constexpr const char* CoinMode = "Coinmode";
-    static constexpr const char* FreeModeunlock = "FreeModeunlock";
-    static constexpr const char* selectedPlayer = "SELECTEDPlayer";
-    static constexpr const char* UnlockLastjeep = "UnlockLastjeep";
-    static constexpr const char* TryAnimal = "TryAnimal";
-    static constexpr const char* TryAnimalNo = "TryAnimalNo";
-    static constexpr const char* ComeForSelection = "ComeForSelection";
-    static constexpr const char* FirstTimeGame = "FirstTimeGame";
-    static constexpr const char* Tutorial = "TutorialShow";
-    static constexpr const char* PrivacyPolicy = "policy";
-    static constexpr const char* IsRateUs = "RateUs";
-    static constexpr const char* Sounds = "sounds";
-    static constexpr const char* Vibration = "vibration";
-    static constexpr const char* gameQuality = "Quality";
-    static constexpr const char* FirstTimeSpin = "FirstTimeSpin";
-    static constexpr const char* DestructionMode = "DestructionMode";
+    // One constant per row of the key table (ProfileKeys.h): PrefsManager::coinsEarned is
+    // the row of "COINSEARNED", PrefsManager::AbilityNo(3) the key "AbilityNo3".
+#define CROC_PROFILE_KEY_CONSTANT(name, key, type, index, def, owner) \
+    static constexpr profile::type##_##index name{key, def, owner};
+    CROC_PROFILE_KEYS(CROC_PROFILE_KEY_CONSTANT)
+#undef CROC_PROFILE_KEY_CONSTANT
 
-    // Game-mode values stored under "Mode".
-    static constexpr const char* kModeFree = "free";
-    static constexpr const char* kModeMission = "challange";
+    // Reads and writes through a row, with the row's default: for classes that keep keys of
+    // their own (PrefsManager::Get(PrefsManager::CrocoFill)).
+    static int Get(const profile::Int_Fixed& k);
+    static void Set(const profile::Int_Fixed& k, int value);
+    static float Get(const profile::Float_Fixed& k);
+    static void Set(const profile::Float_Fixed& k, float value);
+    static std::string Get(const profile::String_Fixed& k);
+    static void Set(const profile::String_Fixed& k, std::string_view value);
+    static int Get(const profile::Int_Number& k, int index);
+    static void Set(const profile::Int_Number& k, int index, int value);
+    static int Get(const profile::Int_Name& k, std::string_view name);
+    static void Set(const profile::Int_Name& k, std::string_view name, int value);
+    static bool Has(const profile::PresenceKey& k);
+
+    // Game-mode values stored under "Mode" (ProfileKeys.h).
+    static constexpr const char* DestructionMode = profile::kModeDestruction;
+    static constexpr const char* kModeFree = profile::kModeFree;
+    static constexpr const char* kModeMission = profile::kModeMission;
 
     static int GetCoinsValue();
     static void SetCoinsValue(int value);

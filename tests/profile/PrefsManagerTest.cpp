@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/core/Application.h"
 #include "platform/store/KeyValueStore.h"
@@ -28,8 +29,106 @@ TEST_F(Prefs, FreshProfileReadsTheDefaults) {
     EXPECT_EQ(PrefsManager::GetVibration(), 1);
     EXPECT_EQ(PrefsManager::GetGameQuality(), 6);
     EXPECT_EQ(PrefsManager::ExpLevelNo(), 1);
+    EXPECT_EQ(PrefsManager::CurrentExperience(), 0);
+    EXPECT_EQ(PrefsManager::GetSelectedPlayerValue(), 0);
     EXPECT_EQ(PrefsManager::GetPlayerState(0), 0);
+    EXPECT_EQ(PrefsManager::CurrentGlasses(), 0);
+    EXPECT_EQ(PrefsManager::CurrentNeckBand(), 0);
+    EXPECT_EQ(PrefsManager::GetFirstTimeGame(), 0);
+    EXPECT_EQ(PrefsManager::GetTutorial(), 0);
     EXPECT_TRUE(PlayerPrefs::Store().List().empty()) << "reading must not write";
+}
+
+// The key strings are stored data: each getter must read, and each setter write, exactly the
+// key a player's profile holds. A key changed in case or spelling ("Coinmode" -> "CoinMode")
+// reads every stored value as its default.
+TEST_F(Prefs, EveryKeyIsReadAndWrittenUnderItsStoredName) {
+    using P = PrefsManager;
+    struct IntCase {
+        const char* key;
+        std::function<int()> get;
+        std::function<void(int)> set;  // null: the profile has no setter
+    };
+    const IntCase ints[] = {
+        {"COINSEARNED", P::GetCoinsValue, P::SetCoinsValue},
+        {"LEVEL", P::GetCurrentLevel, P::SetCurrentLevel},
+        {"UNLOCKLEVEL", P::GetLevelLocking, P::SetLevelLocking},
+        {"UNLOCKLEVELDESTRUCTION", P::GetDestructionLevelLocking, P::SetDestructionLevelLocking},
+        {"UNLOCKLEVELDESERT", P::GetDesertLevelLocking, nullptr},
+        {"selectMode", P::GetLevelMode, P::SetLevelMode},
+        {"Coinmode", P::GetCoinMode, P::SetCoinMode},
+        {"FreeModeunlock", P::GetFreeModeStatus, P::SetFreeModeStatus},
+        {"SELECTEDPlayer", P::GetSelectedPlayerValue, P::SetSelectedPlayerValue},
+        {"UnlockLastjeep", P::GetLastJeepUnlock, P::SetLastJeepUnlock},
+        {"TryAnimal", P::GetTryAnimal, P::SetTryAnimal},
+        {"TryAnimalNo", P::GetTryAnimalNo, P::SetTryAnimalNo},
+        {"ComeForSelection", P::GetComeForSelection, P::SetComeForSelection},
+        {"FirstTimeGame", P::GetFirstTimeGame, P::SetFirstTimeGame},
+        {"TutorialShow", P::GetTutorial, P::SetTutorial},
+        {"policy", P::GetPrivacyPolicy, P::SetPrivacyPolicy},
+        {"RateUs", P::GetRateUs, P::SetRateUs},
+        {"vibration", P::GetVibration, P::SetVibration},
+        {"Quality", P::GetGameQuality, P::SetGameQuality},
+        {"FreeModeTutorialDone", [] { return P::FreeModeTutorialDone(); },
+         [](int v) { P::FreeModeTutorialDone(v); }},
+        {"FirstTimeQuest", [] { return P::SetQuestFirstTime(); },
+         [](int v) { P::SetQuestFirstTime(v); }},
+        {"ExpLevelNo", [] { return P::ExpLevelNo(); }, [](int v) { P::ExpLevelNo(v); }},
+        {"CurrentExperience", [] { return P::CurrentExperience(); },
+         [](int v) { P::CurrentExperience(v); }},
+        {"player7", [] { return P::GetPlayerState(7); }, [](int v) { P::SetPlayerState(7, v); }},
+        {"videoCount4", [] { return P::GetVideosCountToUnlockCharacter(4); },
+         [](int v) { P::SetVideosCountToUnlockCharacter(4, v); }},
+        {"AbilityNo3", [] { return P::GetAbilityStatus(3); },
+         [](int v) { P::SetAbalityStatus(3, v); }},
+        {"Quest2", [] { return P::GetCurrentQuest(2); }, [](int v) { P::SetCurrentQuest(2, v); }},
+        {"CurrentQuestEnemyCount1", [] { return P::GetCurrentQuestEnemyCount(1); },
+         [](int v) { P::SetCurrentQuestEnemyCount(1, v); }},
+        {"QuestCompleted0", [] { return P::GetQuestCompleted(1); },
+         [](int v) { P::SetQuestCompleted(1, v); }},
+        // currentGlasses/currentNeckBand + crocodile: WornAccessoriesFollowTheSelectedCrocodile.
+        // Keys of other classes, through their rows.
+        {"freeModeUnlocked", [] { return P::Get(P::freeModeUnlocked); },
+         [](int v) { P::Set(P::freeModeUnlocked, v); }},
+        {"FirstTimeSpin", [] { return P::Get(P::FirstTimeSpin); },
+         [](int v) { P::Set(P::FirstTimeSpin, v); }},
+        {"FirstTimeLottery", [] { return P::Get(P::FirstTimeLottery); },
+         [](int v) { P::Set(P::FirstTimeLottery, v); }},
+        {"CrocoFill", [] { return P::Get(P::CrocoFill); }, [](int v) { P::Set(P::CrocoFill, v); }},
+        {"CrocoFill2", [] { return P::Get(P::CrocoFill2); },
+         [](int v) { P::Set(P::CrocoFill2, v); }},
+        {"ShowRewardPref", [] { return P::Get(P::ShowRewardPref); },
+         [](int v) { P::Set(P::ShowRewardPref, v); }},
+        {"CheckInternet", [] { return P::Get(P::CheckInternet); },
+         [](int v) { P::Set(P::CheckInternet, v); }},
+        {"claim3", [] { return P::Get(P::claim, 3); }, [](int v) { P::Set(P::claim, 3, v); }},
+        {"GetWatchVideo1", [] { return P::Get(P::GetWatchVideo, 1); },
+         [](int v) { P::Set(P::GetWatchVideo, 1, v); }},
+        {"QuestCountPref5", [] { return P::Get(P::QuestCountPref, 5); },
+         [](int v) { P::Set(P::QuestCountPref, 5, v); }},
+        {"Screen_MainMenu", [] { return P::Get(P::Screen_, "MainMenu"); },
+         [](int v) { P::Set(P::Screen_, "MainMenu", v); }},
+    };
+    int value = 40;  // no default is this high
+    for (const IntCase& c : ints) {
+        SCOPED_TRACE(c.key);
+        PlayerPrefs::SetInt(c.key, ++value);
+        EXPECT_EQ(c.get(), value);
+        if (c.set) {
+            c.set(++value);
+            EXPECT_EQ(PlayerPrefs::GetInt(c.key, -1), value);
+        }
+    }
+    PlayerPrefs::SetFloat("sounds", 0.25f);
+    EXPECT_EQ(P::GetSound(), 0.25f);
+    P::SetSound(0.75f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("sounds"), 0.75f);
+    PlayerPrefs::SetString("Mode", "challange");
+    EXPECT_EQ(P::GetGameMode(), "challange");
+    P::SetGameMode("DestructionMode");
+    EXPECT_EQ(PlayerPrefs::GetString("Mode"), "DestructionMode");
+    PlayerPrefs::SetInt("ABTestingRecieved", 1);
+    EXPECT_TRUE(P::Has(P::ABTestingRecieved));
 }
 
 TEST_F(Prefs, SetPlayerStateRecordsTheLastUnlock) {

@@ -109,7 +109,9 @@ TEST(PrefsTool, GetPrintsStoredValuesOrTheDefaultsOfTheProfile) {
         {"prefs set-string Mode challange", 0, ""},
         {"prefs set-int NotAKey -4", 0, ""},
         {"prefs get NotAKey", 0, "-4\n"},
-        {"prefs list", 0, "COINSEARNED int 5000\nMode string challange\nNotAKey int -4\n"},
+        {"prefs list | grep -E '^(COINSEARNED|Mode|NotAKey|Quality|selectMode) '", 0,
+         "COINSEARNED int 5000\nMode string challange\nNotAKey int -4\nQuality int 6 "
+         "(default)\nselectMode int 1 (default)\n"},
         {"prefs delete-all", 0, ""},
         {"prefs get COINSEARNED", 0, "0\n"},
         {"prefs get NotAKey", 1, "prefs: unknown key 'NotAKey'"},
