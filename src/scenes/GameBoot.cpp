@@ -3,16 +3,22 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/packages/Toast.h"
+#include "platform/packages/ToastView.h"
 #include "platform/packages/Vibration.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "profile/PrefsManager.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
+#include "scenes/UiBuild.h"
 #include "scenes/art/ArtGalleryScene.h"
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
@@ -45,8 +51,34 @@ void ApplyGraphicsQuality() {
                      eng::QualitySettings::current().name, device.name);
 }
 
+namespace {
+
+// Toasts show over every scene: the overlay lives in the scene that survives loads.
+void BuildToastOverlay(eng::Application& app) {
+    eng::GameObject* canvas = app.scenes().persistentScene().CreateObject("ToastCanvas");
+    ui::Canvas(*canvas, 100);
+    eng::GameObject* panel = ui::Panel(canvas->transform(), "Toast",
+                                       {ui::kBottom, {0, 280}, {1700, 110}}, {0, 0, 0, 0.7f});
+    auto* view = canvas->AddComponent<eng::ToastView>();
+    view->panel = panel;
+    view->label =
+        ui::Label(panel->transform(), "ToastText", "", {ui::kStretch, {0, 0}, {-40, 0}}, 30);
+    panel->SetActive(false);
+}
+
+// A profile that lives in memory forgets everything at exit: the player is told once, on
+// screen, and not only in the log.
+void OpenProfile(const std::filesystem::path& dataDir) {
+    const eng::KeyValueStore& store = eng::PlayerPrefs::Open(ProfileFile(dataDir));
+    if (!store.IsPersistent())
+        eng::Toast::ShowToast(kProfileNotKeptToast + store.Problem(), kProfileToastSeconds);
+}
+
+}  // namespace
+
 bool BootGame(eng::Application& app, const GameOptions& options) {
-    eng::PlayerPrefs::Open(ProfileFile(options.dataDir));
+    BuildToastOverlay(app);
+    OpenProfile(options.dataDir);
     BuildSettings::Use(options.settings);
     // Every haptic request of the game is dropped while the player has vibration off.
     eng::Vibration::Of(app).SetEnabledPredicate([] { return PrefsManager::GetVibration() != 0; });

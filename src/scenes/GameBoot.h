@@ -19,6 +19,10 @@ struct GameOptions {
 
 /// The scenes in build order: 0 the splash, 1 "MenuScene", 2 "GamePlay", then tool scenes.
 void RegisterGameScenes(eng::SceneManager& scenes);
+/// The toast shown once when the profile cannot be kept, followed by the store's reason.
+inline constexpr const char* kProfileNotKeptToast = "Progress will not be saved: ";
+inline constexpr float kProfileToastSeconds = 6.0f;
+
 /// The profile file inside a data directory.
 std::filesystem::path ProfileFile(const std::filesystem::path& dataDir);
 /// The quality level a first start on a software rasteriser stores: the settings panel's
@@ -27,7 +31,7 @@ inline constexpr int kSoftwareRendererQuality = 1;
 /// Applies the stored quality level to the renderer; on a first start on a software
 /// rasteriser it stores kSoftwareRendererQuality first (logged). The profile must be open.
 void ApplyGraphicsQuality();
-/// Opens the profile, puts the build settings in force, registers the scenes and loads the
-/// first scene. Returns false (logged)
-/// when the first scene is unknown.
+/// Opens the profile (a toast says so when it cannot be kept), puts the build settings in
+/// force, registers the scenes and loads the first scene; toasts show over every scene.
+/// Returns false (logged) when the first scene is unknown.
 bool BootGame(eng::Application& app, const GameOptions& options);

@@ -204,6 +204,22 @@ TEST(PrefsTool, AProfileThatCannotBeKeptIsAnErrorWithTheReason) {
     }
 }
 
+// The game still starts (from defaults, in memory), and tells the player once, on screen.
+TEST(Program, AProfileThatCannotBeKeptSaysSoOnceOnScreen) {
+    GameSandbox box;
+    const std::string profile = (box.dir() / "data" / "profile.db").string();
+    std::filesystem::create_directories(profile);
+    const std::string toast = "Progress will not be saved: cannot use '" + profile + "' ('" +
+                              profile + "' is a directory, not a regular file)";
+    GameRun r = box.Run("--headless --script " +
+                        box.Script("t.txt", "expect-text ToastText \"" + toast +
+                                                "\" within 1\n"
+                                                "expect-scene MenuScene within 10\n"
+                                                "wait 7\n"
+                                                "expect-hidden Toast\n"));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
 TEST(PrefsTool, WritesAreSeenByTheGame) {
     GameSandbox box;
     ASSERT_EQ(box.Run("prefs set-float sounds 0.5").exitCode, 0);
