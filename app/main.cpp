@@ -18,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/UrlOpener.h"
 #include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PlayerPrefs.h"
@@ -67,6 +68,7 @@ const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   expect-text NAME TEXT [within S]         a widget's text ("quote" text with blanks)
   expect-visible NAME | expect-hidden NAME [within S]
   expect-pref KEY VALUE [within S]         a stored profile value (absent if none)
+  set-date YYYY-MM-DD                      pin today's date (daily rewards); the clock stays
   dump | echo TEXT | quit
 A failed expectation ends the program with exit code 1.)";
 
@@ -162,6 +164,7 @@ int RunHeadless(const Args& a, const std::filesystem::path& dataDir,
                 const BuildSettings& settings) {
     eng::Application app(eng::AppConfig{true, a.seed});
     eng::ScriptDriver script;
+    AddGameScriptCommands(script);
     if (!LoadScript(a, script)) return 2;
     OpenAnalytics(dataDir);
     if (!BootGame(app, GameOptions{dataDir, a.scene, settings})) return 2;
@@ -188,8 +191,11 @@ int RunWindowed(const Args& a, const std::filesystem::path& dataDir,
     }
     eng::Application app(eng::AppConfig{a.headless, a.seed});
     eng::ScriptDriver script;
+    AddGameScriptCommands(script);
     if (!LoadScript(a, script)) return 2;
     eng::WindowRunner runner(app, *window);
+    // Store and policy pages open in the desktop's browser only from a visible window.
+    eng::UrlOpener::SetDesktopOpenerEnabled(!a.headless);
     OpenAnalytics(dataDir);
     if (!BootGame(app, GameOptions{dataDir, a.scene, settings})) return 2;
     if (a.autoplay) AddAutoPlayer(app, a);

@@ -61,6 +61,11 @@
     X(Screen_, "Screen_", Int, Name, 0, "AllScreens.EventStatus") \
     X(ABTestingRecieved, "ABTestingRecieved", Presence, Fixed, 0, "AdsIds_Vesk") \
     X(CheckInternet, "CheckInternet", Int, Fixed, 1, "AdsIds_Vesk") \
+    X(DailyRewardLastClaimDay, "DailyRewardLastClaimDay", Int, Fixed, -1, "DailyRewardCalendar (days since 1970 of the last claim)") \
+    X(DailyRewardNextDay, "DailyRewardNextDay", Int, Fixed, 1, "DailyRewardCalendar (the day of the cycle to pay next)") \
+    X(Fullscreen, "Fullscreen", Int, Fixed, 0, "MainMenuManager.SettingFullscreen") \
+    X(WindowWidth, "WindowWidth", Int, Fixed, 1280, "MainMenuManager.NextWindowSize") \
+    X(WindowHeight, "WindowHeight", Int, Fixed, 720, "MainMenuManager.NextWindowSize") \
     /* end of the table: add rows above this line */
 // clang-format on
 

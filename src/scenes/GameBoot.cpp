@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/backend/headless/ScriptDriver.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/packages/Toast.h"
@@ -11,6 +12,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/time/WallCalendar.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefsManager.h"
@@ -98,4 +100,19 @@ bool BootGame(eng::Application& app, const GameOptions& options) {
     }
     app.scenes().LoadSceneNow(first);
     return true;
+}
+
+void AddGameScriptCommands(eng::ScriptDriver& script) {
+    script.AddCommand(
+        "set-date",
+        [](eng::Application&, const eng::ScriptDriver::Command& c, int) {
+            auto day = eng::WallCalendar::ParseDate(c.args[0]);
+            if (!day)
+                return eng::ScriptDriver::Status{
+                    eng::ScriptDriver::Status::Failed,
+                    "expected a date YYYY-MM-DD, got '" + c.args[0] + "'"};
+            eng::WallCalendar::SetToday(*day);
+            return eng::ScriptDriver::Status{};
+        },
+        1);
 }

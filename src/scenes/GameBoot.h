@@ -9,6 +9,7 @@
 namespace eng {
 class Application;
 class SceneManager;
+class ScriptDriver;
 }  // namespace eng
 
 struct GameOptions {
@@ -35,3 +36,6 @@ void ApplyGraphicsQuality();
 /// force, registers the scenes and loads the first scene; toasts show over every scene.
 /// Returns false (logged) when the first scene is unknown.
 bool BootGame(eng::Application& app, const GameOptions& options);
+/// The game's own script verbs: `set-date YYYY-MM-DD` pins today's local date (the daily
+/// rewards read it) without touching the system clock. Call before loading a script.
+void AddGameScriptCommands(eng::ScriptDriver& script);

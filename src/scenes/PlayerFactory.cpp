@@ -13,6 +13,7 @@
 #include "gameplay/PredatorInput.h"
 #include "gameplay/StartElesticAttack.h"
 #include "gameplay/StrikeSlowMotion.h"
+#include "menus/CrocodileCatalog.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -220,7 +221,7 @@ eng::Routine DriveRig(eng::Ref<PredatorAnimal> animal, eng::Ref<CrocodileRig> ri
 }
 
 void AddLook(StartElesticAttack& p, PredatorAnimal& animal) {
-    int skin = PrefsManager::GetSelectedPlayerValue();
+    int skin = CrocodileCatalog::Current().At(PrefsManager::GetSelectedPlayerValue()).skin;
     GameObject& model = ModelLibrary::Crocodile(p.transform(), skin);
     auto* rig = model.GetComponent<CrocodileRig>();
     AddSkinChanger(*rig);
@@ -346,6 +347,8 @@ GameObject* BuildPlayerCrocodile(eng::Scene& scene, Transform* parent) {
     root->SetTag("Player");
     AddBody(*root);
     PredatorAnimal& animal = AddLocomotion(*root);
+    // The crocodile chosen in the menus plays with the stats its bars showed.
+    CrocodileCatalog::Current().At(PrefsManager::GetSelectedPlayerValue()).stats.ApplyTo(animal);
     auto* predator = root->AddComponent<StartElesticAttack>();
     root->AddComponent<eng::AudioSource>();
     root->AddComponent<StrikeSlowMotion>();  // the scene's slow motion, requested by strikes

@@ -7,9 +7,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 namespace ui {
 
@@ -92,6 +95,59 @@ eng::Slider* Bar(eng::Transform& parent, const std::string& name, const Place& p
     slider->SetFillRect(f->GetComponent<eng::RectTransform>());
     slider->SetValue(0);
     return slider;
+}
+
+eng::Button* IconButton(eng::Transform& parent, const std::string& name, const std::string& icon,
+                        const std::string& label, const Place& place,
+                        std::function<void()> onClick) {
+    eng::Button* b = Button(parent, name, label, place, std::move(onClick));
+    eng::Transform& t = b->transform();
+    float side = place.size.y * 0.62f;
+    float x = label.empty() ? 0.0f : -place.size.x * 0.5f + side * 0.5f + place.size.y * 0.25f;
+    Picture(t, name + "Icon", icon, {kCenter, {x, 0}, {side, side}}, {0.2f, 0.12f, 0.03f, 1});
+    if (!label.empty()) {
+        // The label moves right of the icon.
+        auto* text = t.Find(name + "Text")->gameObject().GetComponent<eng::RectTransform>();
+        text->SetOffsetMin({side + place.size.y * 0.3f, 0});
+    }
+    return b;
+}
+
+eng::Toggle* Switch(eng::Transform& parent, const std::string& name, const std::string& label,
+                    const Place& place) {
+    eng::GameObject* row = Widget(parent, name + "Row", place);
+    Label(row->transform(), name + "Label", label, {{{0, 0}, {0.6f, 1}}, {0, 0}, {0, 0}},
+          static_cast<int>(place.size.y * 0.5f));
+    float side = place.size.y;
+    eng::GameObject* go =
+        Widget(row->transform(), name, {{{1, 0.5f}, {1, 0.5f}}, {-side, 0}, {side * 1.8f, side}});
+    go->AddComponent<eng::Image>("pill")->SetColor({0.2f, 0.22f, 0.2f, 1});
+    auto* toggle = go->AddComponent<eng::Toggle>();
+    eng::Image* mark =
+        Picture(go->transform(), name + "Check", "check",
+                {kStretch, {0, 0}, {-side * 0.2f, -side * 0.2f}}, {0.5f, 0.95f, 0.35f, 1});
+    toggle->SetGraphic(mark);
+    return toggle;
+}
+
+eng::Transform& ScrollRow(eng::Transform& parent, const std::string& name, const Place& place,
+                          float contentWidth) {
+    eng::GameObject* view = Widget(parent, name, place);
+    view->AddComponent<eng::Image>("")->SetColor({0, 0, 0, 0.01f});  // catches drags
+    view->AddComponent<eng::RectMask2D>();
+    auto* scroll = view->AddComponent<eng::ScrollRect>();
+    scroll->SetVertical(false);
+    eng::GameObject* content = view->scene().CreateObject(name + "Content", &view->transform());
+    eng::RectSpec spec;
+    spec.anchorMin = {0, 0};
+    spec.anchorMax = {0, 1};
+    spec.pivot = {0, 0.5f};
+    spec.anchoredPosition = {0, 0};
+    spec.sizeDelta = {contentWidth, 0};
+    auto* rt = content->AddComponent<eng::RectTransform>(spec);
+    scroll->SetContent(rt);
+    scroll->SetViewport(view->GetComponent<eng::RectTransform>());
+    return content->transform();
 }
 
 }  // namespace ui

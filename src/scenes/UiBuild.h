@@ -13,6 +13,7 @@ class Image;
 class Scene;
 class Slider;
 class Text;
+class Toggle;
 class Transform;
 }  // namespace eng
 
@@ -31,6 +32,8 @@ inline constexpr Anchor kTopLeft{{0, 1}, {0, 1}};
 inline constexpr Anchor kTopRight{{1, 1}, {1, 1}};
 inline constexpr Anchor kBottomLeft{{0, 0}, {0, 0}};
 inline constexpr Anchor kBottomRight{{1, 0}, {1, 0}};
+inline constexpr Anchor kLeft{{0, 0.5f}, {0, 0.5f}};
+inline constexpr Anchor kRight{{1, 0.5f}, {1, 0.5f}};
 
 struct Place {
     Anchor anchor = kCenter;
@@ -52,5 +55,17 @@ eng::Button* Button(eng::Transform& parent, const std::string& name, const std::
                     const Place& place, std::function<void()> onClick);
 eng::Slider* Bar(eng::Transform& parent, const std::string& name, const Place& place,
                  eng::Color fill);
+/// A button with an icon (a sprite name) left of its label, or centred when the label is
+/// empty; the icon child is named name + "Icon".
+eng::Button* IconButton(eng::Transform& parent, const std::string& name, const std::string& icon,
+                        const std::string& label, const Place& place,
+                        std::function<void()> onClick);
+/// An on/off switch with a label to its left; its check mark shows while it is on.
+eng::Toggle* Switch(eng::Transform& parent, const std::string& name, const std::string& label,
+                    const Place& place);
+/// A horizontal scroll view clipped to `place`, whose content is `contentWidth` wide and
+/// starts at its left edge; returns the content (children are the items).
+eng::Transform& ScrollRow(eng::Transform& parent, const std::string& name, const Place& place,
+                          float contentWidth);
 
 }  // namespace ui

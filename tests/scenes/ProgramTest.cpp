@@ -22,7 +22,9 @@ TEST(Program, HeadlessRunLoadsTheMenuAfterTheSplashAndExitsCleanly) {
 TEST(Program, SameSeedAndScriptGiveTheSameLog) {
     GameSandbox box;
     std::string script = box.Script("s.txt",
-                                    "expect-scene MenuScene within 6\nclick PlayButton\n"
+                                    "expect-scene MenuScene within 6\nclick AcceptPolicyButton\n"
+                                    "click PlayButton\nclick MissionModeButton\n"
+                                    "click MissionLevel1\nclick CrocPlayButton\n"
                                     "expect-scene GamePlay within 5\nwait 2\n");
     GameRun a = box.Run("--headless --seed 7 --script " + script);
     GameRun b = box.Run("--headless --seed 7 --script " + script);
@@ -37,8 +39,11 @@ expect-scene Splash
 expect-text LoadingText "Loading 0%"
 wait 3
 expect-scene MenuScene within 3
-expect-visible PlayButton
+click AcceptPolicyButton
 click PlayButton
+click MissionModeButton
+click MissionLevel1
+click CrocPlayButton
 expect-visible LoadingPanel
 expect-scene GamePlay within 5
 expect-visible LoadingOverlay

@@ -161,9 +161,41 @@ void main() {
         vec2 q = p / s;
         d = (min(segment(q, vec2(-0.3, -0.3), vec2(0.3, 0.3)),
                  segment(q, vec2(-0.3, 0.3), vec2(0.3, -0.3))) - 0.08) * s;
-    } else {
+    } else if (kind == 12) {
         vec2 q = turn(p, int(radius + 0.5)) / s;
         d = triangleUp(q + vec2(0.0, 0.08), 0.45) * s;
+    } else if (kind == 13) {
+        float t = max(2.0, 0.04 * s);
+        d = abs(roundBox(p, half_ - t, min(16.0, 0.2 * s))) - t;
+    } else {
+        vec2 q = p / s;
+        if (kind == 14) {
+            float body = roundBox(q - vec2(0.0, -0.12), vec2(0.28, 0.21), 0.05);
+            float arc = max(abs(length(q - vec2(0.0, 0.1)) - 0.16) - 0.05, 0.1 - q.y);
+            float legs = min(segment(q, vec2(-0.16, 0.1), vec2(-0.16, -0.02)),
+                             segment(q, vec2(0.16, 0.1), vec2(0.16, -0.02))) - 0.05;
+            d = max(min(body, min(arc, legs)), -(length(q - vec2(0.0, -0.1)) - 0.05));
+        } else if (kind == 15) {
+            float a = atan(q.y, q.x);
+            float rim = 0.33 + 0.07 * clamp(cos(a * 8.0) * 3.0, -1.0, 1.0);
+            d = max(length(q) - rim, -(length(q) - 0.13));
+        } else if (kind == 16) {
+            float box = roundBox(q - vec2(0.0, -0.12), vec2(0.3, 0.24), 0.03);
+            float lid = roundBox(q - vec2(0.0, 0.17), vec2(0.36, 0.07), 0.02);
+            float bow = min(abs(length(q - vec2(-0.1, 0.32)) - 0.07) - 0.03,
+                            abs(length(q - vec2(0.1, 0.32)) - 0.07) - 0.03);
+            d = min(max(min(box, lid), -(abs(q.x) - 0.035)), bow);
+        } else if (kind == 17) {
+            float box = roundBox(q - vec2(-0.24, 0.0), vec2(0.07, 0.1), 0.02);
+            float cone = max(abs(q.y) - (0.1 + (q.x + 0.17) * 0.9), abs(q.x + 0.07) - 0.1);
+            float wave = max(abs(length(q - vec2(0.0, 0.0)) - 0.24) - 0.035, abs(q.y) - q.x * 0.9);
+            d = min(min(box, cone), wave);
+        } else {
+            float body = roundBox(q - vec2(-0.1, 0.0), vec2(0.24, 0.17), 0.05);
+            float lens = max(max(abs(q.y) - (0.05 + (q.x - 0.16) * 0.8), 0.16 - q.x), q.x - 0.38);
+            d = min(body, lens);
+        }
+        d *= s;
     }
     float coverage = clamp(0.5 - d, 0.0, 1.0);
     coverage *= fillCoverage(int(vParams.z + 0.5) - 1, vParams.w, p);
@@ -217,18 +249,23 @@ UiShapeStyle UiBatch::StyleOfSprite(std::string_view sprite, Vec2 size) {
         float radiusOfMinSide;  // for rounded rectangles
     };
     static constexpr Word kWords[] = {
-        {"ring", UiShape::Ring, 0},      {"circle", UiShape::Circle, 0},
-        {"dot", UiShape::Circle, 0},     {"knob", UiShape::Circle, 0},
-        {"handle", UiShape::Circle, 0},  {"button", UiShape::Button, 0},
-        {"panel", UiShape::Panel, 0},    {"window", UiShape::Panel, 0},
-        {"frame", UiShape::Panel, 0},    {"arrow", UiShape::Arrow, 0},
-        {"heart", UiShape::Heart, 0},    {"coin", UiShape::Coin, 0},
-        {"star", UiShape::Star, 0},      {"check", UiShape::Check, 0},
-        {"tick", UiShape::Check, 0},     {"cross", UiShape::Cross, 0},
-        {"close", UiShape::Cross, 0},    {"triangle", UiShape::Triangle, 0},
-        {"play", UiShape::Triangle, 0},  {"bar", UiShape::Rect, 0.5f},
-        {"pill", UiShape::Rect, 0.5f},   {"track", UiShape::Rect, 0.5f},
-        {"slider", UiShape::Rect, 0.5f}, {"round", UiShape::Rect, 0.25f},
+        {"focus", UiShape::Outline, 0},     {"outline", UiShape::Outline, 0},
+        {"lock", UiShape::Lock, 0},         {"gear", UiShape::Gear, 0},
+        {"settings", UiShape::Gear, 0},     {"gift", UiShape::Gift, 0},
+        {"speaker", UiShape::Speaker, 0},   {"sound", UiShape::Speaker, 0},
+        {"video", UiShape::Video, 0},       {"ring", UiShape::Ring, 0},
+        {"circle", UiShape::Circle, 0},     {"dot", UiShape::Circle, 0},
+        {"knob", UiShape::Circle, 0},       {"handle", UiShape::Circle, 0},
+        {"button", UiShape::Button, 0},     {"panel", UiShape::Panel, 0},
+        {"window", UiShape::Panel, 0},      {"frame", UiShape::Panel, 0},
+        {"arrow", UiShape::Arrow, 0},       {"heart", UiShape::Heart, 0},
+        {"coin", UiShape::Coin, 0},         {"star", UiShape::Star, 0},
+        {"check", UiShape::Check, 0},       {"tick", UiShape::Check, 0},
+        {"cross", UiShape::Cross, 0},       {"close", UiShape::Cross, 0},
+        {"triangle", UiShape::Triangle, 0}, {"play", UiShape::Triangle, 0},
+        {"bar", UiShape::Rect, 0.5f},       {"pill", UiShape::Rect, 0.5f},
+        {"track", UiShape::Rect, 0.5f},     {"slider", UiShape::Rect, 0.5f},
+        {"round", UiShape::Rect, 0.25f},
     };
     UiShapeStyle st;
     const std::string n = Lower(sprite);

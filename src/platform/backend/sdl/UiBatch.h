@@ -29,6 +29,12 @@ enum class UiShape : int {
     Check,
     Cross,
     Triangle,  ///< pointing up (direction 0), left (1), down (2) or right (3)
+    Outline,   ///< a rounded frame, e.g. the keyboard focus
+    Lock,
+    Gear,
+    Gift,
+    Speaker,
+    Video,  ///< a film camera
 };
 
 /// A partial fill as Image's Filled type describes it.
@@ -55,7 +61,8 @@ class UiBatch {
 
     /// The style of a sprite name: "circle", "ring", "button", "panel", "arrow" (with
     /// "left"/"up"/"down" in the name for the direction), "heart", "coin", "star", "check",
-    /// "cross"/"close", "triangle", "rounded", "bar" (round ends), "handle" (a circle); any
+    /// "cross"/"close", "triangle", "rounded", "bar" (round ends), "handle" (a circle),
+    /// "focus"/"outline", "lock", "gear"/"settings", "gift", "speaker"/"sound", "video"; any
     /// other name is a plain rectangle.
     static UiShapeStyle StyleOfSprite(std::string_view sprite, Vec2 size);
 

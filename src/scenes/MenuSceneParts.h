@@ -1,0 +1,41 @@
+#pragma once
+// The builders of "MenuScene"'s parts, shared by MenuScene*.cpp: the 3D backdrop with the
+// crocodile models and the three canvases. The crocodile-selection controller is made
+// first; each builder fills its fields as it makes the widgets.
+#include "platform/core/MathTypes.h"
+
+class CharacterSelectionManager;
+class MainMenuManager;
+
+namespace eng {
+class GameObject;
+class LoadingScreen;
+class Scene;
+}  // namespace eng
+
+namespace menuscene {
+
+inline constexpr eng::Color kPanel{0.06f, 0.16f, 0.1f, 0.94f};
+inline constexpr eng::Color kDim{0, 0, 0, 0.6f};
+inline constexpr eng::Color kGold{1.0f, 0.82f, 0.25f, 1};
+inline constexpr eng::Color kLeaf{0.55f, 0.9f, 0.35f, 1};
+inline constexpr eng::Color kSky{0.35f, 0.75f, 1.0f, 1};
+inline constexpr eng::Color kRed{0.95f, 0.35f, 0.3f, 1};
+
+struct Build {
+    eng::Scene& scene;
+    CharacterSelectionManager& selection;
+    eng::GameObject& loading;             ///< the loading screen's object
+    MainMenuManager* mainMenu = nullptr;  ///< made by MainMenuCanvas
+};
+
+/// Ground, water, trees, light, the two cameras and one model per crocodile (all hidden).
+void Environment(Build& b);
+/// The main menu with its settings, privacy, quit, gift and daily-reward panels.
+eng::GameObject& MainMenuCanvas(Build& b);
+/// The mode panel and the two level lists.
+eng::GameObject& LevelSelectionCanvas(Build& b);
+/// The crocodile selection.
+eng::GameObject& CrocodileCanvas(Build& b);
+
+}  // namespace menuscene

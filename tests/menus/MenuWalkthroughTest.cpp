@@ -1,0 +1,119 @@
+// A fresh profile walks through every menu screen in the real program, as a player would:
+// the privacy dialog, settings, mode and level choice, a locked level, a crocodile too
+// dear and one bought, daily rewards on pinned dates, and the play scene with the choice.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "../scenes/RunGame.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+const char* kFreshProfile = R"(# first start
+set-date 2027-03-01
+expect-scene MenuScene within 6
+expect-visible PrivacyDialog
+expect-hidden DailyCalendar
+click AcceptPolicyButton
+expect-pref policy 1
+# settings: stored and applied
+click SettingsButton
+expect-visible QualityHighMark
+click SoundToggle
+expect-pref sounds 0
+click VibrationToggle
+expect-pref vibration 0
+click QualityLow
+expect-pref Quality 1
+expect-visible QualityLowMark
+expect-hidden QualityHighMark
+click SettingsBackButton
+# modes: coins mode is still locked, missions open on level 1
+click PlayButton
+expect-visible ModesPanel
+click CoinsModeButton
+expect-visible ErrorOnModePanel
+click ErrorOnModeCloseButton
+click MissionModeButton
+expect-pref Mode challange
+expect-pref selectMode 0
+expect-visible MissionLevel1Current
+expect-visible MissionLevel2Lock
+expect-visible MissionLevel3Try
+# the locked level only asks for its video
+click MissionLevel2Lock
+expect-pref UNLOCKLEVEL absent
+dump
+click MissionLevel1
+expect-pref LEVEL 1
+expect-pref FirstTimeGame 1
+expect-text CrocNameText Nile
+click NextCrocButton
+expect-text CrocNameText Swamp
+expect-text CrocPriceText 1500
+click UnlockButton
+expect-text NotCashPanelText "Not enough coins: this crocodile costs 1500, you have 0."
+click NotCashOkButton
+expect-pref player1 absent
+# daily rewards: once a day, day 2 is crocodile 3, a date set back pays nothing
+click CrocHomeButton
+click DailyRewardButton
+click ClaimButton
+expect-pref COINSEARNED 100
+click PrizeCloseButton
+click DailyRewardButton
+expect-text DailyStatusText "Come back tomorrow for day 2."
+click DailyCloseButton
+set-date 2027-03-02
+click DailyRewardButton
+click ClaimButton
+expect-pref player3 1
+expect-pref COINSEARNED 100
+expect-text PrizeText "New crocodile!"
+click PrizeCloseButton
+set-date 2027-02-27
+click DailyRewardButton
+expect-text DailyStatusText "Your date is before your last claim: come back later."
+click DailyCloseButton
+)";
+
+const char* kBuyAndPlay = R"(# 1500 coins: exactly the price of crocodile 1
+expect-scene MenuScene within 6
+expect-hidden PrivacyDialog
+click DailyCloseButton
+click PlayButton
+click MissionModeButton
+click MissionLevel1
+# the locked crocodile last shown gives way to the last one unlocked (day 2's)
+expect-text CrocNameText Sandbank
+click CrocButton1
+click UnlockButton
+expect-pref player1 1
+expect-pref COINSEARNED 0
+expect-text SuccessPanelText "You have successfully Unlocked PowerFul Crocodile."
+expect-visible CrocPlayButton
+click CrocPlayButton
+expect-scene GamePlay within 5
+expect-pref SELECTEDPlayer 1
+expect-pref Mode challange
+expect-pref LEVEL 1
+)";
+
+TEST(MenuWalkthrough, AFreshProfileVisitsEveryScreenThenPlaysItsChoice) {
+    GameSandbox box;
+    GameRun first = box.Run("--headless --script " + box.Script("fresh.txt", kFreshProfile));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_THAT(first.output, HasSubstr("rewarded video requested (type 9)"));
+    EXPECT_THAT(first.output, HasSubstr("MissionLevel2 Button \"2\" (not interactable)"));
+    EXPECT_THAT(first.output, HasSubstr("daily reward: day 2 claimed on 2027-03-02"));
+    EXPECT_THAT(first.output, Not(HasSubstr("[error]")));
+
+    ASSERT_EQ(box.Run("prefs set-int COINSEARNED 1500").exitCode, 0);
+    GameRun second = box.Run("--headless --script " + box.Script("buy.txt", kBuyAndPlay));
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_THAT(second.output, HasSubstr("loading scene 'GamePlay'"));
+}
+
+}  // namespace
