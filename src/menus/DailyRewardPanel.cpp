@@ -56,6 +56,11 @@ void DailyRewardPanel::ShowCalendar() {
     Show(panelReward, false);
 }
 
+void DailyRewardPanel::ShowIfDue() {
+    eng::DailyRewardCalendar* c = calendar.Get();
+    if (c && c->state() == eng::DailyRewardCalendar::State::Available) ShowCalendar();
+}
+
 void DailyRewardPanel::OnClaimPrize(int day) {
     Show(panelReward, true);
     Show(paneldailyReward, false);

@@ -28,6 +28,9 @@ class DailyRewardPanel : public eng::Component {
 
     /// Opens the calendar (the daily button): the days, not the last prize.
     void ShowCalendar();
+    /// Opens the calendar when a claim is waiting (the main menu's start): a player who has
+    /// claimed today is not shown it again on every visit.
+    void ShowIfDue();
     /// The calendar's claim of day `day` (1..7).
     void OnClaimPrize(int day);
     /// Reward of code 15.

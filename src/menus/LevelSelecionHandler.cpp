@@ -52,7 +52,8 @@ void LevelSelecionHandler::Awake() {
 
 void LevelSelecionHandler::OnEnable() {
     if (PrefsManager::GetFirstTimeGame() == 1) Show(Modes, true);
-    if (MainMenuManager::GoToLevelScreen()) {
+    bool backFromLevel = MainMenuManager::GoToLevelScreen();
+    if (backFromLevel) {
         MainMenuManager::GoToLevelScreen() = false;
         if (MainMenuManager* m = MainMenuManager::instance()) m->gameObject().SetActive(false);
         if (CharacterSelectionManager* c = CharacterSelectionManager::instance())
@@ -60,6 +61,9 @@ void LevelSelecionHandler::OnEnable() {
     }
     LevelManger::TempLevel() = false;
     if (PrefsManager::GetLevelLocking() > 5 || freeModeUnlocked() == 1) Show(freeLockImage, false);
+    // Back from a level, the player lands on the list of the track just played, with the
+    // level that was opened in sight, rather than on the mode panel.
+    if (backFromLevel) OpenLevelList(PrefsManager::GetLevelMode());
 }
 
 void LevelSelecionHandler::Update() {
@@ -74,6 +78,10 @@ eng::ScrollRect* LevelSelecionHandler::ListScroll(int index) const {
 
 void LevelSelecionHandler::ModeSelected(int modselect) {
     menu::Click();
+    OpenLevelList(modselect);
+}
+
+void LevelSelecionHandler::OpenLevelList(int modselect) {
     Show(Modes, false);
     if (eng::Animation* a = levelsAnim.Get()) a->Play();
     if (modselect == 0) PrefsManager::SetGameMode(gamemode::kMission);

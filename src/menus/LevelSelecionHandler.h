@@ -63,4 +63,6 @@ class LevelSelecionHandler : public eng::Component {
 
   private:
     eng::ScrollRect* ListScroll(int index) const;
+    /// ModeSelected without its click.
+    void OpenLevelList(int modselect);
 };

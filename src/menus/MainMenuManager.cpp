@@ -3,6 +3,7 @@
 #include "ads/AdsManagerSlot.h"
 #include "ads/firebasecall.h"
 #include "menus/CharacterSelectionManager.h"
+#include "menus/DailyRewardPanel.h"
 #include "menus/MenuSound.h"
 #include "menus/VideoRequest.h"
 #include "platform/audio/AudioListener.h"
@@ -66,7 +67,9 @@ void MainMenuManager::Start() {
     SetGraphicQuality(PrefsManager::GetGameQuality());
     Show(PrivacyDialog, PrefsManager::GetPrivacyPolicy() == 0);
     app.time().targetFrameRate = 60;
-    if (PrefsManager::GetFirstTimeGame() == 1) Show(DailyReward, true);
+    if (PrefsManager::GetFirstTimeGame() == 1)
+        if (eng::GameObject* d = DailyReward.Get())
+            if (auto* panel = d->GetComponent<DailyRewardPanel>()) panel->ShowIfDue();
     if (GoToLevelScreen())
         if (CharacterSelectionManager* c = CharacterSelectionManager::instance())
             c->OpenLevelSelectionCanvas();

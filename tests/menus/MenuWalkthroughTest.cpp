@@ -82,7 +82,8 @@ click DailyCloseButton
 const char* kBuyAndPlay = R"(# 1500 coins: exactly the price of crocodile 1
 expect-scene MenuScene within 6
 expect-hidden PrivacyDialog
-click DailyCloseButton
+# nothing to claim on a date before the last claim: the calendar stays closed
+expect-hidden DailyCalendar
 click PlayButton
 click MissionModeButton
 click MissionLevel1

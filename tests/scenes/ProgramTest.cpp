@@ -26,8 +26,9 @@ TEST(Program, SameSeedAndScriptGiveTheSameLog) {
                                     "click PlayButton\nclick MissionModeButton\n"
                                     "click MissionLevel1\nclick CrocPlayButton\n"
                                     "expect-scene GamePlay within 5\nwait 2\n");
+    GameSandbox other;  // the same fresh profile for the second run
     GameRun a = box.Run("--headless --seed 7 --script " + script);
-    GameRun b = box.Run("--headless --seed 7 --script " + script);
+    GameRun b = other.Run("--headless --seed 7 --script " + script);
     EXPECT_EQ(a.exitCode, 0) << a.output;
     EXPECT_EQ(a.output, b.output);
 }
@@ -41,9 +42,7 @@ wait 3
 expect-scene MenuScene within 3
 click AcceptPolicyButton
 click PlayButton
-click MissionModeButton
-click MissionLevel1
-click CrocPlayButton
+click FreeModeButton
 expect-visible LoadingPanel
 expect-scene GamePlay within 5
 expect-visible LoadingOverlay
@@ -56,6 +55,7 @@ click HomeButton
 expect-scene MenuScene within 5
 dump
 )");
+    ASSERT_EQ(box.Run("prefs set-int UNLOCKLEVEL 6").exitCode, 0);  // free mode is open
     GameRun r = box.Run("--headless --script " + script);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_THAT(r.output, HasSubstr("widget MenuCanvas/PlayButton Button"));
