@@ -13,7 +13,9 @@
 #include "platform/core/InstanceSlot.h"
 #include "platform/core/Scene.h"
 #include "platform/core/UrlOpener.h"
+#include "platform/input/Screen.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "profile/PrefsManager.h"
@@ -25,6 +27,27 @@ namespace {
 struct Statics {
     bool goToLevelScreen = false;
 };
+
+constexpr const char* kFullscreenKey = "Fullscreen";
+constexpr const char* kWindowWidthKey = "WindowWidth";
+constexpr const char* kWindowHeightKey = "WindowHeight";
+
+struct WindowSize {
+    int width, height;
+};
+// The sizes the settings offer: a laptop, a desktop, and a phone's 20:9 in landscape.
+constexpr WindowSize kWindowSizes[] = {{1280, 720}, {1920, 1080}, {2400, 1080}};
+
+WindowSize StoredWindowSize() {
+    return {eng::PlayerPrefs::GetInt(kWindowWidthKey, 1280),
+            eng::PlayerPrefs::GetInt(kWindowHeightKey, 720)};
+}
+
+void RequestStoredWindow() {
+    WindowSize size = StoredWindowSize();
+    eng::Screen::RequestWindow(
+        {size.width, size.height, eng::PlayerPrefs::GetInt(kFullscreenKey, 0) != 0});
+}
 
 void Show(const eng::Ref<eng::GameObject>& ref, bool on) {
     if (eng::GameObject* go = ref.Get()) go->SetActive(on);
@@ -65,6 +88,7 @@ void MainMenuManager::Start() {
     Update();  // the coin balance
     isStart = true;
     SetGraphicQuality(PrefsManager::GetGameQuality());
+    ApplyDesktopSettings();
     Show(PrivacyDialog, PrefsManager::GetPrivacyPolicy() == 0);
     app.time().targetFrameRate = 60;
     if (PrefsManager::GetFirstTimeGame() == 1)
@@ -138,6 +162,43 @@ void MainMenuManager::SetGraphicQuality(int value) {
     }
     PrefsManager::SetGameQuality(value);
     eng::QualitySettings::SetQualityLevel(value);
+}
+
+void MainMenuManager::ApplyDesktopSettings() {
+    bool desktop = eng::Screen::desktopWindow();
+    Show(desktopSettings, desktop);
+    if (!desktop) return;
+    if (eng::Toggle* t = fullscreenValue.Get())
+        t->SetIsOnWithoutNotify(eng::PlayerPrefs::GetInt(kFullscreenKey, 0) != 0);
+    ShowWindowSize();
+    // Only what the player chose before: a --fullscreen start stays as it is otherwise.
+    if (eng::PlayerPrefs::HasKey(kFullscreenKey) || eng::PlayerPrefs::HasKey(kWindowWidthKey))
+        RequestStoredWindow();
+}
+
+void MainMenuManager::ShowWindowSize() {
+    WindowSize size = StoredWindowSize();
+    if (eng::Text* t = windowSizeText.Get())
+        t->SetText(std::to_string(size.width) + " x " + std::to_string(size.height));
+}
+
+void MainMenuManager::SettingFullscreen() {
+    eng::Toggle* t = fullscreenValue.Get();
+    eng::PlayerPrefs::SetInt(kFullscreenKey, t && t->isOn() ? 1 : 0);
+    RequestStoredWindow();
+}
+
+void MainMenuManager::NextWindowSize() {
+    menu::Click();
+    WindowSize now = StoredWindowSize();
+    size_t next = 0;
+    for (size_t i = 0; i < std::size(kWindowSizes); ++i)
+        if (kWindowSizes[i].width == now.width && kWindowSizes[i].height == now.height)
+            next = (i + 1) % std::size(kWindowSizes);
+    eng::PlayerPrefs::SetInt(kWindowWidthKey, kWindowSizes[next].width);
+    eng::PlayerPrefs::SetInt(kWindowHeightKey, kWindowSizes[next].height);
+    ShowWindowSize();
+    RequestStoredWindow();
 }
 
 // --- dialogs and links ----------------------------------------------------------------------

@@ -41,6 +41,12 @@ class MainMenuManager : public eng::Component {
     bool _startGiftTimer = false;
     bool _once = false;
 
+    /// Desktop settings (hidden without a desktop window): fullscreen and the window size,
+    /// stored under "Fullscreen", "WindowWidth" and "WindowHeight".
+    eng::Ref<eng::GameObject> desktopSettings;
+    eng::Ref<eng::Toggle> fullscreenValue;
+    eng::Ref<eng::Text> windowSizeText;
+
     /// Addresses of the privacy policy, the maker's store page and the game's store page.
     std::string privacyPolicyUrl, moreGamesUrl, rateUsUrl;
 
@@ -54,6 +60,10 @@ class MainMenuManager : public eng::Component {
     void MuteEvent();
     void UnMuteEvent();
     void SetGraphicQuality(int value);
+    /// Fullscreen toggle changed.
+    void SettingFullscreen();
+    /// The next window size of the list (1280 x 720, 1920 x 1080, 2400 x 1080).
+    void NextWindowSize();
     void AcceptPolicy();
     void VisitWebSitePolicy();
     void QuitBtnEvent();
@@ -77,4 +87,6 @@ class MainMenuManager : public eng::Component {
     void BeginGiftTimer(float wait);
     void GiftCountdown();
     void SetSoundSources(bool on);
+    void ApplyDesktopSettings();
+    void ShowWindowSize();
 };

@@ -109,7 +109,7 @@ void Sides(Transform& c, MainMenuManager& m) {
 
 void QualityButton(Transform& w, const char* name, const char* label, float x, int value,
                    MainMenuManager& m, eng::Ref<GameObject>& mark) {
-    eng::Button* b = ui::Button(w, name, label, {ui::kCenter, {x, -170}, {260, 100}},
+    eng::Button* b = ui::Button(w, name, label, {ui::kCenter, {x, -90}, {260, 100}},
                                 [&m, value] { m.SetGraphicQuality(value); });
     eng::Image* check = ui::Picture(b->transform(), std::string(name) + "Mark", "check",
                                     {ui::kTopRight, {-10, -10}, {60, 60}}, {0.1f, 0.6f, 0.1f, 1});
@@ -118,17 +118,27 @@ void QualityButton(Transform& w, const char* name, const char* label, float x, i
 }
 
 void Settings(Transform& c, MainMenuManager& m) {
-    GameObject& d = Dialog(c, "SettingsPanel", {1100, 760}, "SETTINGS");
+    GameObject& d = Dialog(c, "SettingsPanel", {1100, 900}, "SETTINGS");
     Transform& w = WindowOf(d);
-    m.volume_value = ui::Switch(w, "SoundToggle", "Sound", {ui::kCenter, {0, 170}, {700, 90}});
+    m.volume_value = ui::Switch(w, "SoundToggle", "Sound", {ui::kCenter, {0, 240}, {700, 90}});
     m.volume_value->onValueChanged.AddListener([&m](bool) { m.SettingVolume(); });
     m.vibrationValue =
-        ui::Switch(w, "VibrationToggle", "Vibration", {ui::kCenter, {0, 50}, {700, 90}});
+        ui::Switch(w, "VibrationToggle", "Vibration", {ui::kCenter, {0, 130}, {700, 90}});
     m.vibrationValue->onValueChanged.AddListener([&m](bool) { m.SettingVibration(); });
-    ui::Label(w, "QualityLabel", "Graphics quality", {ui::kCenter, {0, -70}, {700, 70}}, 44);
+    ui::Label(w, "QualityLabel", "Graphics quality", {ui::kCenter, {0, 20}, {700, 70}}, 44);
     QualityButton(w, "QualityLow", "LOW", -300, MainMenuManager::kLow, m, m.lMark);
     QualityButton(w, "QualityMedium", "MEDIUM", 0, MainMenuManager::kMedium, m, m.MMark);
     QualityButton(w, "QualityHigh", "HIGH", 300, MainMenuManager::kHigh, m, m.HMark);
+    GameObject* desktop =
+        ui::Panel(w, "DesktopSettings", {ui::kBottom, {0, 90}, {1000, 100}}, {0, 0, 0, 0}, "");
+    m.fullscreenValue = ui::Switch(desktop->transform(), "FullscreenToggle", "Fullscreen",
+                                   {ui::kCenter, {-230, 0}, {440, 80}});
+    m.fullscreenValue->onValueChanged.AddListener([&m](bool) { m.SettingFullscreen(); });
+    eng::Button* size =
+        ui::Button(desktop->transform(), "WindowSizeButton", "1280 x 720",
+                   {ui::kCenter, {270, 0}, {380, 90}}, [&m] { m.NextWindowSize(); });
+    m.windowSizeText = size->transform().GetChild(0)->gameObject().GetComponent<eng::Text>();
+    m.desktopSettings = desktop;
     MarkBack(ui::IconButton(w, "SettingsBackButton", "cross", "",
                             {ui::kTopRight, {-60, -60}, {90, 90}},
                             [&m] { m.BackfromSettingPannel(); }));

@@ -33,6 +33,7 @@ WindowRunner::WindowRunner(Application& app, SdlWindow& window)
       renderer_(std::make_shared<GlRenderer>(window.gles())),
       audio_(std::make_unique<SdlAudio>()) {
     GlRenderer::Attach(app_, renderer_);
+    Screen::SetDesktopWindow(true);
     UpdateSurface();
     vsyncCount_ = QualitySettings::current().vSyncCount;
 }
@@ -54,6 +55,15 @@ void WindowRunner::UpdateSurface() {
                         static_cast<float>(std::max(1, surface_.windowWidth));
         Screen::SetDpi(ddpi * density);
     }
+}
+
+// The game's settings may ask for another size or for fullscreen.
+void WindowRunner::ApplyWindowRequest() {
+    std::optional<Screen::WindowRequest> r = Screen::TakeWindowRequest();
+    if (!r) return;
+    window_.SetFullscreen(r->fullscreen);
+    if (!r->fullscreen) SDL_SetWindowSize(window_.handle(), r->width, r->height);
+    UpdateSurface();
 }
 
 void WindowRunner::PumpEvents() {
@@ -109,6 +119,7 @@ void WindowRunner::HandleWindowEvent(const SDL_Event& e) {
 void WindowRunner::RunFrame() {
     PumpEvents();
     if (app_.quitRequested()) return;  // the close button: no frame after it
+    ApplyWindowRequest();
     window_.MakeCurrent();
     if (app_.virtualClock())
         app_.Step();

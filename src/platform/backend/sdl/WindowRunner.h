@@ -50,6 +50,7 @@ class WindowRunner {
     /// One frame: events, the application's frame, sound, present, pacing.
     void RunFrame();
     /// Handles the events SDL has queued, without running a frame.
+    void ApplyWindowRequest();
     void PumpEvents();
     /// Writes the last frame drawn as a PNG.
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error) const;
