@@ -135,6 +135,7 @@ GameObject& CrocodileCanvas(Build& b) {
     GameObject* canvas = b.scene.CreateObject("CrocodileCanvas");
     ui::Canvas(*canvas, 2);
     Transform& c = canvas->transform();
+    ui::Panel(c, "CrocNamePanel", {ui::kTop, {0, -80}, {700, 120}}, kDim);
     s.NameText = ui::Label(c, "CrocNameText", "", {ui::kTop, {0, -80}, {1000, 110}}, 80, kLeaf);
     GameObject* coins =
         ui::Panel(c, "CrocCoinPanel", {ui::kTopRight, {-210, -70}, {340, 90}}, kDim);

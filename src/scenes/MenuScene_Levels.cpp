@@ -1,6 +1,7 @@
 // The level-selection canvas: the mode panel and the mission and destruction level lists.
 #include <string>
 
+#include "gameplay/LevelContent.h"
 #include "menus/CharacterSelectionManager.h"
 #include "menus/LevelLockingCheck.h"
 #include "menus/LevelSelecionHandler.h"
@@ -99,6 +100,14 @@ LevelLockingCheck& LevelButton(Transform& content, const std::string& track, int
     eng::Button* b = ui::Button(content, name, std::to_string(id),
                                 {{{0, 0.5f}, {0, 0.5f}}, {x, 0}, {kTile, kTile}},
                                 [&sel, id] { sel.SetLevelValue(id); });
+    const auto& levels = LevelContent::Current().levels;
+    if (track == "Mission" && id <= static_cast<int>(levels.size())) {
+        // The number stays the button's text; the level's name sits under it.
+        eng::Text* n =
+            ui::Label(b->transform(), name + "Name", levels[static_cast<size_t>(id - 1)].name,
+                      {ui::kBottom, {0, 30}, {kTile - 20, 50}}, 24, {0.2f, 0.12f, 0.03f, 1});
+        n->SetHorizontalOverflow(eng::HorizontalWrapMode::Wrap);
+    }
     auto* check = b->gameObject().AddComponent<LevelLockingCheck>();
     check->ID = id;
     Transform& t = b->transform();

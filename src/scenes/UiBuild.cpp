@@ -104,7 +104,10 @@ eng::Button* IconButton(eng::Transform& parent, const std::string& name, const s
     eng::Transform& t = b->transform();
     float side = place.size.y * 0.62f;
     float x = label.empty() ? 0.0f : -place.size.x * 0.5f + side * 0.5f + place.size.y * 0.25f;
-    Picture(t, name + "Icon", icon, {kCenter, {x, 0}, {side, side}}, {0.2f, 0.12f, 0.03f, 1});
+    // Sprites with colours of their own (a gold coin) keep them; the others are drawn dark.
+    bool coloured = icon == "coin" || icon == "heart";
+    Picture(t, name + "Icon", icon, {kCenter, {x, 0}, {side, side}},
+            coloured ? eng::Color{1, 1, 1, 1} : eng::Color{0.2f, 0.12f, 0.03f, 1});
     if (!label.empty()) {
         // The label moves right of the icon.
         auto* text = t.Find(name + "Text")->gameObject().GetComponent<eng::RectTransform>();
