@@ -35,8 +35,9 @@ eng::Button* ModeTile(Transform& p, const char* name, const char* icon, const ch
                       const char* line, float x, std::function<void()> onClick) {
     eng::Button* b = ui::Button(p, name, "", {ui::kCenter, {x, 0}, {400, 520}}, std::move(onClick));
     Transform& t = b->transform();
+    bool coloured = std::string(icon) == "coin";  // keeps its gold
     ui::Picture(t, std::string(name) + "Icon", icon, {ui::kTop, {0, -140}, {170, 170}},
-                {0.2f, 0.12f, 0.03f, 1});
+                coloured ? eng::Color{1, 1, 1, 1} : eng::Color{0.2f, 0.12f, 0.03f, 1});
     ui::Label(t, std::string(name) + "Title", title, {ui::kCenter, {0, -40}, {380, 80}}, 52,
               {0.15f, 0.1f, 0.02f, 1});
     eng::Text* l = ui::Label(t, std::string(name) + "Line", line,
