@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menus/LevelSelecionHandler.h"
 #include "menus/MenuSound.h"
 #include "menus/StoredChoices.h"
 #include "menus/filled.h"
@@ -52,6 +53,9 @@ void CharacterSelectionManager::Start() {
         Show(menuCanvas, false);
         Show(dogSelectionCanvas, false);
         PrefsManager::SetComeForSelection(0);
+        // The next level's button is in sight on the list of the track just played.
+        if (LevelSelecionHandler* h = LevelSelecionHandler::instance())
+            h->OpenLevelList(PrefsManager::GetLevelMode());
     }
 }
 

@@ -12,14 +12,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/InstanceSlot.h"
 #include "platform/packages/LoadingScreen.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefsManager.h"
 
 namespace {
-
-constexpr const char* kFreeModeUnlockedKey = "freeModeUnlocked";
 
 void Show(const eng::Ref<eng::GameObject>& ref, bool on) {
     if (eng::GameObject* go = ref.Get()) go->SetActive(on);
@@ -40,10 +37,10 @@ LevelSelecionHandler* LevelSelecionHandler::instance() {
 }
 
 int LevelSelecionHandler::freeModeUnlocked() {
-    return eng::PlayerPrefs::GetInt(kFreeModeUnlockedKey, 0);
+    return PrefsManager::Get(PrefsManager::freeModeUnlocked);
 }
 void LevelSelecionHandler::freeModeUnlocked(int value) {
-    eng::PlayerPrefs::SetInt(kFreeModeUnlockedKey, value);
+    PrefsManager::Set(PrefsManager::freeModeUnlocked, value);
 }
 
 void LevelSelecionHandler::Awake() {

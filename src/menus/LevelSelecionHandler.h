@@ -61,8 +61,9 @@ class LevelSelecionHandler : public eng::Component {
     void OnEnable() override;
     void Update() override;
 
+    /// ModeSelected without its click: the way back from a level to its list.
+    void OpenLevelList(int modselect);
+
   private:
     eng::ScrollRect* ListScroll(int index) const;
-    /// ModeSelected without its click.
-    void OpenLevelList(int modselect);
 };

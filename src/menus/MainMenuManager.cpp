@@ -28,10 +28,6 @@ struct Statics {
     bool goToLevelScreen = false;
 };
 
-constexpr const char* kFullscreenKey = "Fullscreen";
-constexpr const char* kWindowWidthKey = "WindowWidth";
-constexpr const char* kWindowHeightKey = "WindowHeight";
-
 struct WindowSize {
     int width, height;
 };
@@ -39,14 +35,14 @@ struct WindowSize {
 constexpr WindowSize kWindowSizes[] = {{1280, 720}, {1920, 1080}, {2400, 1080}};
 
 WindowSize StoredWindowSize() {
-    return {eng::PlayerPrefs::GetInt(kWindowWidthKey, 1280),
-            eng::PlayerPrefs::GetInt(kWindowHeightKey, 720)};
+    return {PrefsManager::Get(PrefsManager::WindowWidth),
+            PrefsManager::Get(PrefsManager::WindowHeight)};
 }
 
 void RequestStoredWindow() {
     WindowSize size = StoredWindowSize();
     eng::Screen::RequestWindow(
-        {size.width, size.height, eng::PlayerPrefs::GetInt(kFullscreenKey, 0) != 0});
+        {size.width, size.height, PrefsManager::Get(PrefsManager::Fullscreen) != 0});
 }
 
 void Show(const eng::Ref<eng::GameObject>& ref, bool on) {
@@ -169,10 +165,11 @@ void MainMenuManager::ApplyDesktopSettings() {
     Show(desktopSettings, desktop);
     if (!desktop) return;
     if (eng::Toggle* t = fullscreenValue.Get())
-        t->SetIsOnWithoutNotify(eng::PlayerPrefs::GetInt(kFullscreenKey, 0) != 0);
+        t->SetIsOnWithoutNotify(PrefsManager::Get(PrefsManager::Fullscreen) != 0);
     ShowWindowSize();
     // Only what the player chose before: a --fullscreen start stays as it is otherwise.
-    if (eng::PlayerPrefs::HasKey(kFullscreenKey) || eng::PlayerPrefs::HasKey(kWindowWidthKey))
+    if (eng::PlayerPrefs::HasKey(PrefsManager::Fullscreen) ||
+        eng::PlayerPrefs::HasKey(PrefsManager::WindowWidth))
         RequestStoredWindow();
 }
 
@@ -184,7 +181,7 @@ void MainMenuManager::ShowWindowSize() {
 
 void MainMenuManager::SettingFullscreen() {
     eng::Toggle* t = fullscreenValue.Get();
-    eng::PlayerPrefs::SetInt(kFullscreenKey, t && t->isOn() ? 1 : 0);
+    PrefsManager::Set(PrefsManager::Fullscreen, t && t->isOn() ? 1 : 0);
     RequestStoredWindow();
 }
 
@@ -195,8 +192,8 @@ void MainMenuManager::NextWindowSize() {
     for (size_t i = 0; i < std::size(kWindowSizes); ++i)
         if (kWindowSizes[i].width == now.width && kWindowSizes[i].height == now.height)
             next = (i + 1) % std::size(kWindowSizes);
-    eng::PlayerPrefs::SetInt(kWindowWidthKey, kWindowSizes[next].width);
-    eng::PlayerPrefs::SetInt(kWindowHeightKey, kWindowSizes[next].height);
+    PrefsManager::Set(PrefsManager::WindowWidth, kWindowSizes[next].width);
+    PrefsManager::Set(PrefsManager::WindowHeight, kWindowSizes[next].height);
     ShowWindowSize();
     RequestStoredWindow();
 }

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
-#include "gameplay/LevelContent.h"
+#include "gameplay/GameLevels.h"
 #include "platform/store/PlayerPrefs.h"
 #include "profile/PrefsManager.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // Moves the int under `key` into [min, max] when it is stored outside; the default of an
 // absent key is always valid and is left alone.
-void ClampKey(const std::string& key, int min, int max) {
+void ClampKey(std::string_view key, int min, int max) {
     if (!eng::PlayerPrefs::HasKey(key)) return;
     int value = eng::PlayerPrefs::GetInt(key, min);
     int fixed = std::clamp(value, min, max);
@@ -23,7 +24,7 @@ void ClampKey(const std::string& key, int min, int max) {
 }
 
 // An unlock flag is 0 or 1; anything else reads as locked.
-void ClampFlag(const std::string& key) {
+void ClampFlag(std::string_view key) {
     if (!eng::PlayerPrefs::HasKey(key)) return;
     int value = eng::PlayerPrefs::GetInt(key, 0);
     if (value == 0 || value == 1) return;
@@ -36,14 +37,11 @@ void ClampFlag(const std::string& key) {
 namespace StoredChoices {
 
 int MissionLevelCount() {
-    return LevelContent::kLevelCount;
+    return gamelevels::kMissionLevels;
 }
 
 int DestructionLevelCount() {
-    const auto& levels = LevelContent::Current().levels;
-    int n = static_cast<int>(std::count_if(
-        levels.begin(), levels.end(), [](const LevelSpec& l) { return l.destruction.present; }));
-    return std::max(1, n);
+    return gamelevels::kDestructionLevels;
 }
 
 void Clamp(int crocodileCount) {
@@ -51,7 +49,7 @@ void Clamp(int crocodileCount) {
     ClampKey(PrefsManager::selectedPlayer, 0, lastCrocodile);
     ClampKey(PrefsManager::UnlockLastjeep, 0, lastCrocodile);
     ClampKey(PrefsManager::TryAnimalNo, 0, lastCrocodile);
-    for (int j = 0; j < crocodileCount; ++j) ClampFlag("player" + std::to_string(j));
+    for (int j = 0; j < crocodileCount; ++j) ClampFlag(PrefsManager::player(j));
     ClampKey(PrefsManager::level, 1, MissionLevelCount());
     ClampKey(PrefsManager::unlockLevel, 1, MissionLevelCount());
     ClampKey(PrefsManager::unlockLevelDestruction, 1, DestructionLevelCount());

@@ -8,6 +8,7 @@
 #include "gameplay/GameLevels.h"
 #include "gameplay/GameModes.h"
 #include "gameplay/LevelManger.h"
+#include "menus/MainMenuManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Application.h"
 #include "platform/core/InstanceSlot.h"
@@ -151,8 +152,8 @@ void LevelCompleteScript::LeavePlay() {
 void LevelCompleteScript::NextButtonEvent() {
     if (LevelManger::TempLevel()) {
         LevelManger::TempLevel() = false;
-        // (MainMenuManager::GoToLevelScreen, which opens the menu on its level list, comes
-        // with the menus.)
+        // A level opened for one play unlocks nothing: back to its level list.
+        MainMenuManager::GoToLevelScreen() = true;
         RedirectHome();
         return;
     }

@@ -1,6 +1,7 @@
 // Progress through the levels as a player makes it, from a fresh profile: the bot wins
 // mission 1 and presses Next, then wins destruction 1 on the same profile; each win moves
-// its own track's lock and pays its reward once.
+// its own track's lock and pays its reward once; Next lands on the mission list with level 2
+// open.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -29,7 +30,8 @@ expect-scene MenuScene within 15
 expect-pref LEVEL 2
 expect-pref UNLOCKLEVELDESTRUCTION absent
 expect-pref COINSEARNED 250
-expect-pref ComeForSelection 1
+expect-pref ComeForSelection 0
+expect-visible MissionLevel2Current within 2
 quit
 )"));
     ASSERT_EQ(mission.exitCode, 0) << mission.output;
