@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <random>
+#include <thread>
 
 #include "store/StoreTestSupport.h"
 
@@ -84,6 +89,42 @@ TEST(AtomicFile, FailedWriteLeavesOldFileAndNoTemporary) {
             EXPECT_TRUE(std::filesystem::exists(target / "child"));
         }
     }
+}
+
+// A writer killed at any moment leaves the old content or the new one, never a mix or no
+// file; the temporary file it leaves behind is removed by the next write to that target.
+TEST(AtomicFile, KilledWriterLeavesOldOrNewContent) {
+    TempDir dir;
+    const auto target = dir / "cache.bin";
+    // Large enough that many kills land while the data is being written or synced.
+    auto contentOf = [](int round) {
+        return std::string(8 << 20, static_cast<char>('a' + round % 26));
+    };
+    ASSERT_TRUE(WriteFileAtomic(target, contentOf(0)));
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> lifetimeUs(0, 60000);
+    std::string current = contentOf(0);
+    int cut = 0;
+    for (int round = 1; round <= 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string next = contentOf(round);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) _exit(WriteFileAtomic(target, next) ? 0 : 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(lifetimeUs(rng)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const std::string found = storetest::ReadAll(target);
+        ASSERT_TRUE(found == current || found == next) << found.size() << " bytes, mixed";
+        current = found;
+        cut += WIFSIGNALED(status) ? 1 : 0;
+    }
+    EXPECT_GT(cut, 0) << "no writer was killed";
+    ASSERT_TRUE(WriteFileAtomic(target, std::string_view("after")));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"cache.bin"});
 }
 
 TEST(AtomicFile, ReadFileHonoursTheCap) {

@@ -1,6 +1,7 @@
 #include "platform/store/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spdlog/spdlog.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <system_error>
 
 namespace eng {
@@ -49,6 +51,25 @@ std::filesystem::path TempName(const std::filesystem::path& target) {
     return target.parent_path() / name;
 }
 
+// Removes the temporary files that writers of target killed mid-write left behind. The name
+// carries the writer's pid; files of a process that still runs are left alone.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = "." + target.filename().string() + ".tmp-";
+    std::error_code ec;
+    std::filesystem::directory_iterator it(
+        target.parent_path().empty() ? "." : target.parent_path(), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        if (::unlink(it->path().c_str()) != 0 && errno != ENOENT)
+            spdlog::warn("WriteFileAtomic: cannot remove the stale '{}': {}", it->path().string(),
+                         std::error_code(errno, std::generic_category()).message());
+    }
+}
+
 }  // namespace
 
 bool SyncDirectory(const std::filesystem::path& dir, std::string* error) {
@@ -74,6 +95,7 @@ bool WriteFileAtomic(const std::filesystem::path& target, std::span<const std::b
         return false;
     }
     const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
+    RemoveStaleTemporaries(target);
 
     TempFile temp;
     for (int attempt = 0; attempt < 8 && temp.fd < 0; ++attempt) {

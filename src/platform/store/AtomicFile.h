@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file writes that are all-or-nothing, for files kept outside the key/value store
 // (caches, downloaded descriptors). A crash or a full disk leaves either the old or the new
-// content, never a mix, and never a stray temporary file.
+// content, never a mix. A failed write removes its temporary file; the one a killed writer
+// leaves behind (".<name>.tmp-<pid>-...") is removed by the next write to the same target.
 #include <cstddef>
 #include <filesystem>
 #include <optional>
