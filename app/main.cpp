@@ -26,6 +26,7 @@
 #include "profile/PrefsCommand.h"
 #include "profile/PrefsManager.h"
 #include "scenes/GameBoot.h"
+#include "scenes/art/GameIcon.h"
 
 #ifdef CROC_WITH_SDL
 #include "platform/backend/sdl/SdlWindow.h"
@@ -180,7 +181,7 @@ int RunHeadless(const Args& a, const std::filesystem::path& dataDir,
 int RunWindowed(const Args& a, const std::filesystem::path& dataDir,
                 const BuildSettings& settings) {
     eng::WindowConfig wc;
-    wc.title = "crocgame";
+    wc.title = "Croc Game";
     wc.fullscreen = a.fullscreen;
     wc.hidden = a.headless;
     std::string error;
@@ -189,6 +190,8 @@ int RunWindowed(const Args& a, const std::filesystem::path& dataDir,
         spdlog::error("cannot open a window: {}", error);
         return a.screenshot.empty() ? RunHeadless(a, dataDir, settings) : 3;
     }
+    const std::vector<uint8_t> icon = GameIcon::Rgba(64);
+    window->SetIcon(icon.data(), 64);
     eng::Application app(eng::AppConfig{a.headless, a.seed});
     eng::ScriptDriver script;
     AddGameScriptCommands(script);

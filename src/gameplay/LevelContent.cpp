@@ -450,9 +450,20 @@ LevelContent LevelContent::Load(const std::filesystem::path& dir) {
     return c;
 }
 
+std::filesystem::path LevelContent::InstalledDirectory() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    // bin/crocgame beside share/crocgame/data, as the package installs them.
+    std::filesystem::path dir = exe.parent_path().parent_path() / "share" / "crocgame" / "data";
+    return std::filesystem::is_regular_file(dir / kLevelsFile, ec) ? dir : std::filesystem::path();
+}
+
 std::filesystem::path LevelContent::Directory() {
     auto& cache = eng::Application::Current().Global<ContentCache>();
-    return cache.dir.empty() ? std::filesystem::path(CROC_SOURCE_DATA_DIR) : cache.dir;
+    if (!cache.dir.empty()) return cache.dir;
+    static const std::filesystem::path installed = InstalledDirectory();
+    return installed.empty() ? std::filesystem::path(CROC_SOURCE_DATA_DIR) : installed;
 }
 
 void LevelContent::SetDirectory(std::filesystem::path dir) {

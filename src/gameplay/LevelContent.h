@@ -128,8 +128,12 @@ struct LevelContent {
     static LevelContent Load(const std::filesystem::path& dir);
     /// Load(Directory()), cached per application and directory.
     static const LevelContent& Current();
-    /// The content directory: the one set for this application, else the source tree's data/.
+    /// The content directory: the one set for this application, else an installed game's
+    /// (InstalledDirectory), else the source tree's data/.
     static std::filesystem::path Directory();
+    /// `<prefix>/share/crocgame/data` when this binary runs as `<prefix>/bin/crocgame` and
+    /// that holds the levels; empty otherwise.
+    static std::filesystem::path InstalledDirectory();
     static void SetDirectory(std::filesystem::path dir);
 
     /// Parses levels.json text into `out`; on failure returns "file: key: expected ..., got ...".

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "gameplay/LevelContent.h"
 #include "platform/backend/headless/ScriptDriver.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -79,6 +80,7 @@ void OpenProfile(const std::filesystem::path& dataDir) {
 }  // namespace
 
 bool BootGame(eng::Application& app, const GameOptions& options) {
+    spdlog::info("content from '{}'", LevelContent::Directory().string());
     BuildToastOverlay(app);
     OpenProfile(options.dataDir);
     BuildSettings::Use(options.settings);

@@ -40,6 +40,7 @@
 #include "scenes/PlayerFactory.h"
 #include "scenes/PreyTemplates.h"
 #include "scenes/SceneBinding.h"
+#include "scenes/SoundBank.h"
 #include "scenes/UiBuild.h"
 #include "scenes/art/WorldLook.h"
 #include "session/UIManagerObject.h"
@@ -265,6 +266,7 @@ GamePlayControllers Controllers(eng::Scene& scene, LevelManger& lm) {
 void BuildGamePlayScene(eng::Scene& scene) {
     scene.app().Module<eng::PhysicsWorld>();
     EnsureServices(scene);
+    SoundBank::EnsureSoundManager(scene);  // before the level build starts the music
     const LevelContent& content = LevelContent::Current();
     // First: its creation builds the level before any other component of the scene wakes.
     auto* lm = scene.CreateObject("LevelManager")->AddComponent<LevelManger>();

@@ -43,8 +43,8 @@ void JungleGroundNav(const JungleLayout& j, eng::NavMeshSource& nav) {
 // Ground colour by height: sand in the river bed, mud on the banks, grass with darker
 // patches on land.
 eng::Color GroundColour(float x, float y, float z) {
-    const eng::Color sand{0.62f, 0.55f, 0.38f}, mud{0.36f, 0.28f, 0.18f}, grass{0.25f, 0.42f, 0.14f},
-        moss{0.16f, 0.32f, 0.11f};
+    const eng::Color sand{0.62f, 0.55f, 0.38f}, mud{0.36f, 0.28f, 0.18f},
+        grass{0.25f, 0.42f, 0.14f}, moss{0.16f, 0.32f, 0.11f};
     const float shade = 0.5f + 0.5f * std::sin(x * 0.043f) * std::cos(z * 0.037f);
     eng::Color c = eng::Lerp(grass, moss, shade * shade);
     if (y < -0.15f) c = eng::Lerp(c, mud, std::clamp(-y / 0.9f, 0.0f, 1.0f));

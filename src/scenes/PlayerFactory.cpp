@@ -31,6 +31,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "profile/PrefsManager.h"
+#include "scenes/SoundBank.h"
 #include "scenes/UiBuild.h"
 #include "scenes/art/CrocodileRig.h"
 #include "scenes/art/CrocodileSkins.h"
@@ -192,7 +193,7 @@ void AddEffects(StartElesticAttack& p, GameObject& model, Transform& jaw) {
     p.bloodEffect = &AddEffect(jaw, "BloodEffect", {0, 0.1f, 0.7f}, Effect::Blood);
     p.swimPartical = &AddEffect(root, "SwimWake", {0, 0.1f, -1.5f}, Effect::SwimWake);
     GameObject& coin = AddEffect(root, "CoinEffect", {0, 1.5f, 0}, Effect::CoinSparkle);
-    coin.AddComponent<eng::AudioSource>();
+    coin.AddComponent<eng::AudioSource>()->clip = SoundBank::Get("coin");
     p.coinEffect = &coin;
     p.CompleteEffect = &AddEffect(root, "CompleteEffect", {0, 2, 0}, Effect::CoinSparkle);
     auto* anim = model.AddComponent<eng::Animation>();
@@ -342,6 +343,23 @@ GameObject* AddTargetButton(Transform& canvas, GameObject& crocodile) {
     return &go;
 }
 
+// The crocodile's voice: the clips of its sound operations, and one-shots for the bite (a
+// roar for the strike) and the splash of going into the water.
+void AddSounds(GameObject& root, StartElesticAttack& predator, PredatorAnimal& animal) {
+    predator.jumpSound = {SoundBank::Get("jump")};
+    predator.dieSound = SoundBank::Get("death");
+    predator.Injured = SoundBank::Get("injury");
+    eng::Ref<GameObject> self = &root;
+    auto say = [self](const char* clip) {
+        if (GameObject* go = self.Get())
+            if (auto* source = go->GetComponent<eng::AudioSource>())
+                source->PlayOneShot(SoundBank::Get(clip));
+    };
+    animal.onAttack.AddListener(&predator,
+                                [say](int id) { say(id == kStrikeAttackId ? "roar" : "bite"); });
+    animal.onSwimStart.AddListener(&predator, [say] { say("splash"); });
+}
+
 GameObject* BuildPlayerCrocodile(eng::Scene& scene, Transform* parent) {
     GameObject* root = scene.CreateObject("Player", parent);
     root->SetTag("Player");
@@ -357,6 +375,7 @@ GameObject* BuildPlayerCrocodile(eng::Scene& scene, Transform* parent) {
     auto* an = root->AddComponent<eng::Animator>();
     an->SetController(CrocodileAnimator());
     BindStrikeEvents(*an, *predator);
+    AddSounds(*root, *predator, animal);
     animal.onJump.AddListener(predator, [predator] { predator->PlayJumpSound(); });
     animal.onDamaged.AddListener(predator, [predator](float) { predator->PlayInjuredSound(); });
     animal.onDeath.AddListener(predator, [predator] { predator->PlayDieSound(); });

@@ -22,6 +22,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "scenes/SoundBank.h"
 #include "scenes/art/ModelLibrary.h"
 #include "scenes/art/ProceduralRig.h"
 
@@ -45,6 +46,7 @@ struct CreatureSpec {
     float radius = 0.4f, height = 1.8f;
     eng::Color marker = eng::Color::White();
     std::function<GameObject&(eng::Transform&)> look;
+    const char* cry = "animal_cry";  ///< its voice when bitten (SoundBank)
 };
 
 std::function<GameObject&(eng::Transform&)> PersonLook(PersonKind kind, int variant = 0) {
@@ -89,6 +91,14 @@ void AddAi(GameObject& root, const CreatureSpec& s) {
     ai->runSpeed = s.speed;
     ai->wanderSpeed = std::min(1.5f, s.speed);
     ai->detectionRadius = s.temper == Temper::Aggressive ? 12.0f : 9.0f;
+    // A hurt creature cries out, on a source of its own (the root's one is the death scream,
+    // switched on by the bite).
+    eng::Ref<eng::AudioSource> voice =
+        root.scene().CreateObject("Voice", &root.transform())->AddComponent<eng::AudioSource>();
+    eng::AudioClipPtr cry = SoundBank::Get(s.cry);
+    ai->onDamaged.AddListener(ai, [voice, cry](float) {
+        if (eng::AudioSource* v = voice.Get()) v->PlayOneShot(cry);
+    });
     eng::Scene& scene = root.scene();
     GameObject* barObject = scene.CreateObject("HealthBar", &root.transform());
     barObject->transform().SetLocalPosition({0, s.height + 0.4f, 0});
@@ -127,7 +137,9 @@ void BuildCreature(GameObject& root, const CreatureSpec& s) {
     GameObject& model = s.look(root.transform());
     prey->renderer = model.GetComponentInChildren<eng::Renderer>(true);
     root.AddComponent<eng::Animator>()->SetController(PreyAnimator(s.ai));
-    root.AddComponent<eng::AudioSource>()->SetEnabled(false);  // the scream, enabled by the bite
+    auto* voice = root.AddComponent<eng::AudioSource>();
+    voice->clip = SoundBank::Get(s.cry);
+    voice->SetEnabled(false);  // the scream, enabled by the bite
     root.AddComponent<eng::MinimapMarker>()->color = s.marker;
     if (s.ai) AddAi(root, s);
     if (auto* rig = model.GetComponent<ProceduralRig>())
@@ -151,6 +163,7 @@ CreatureSpec Person(PersonKind kind, int variant, Temper temper, float damage) {
     s.attackDamage = damage;
     s.marker = kPeople;
     s.look = PersonLook(kind, variant);
+    s.cry = "scream";
     return s;
 }
 

@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "profile/SoundManager.h"
+
 namespace {
 
 constexpr int kRate = 22050;
@@ -132,6 +138,28 @@ Samples Synthesize(std::string_view name) {
         Sweep(s, 0.8f, 700, 1100, 0.3f, 0.4f);
         return s;
     }
+    if (name == "animal_cry") {  // a bleat that breaks off
+        Samples s = Make(0.5f);
+        Sweep(s, 0.5f, 420, 300, 0.3f, 0.55f);
+        return s;
+    }
+    if (name == "jump") {
+        Samples s = Make(0.3f);
+        Sweep(s, 0.3f, 180, 420, 0.25f, 0.2f);
+        Noise(s, 0, 0.3f, 0.15f, 9, 0.3f, 17);
+        return s;
+    }
+    if (name == "injury") {
+        Samples s = Make(0.3f);
+        Sweep(s, 0.3f, 160, 110, 0.4f, 0.6f);
+        Noise(s, 0, 0.3f, 0.2f, 14, 0.4f, 19);
+        return s;
+    }
+    if (name == "death") {
+        Samples s = Make(1.4f);
+        Sweep(s, 1.4f, 120, 40, 0.45f, 0.6f);
+        return s;
+    }
     return Make(0.05f);
 }
 
@@ -146,4 +174,21 @@ eng::AudioClipPtr SoundBank::Get(std::string_view name) {
     auto clip = eng::AudioClip::FromSamples(std::string(name), kRate, Synthesize(name));
     cache.emplace(std::string(name), clip);
     return clip;
+}
+
+void SoundBank::EnsureSoundManager(eng::Scene& scene) {
+    if (SoundManager::Instance()) return;
+    auto* go = scene.CreateObject("SoundManager");
+    go->SetTag("SoundManager");
+    auto* music = go->AddComponent<eng::AudioSource>();
+    music->loop = true;
+    music->volume = 0.6f;
+    auto* fx = scene.CreateObject("resource", &go->transform());
+    fx->AddComponent<eng::AudioSource>();
+    auto* sm = go->AddComponent<SoundManager>();
+    sm->resource = fx;
+    sm->BgSound = Get("play_music");
+    sm->menuSound = Get("menu_music");
+    sm->click = Get("click");
+    sm->LevelComplete = Get("level_complete");
 }

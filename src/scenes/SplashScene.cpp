@@ -12,28 +12,8 @@
 #include "scenes/SoundBank.h"
 #include "scenes/UiBuild.h"
 
-namespace {
-
-void BuildSoundManager(eng::Scene& scene) {
-    auto* go = scene.CreateObject("SoundManager");
-    go->SetTag("SoundManager");
-    auto* music = go->AddComponent<eng::AudioSource>();
-    music->loop = true;
-    music->volume = 0.6f;
-    auto* fx = scene.CreateObject("resource", &go->transform());
-    fx->AddComponent<eng::AudioSource>();
-    auto* sm = go->AddComponent<SoundManager>();
-    sm->resource = fx;
-    sm->BgSound = SoundBank::Get("play_music");
-    sm->menuSound = SoundBank::Get("menu_music");
-    sm->click = SoundBank::Get("click");
-    sm->LevelComplete = SoundBank::Get("level_complete");
-}
-
-}  // namespace
-
 void BuildSplashScene(eng::Scene& scene) {
-    BuildSoundManager(scene);
+    SoundBank::EnsureSoundManager(scene);
     auto* canvas = scene.CreateObject("SplashCanvas");
     ui::Canvas(*canvas);
     ui::Panel(canvas->transform(), "Background", {ui::kStretch, {0, 0}, {0, 0}},

@@ -76,6 +76,8 @@ void UIManagerObject::ShowLevelComplete() {
     HideGamePlay();
     SetUiCameraClear(true);
     SetActive(CompleteText, false);
+    // The panel's jingle, at the volume the level-complete panel plays it.
+    if (SoundManager* sm = SoundManager::Instance()) sm->PlayOneShotSounds(sm->LevelComplete, 0.3f);
     SendLevelEndEvents(true);
 }
 

@@ -177,12 +177,21 @@ eng::Routine UIManagerObject::AutoClose() {
 
 eng::Routine UIManagerObject::TextSteps(std::string ObjectiveStatments) {
     if (eng::Text* t = objectiveText.Get()) t->SetText("");
-    std::string typed;
-    for (size_t i = 0; i < ObjectiveStatments.size();) {
-        size_t n = CharacterLength(ObjectiveStatments, i);
-        typed.append(ObjectiveStatments, i, n);
-        i += n;
-        if (eng::Text* t = objectiveText.Get()) t->SetText(typed);
+    // One character every kCharacterSeconds of real time, counted from the start: at a low
+    // frame rate a frame shows several, so the statement is complete in the same time (and
+    // within the panel's few seconds) at any frame rate. One tick per frame that typed.
+    const double start = App().time().realtimeSinceStartup;
+    size_t shown = 0, count = 0;
+    while (shown < ObjectiveStatments.size()) {
+        const double elapsed = App().time().realtimeSinceStartup - start;
+        const auto due = static_cast<size_t>(elapsed / kCharacterSeconds + 1e-6) + 1;
+        if (count < due) {
+            while (count < due && shown < ObjectiveStatments.size()) {
+                shown += CharacterLength(ObjectiveStatments, shown);
+                ++count;
+            }
+            if (eng::Text* t = objectiveText.Get()) t->SetText(ObjectiveStatments.substr(0, shown));
+        }
         co_await WaitForRealSeconds(kCharacterSeconds);
         if (auto* source = GetComponent<eng::AudioSource>(); source && ticksound)
             source->PlayOneShot(ticksound);

@@ -24,7 +24,9 @@ class PlayScene {
   public:
     eng::Application app;
 
-    PlayScene(const std::string& mode, int level) {
+    /// `frameSeconds`: the virtual clock's frame step (a low frame rate when large).
+    explicit PlayScene(const std::string& mode, int level, double frameSeconds = 1.0 / 60.0)
+        : app(eng::AppConfig{true, 1, frameSeconds}) {
         app.Module<eng::EventSystem>();
         RegisterGameScenes(app.scenes());
         PrefsManager::SetGameMode(mode);

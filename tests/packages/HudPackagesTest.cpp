@@ -1,4 +1,6 @@
 // On-screen joystick, vibration and toast.
+#include <vector>
+
 #include "../ui/UiTestSupport.h"
 #include "platform/packages/OnScreenJoystick.h"
 #include "platform/packages/SnapScrollList.h"
@@ -71,6 +73,8 @@ TEST_F(Services, VibrationIsDroppedWhileThePredicateSaysNo) {
     bool on = true;
     Vibration& v = Vibration::Of(app);
     v.SetEnabledPredicate([&] { return on; });
+    std::vector<VibrationStyle> played;  // the motor (a pad's rumble) plays delivered ones only
+    v.SetMotor([&](VibrationStyle s) { played.push_back(s); });
     v.Vibrate(VibrationStyle::Heavy);
     on = false;
     v.Vibrate();
@@ -80,6 +84,8 @@ TEST_F(Services, VibrationIsDroppedWhileThePredicateSaysNo) {
     EXPECT_EQ(v.requestCount(), 4);
     EXPECT_EQ(v.deliveredCount(), 2);
     EXPECT_EQ(v.droppedCount(), 2);
+    EXPECT_EQ(played,
+              (std::vector<VibrationStyle>{VibrationStyle::Heavy, VibrationStyle::Default}));
 }
 
 TEST_F(Services, ToastsShowOneAtATimeInRealTimeEvenWhenPaused) {

@@ -36,6 +36,22 @@ TEST_F(Statement, IsTypedInRealTimeWhileGameTimeStands) {
     EXPECT_EQ(s.app.time().time, gameTime);
 }
 
+// At 8 frames per second a frame types several characters: the statement is complete in
+// its length times 0.04 s of real time, as at any frame rate, well before the panel closes.
+TEST(StatementAtALowFrameRate, IsCompleteInTheSameRealTime) {
+    PlayScene slow{"challange", 3, 0.125};
+    slow.Frames(1);
+    const std::string text(100, 'a');  // 4 s of typing
+    slow.intro().Statment = text;
+    ASSERT_TRUE(slow.Until([&] { return slow.Shown("ObjectivePanel"); }));
+    slow.RealSeconds(2);
+    const size_t half = slow.Text("ObjectiveText").size();
+    EXPECT_GT(half, 40u);
+    EXPECT_LT(half, 60u);
+    slow.RealSeconds(2.2);
+    EXPECT_EQ(slow.Text("ObjectiveText"), text);
+}
+
 TEST_F(Statement, OfNoCharactersStaysEmptyAndStillClosesAfterSevenRealSeconds) {
     OpenWith("");
     s.RealSeconds(6.9);

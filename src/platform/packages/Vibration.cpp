@@ -35,6 +35,7 @@ void Vibration::Vibrate(VibrationStyle style) {
     }
     ++delivered_;
     spdlog::debug("Vibration: {} pulse", StyleName(style));
+    if (motor_) motor_(style);
 }
 
 }  // namespace eng

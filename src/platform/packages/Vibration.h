@@ -1,7 +1,8 @@
 #pragma once
-// The vibration package: haptic requests of the application. There is no motor here, so a
-// request is counted (delivered or dropped) and logged; an "enabled" predicate set by the game
-// (its vibration setting) decides whether a request goes through.
+// The vibration package: haptic requests of the application, counted (delivered or dropped)
+// and logged; an "enabled" predicate set by the game (its vibration setting) decides whether
+// a request goes through, and a motor set by the backend (a gamepad's rumble) plays the ones
+// that do.
 #include <functional>
 
 namespace eng {
@@ -20,6 +21,8 @@ class Vibration {
     void Vibrate(VibrationStyle style = VibrationStyle::Default);
     /// `enabled` is asked on every request; an empty function means always enabled.
     void SetEnabledPredicate(std::function<bool()> enabled) { enabled_ = std::move(enabled); }
+    /// Plays each delivered request; empty: none (the requests are only counted).
+    void SetMotor(std::function<void(VibrationStyle)> motor) { motor_ = std::move(motor); }
 
     int requestCount() const { return delivered_ + dropped_; }
     int deliveredCount() const { return delivered_; }
@@ -27,6 +30,7 @@ class Vibration {
 
   private:
     std::function<bool()> enabled_;
+    std::function<void(VibrationStyle)> motor_;
     int delivered_ = 0;
     int dropped_ = 0;
 };

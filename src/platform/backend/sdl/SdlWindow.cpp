@@ -106,6 +106,22 @@ void SdlWindow::SetFullscreen(bool on) {
         spdlog::warn("window: fullscreen {} failed: {}", on ? "on" : "off", SDL_GetError());
 }
 
+bool SdlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::SetIcon(const unsigned char* rgba, int size) {
+    if (!rgba || size <= 0) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<unsigned char*>(rgba), size, size, 32, size * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) {
+        spdlog::warn("window: icon not set: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
 void SdlWindow::SetVsync(bool on) {
     // Adaptive sync first (late frames tear instead of halving the rate), then plain.
     if (!on) {

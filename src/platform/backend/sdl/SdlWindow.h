@@ -43,6 +43,9 @@ class SdlWindow {
     /// Size of the window in screen points, the unit of mouse events.
     void WindowSize(int* width, int* height) const;
     void SetFullscreen(bool on);
+    bool fullscreen() const;
+    /// The window's icon: `size` x `size` pixels of 4 bytes (RGBA), rows from the top.
+    void SetIcon(const unsigned char* rgba, int size);
     void SetVsync(bool on);
     void MakeCurrent();
     void Swap();

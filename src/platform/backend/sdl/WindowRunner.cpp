@@ -10,10 +10,12 @@
 #include "platform/backend/headless/ScriptDriver.h"
 #include "platform/backend/sdl/GlRenderer.h"
 #include "platform/backend/sdl/SdlAudio.h"
+#include "platform/backend/sdl/SdlGamepad.h"
 #include "platform/backend/sdl/SdlWindow.h"
 #include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/packages/Vibration.h"
 #include "platform/render/QualitySettings.h"
 
 namespace eng {
@@ -31,14 +33,18 @@ WindowRunner::WindowRunner(Application& app, SdlWindow& window)
     : app_(app),
       window_(window),
       renderer_(std::make_shared<GlRenderer>(window.gles())),
-      audio_(std::make_unique<SdlAudio>()) {
+      audio_(std::make_unique<SdlAudio>()),
+      gamepad_(std::make_unique<SdlGamepad>()) {
     GlRenderer::Attach(app_, renderer_);
     Screen::SetDesktopWindow(true);
+    // The game's vibration requests (when its setting allows them) rumble the pads.
+    Vibration::Of(app_).SetMotor([pad = gamepad_.get()](VibrationStyle s) { pad->Rumble(s); });
     UpdateSurface();
     vsyncCount_ = QualitySettings::current().vSyncCount;
 }
 
 WindowRunner::~WindowRunner() {
+    if (Application::TryCurrent() == &app_) Vibration::Of(app_).SetMotor({});
     window_.MakeCurrent();  // GL objects are released in the window's context
     renderer_.reset();
 }
@@ -88,9 +94,21 @@ void WindowRunner::HandleEvent(const SDL_Event& e) {
             app_.SetPaused(false);
             return;
         default:
+            if (HandleFullscreenKey(e)) return;
+            if (gamepad_->Handle(e, app_.Module<Input>())) return;
             input_.Handle(e, app_.Module<Input>(), surface_);
             return;
     }
+}
+
+bool WindowRunner::HandleFullscreenKey(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+    const SDL_Keycode k = e.key.keysym.sym;
+    const bool altEnter = (k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+    if (k != SDLK_F11 && !altEnter) return false;
+    window_.SetFullscreen(!window_.fullscreen());
+    UpdateSurface();
+    return true;
 }
 
 void WindowRunner::HandleWindowEvent(const SDL_Event& e) {

@@ -1,5 +1,6 @@
 #pragma once
-// The frame driver in a window: SDL events (input, focus, size, quit), the application's
+// The frame driver in a window: SDL events (input and gamepads, focus, size, quit, F11 and
+// Alt+Enter for the full screen), the application's
 // frame, sound, presenting, and pacing to Time::targetFrameRate (and to vsync when a
 // quality level with vSyncCount > 0 is chosen). Limits and scripts mean what
 // they mean to HeadlessRunner. With a headless application (virtual clock) each frame steps
@@ -21,6 +22,7 @@ class Application;
 class GlRenderer;
 class ScriptDriver;
 class SdlAudio;
+class SdlGamepad;
 class SdlWindow;
 
 struct WindowConfig;
@@ -60,6 +62,8 @@ class WindowRunner {
 
   private:
     void HandleEvent(const SDL_Event& e);
+    /// F11 and Alt+Enter switch between a window and the full screen; true when handled.
+    bool HandleFullscreenKey(const SDL_Event& e);
     void HandleWindowEvent(const SDL_Event& e);
     void UpdateSurface();
     void FollowVsync();
@@ -70,6 +74,7 @@ class WindowRunner {
     SdlWindow& window_;
     std::shared_ptr<GlRenderer> renderer_;
     std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlGamepad> gamepad_;
     SdlInput input_;
     SdlInput::Surface surface_;
     double nextFrameDue_ = -1;  // steady seconds; pacing for targetFrameRate
