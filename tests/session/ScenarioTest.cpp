@@ -26,7 +26,7 @@ wait 3.1
 expect-visible ObjectivePanel within 0.5
 expect-text ObjectiveText "Fishermen Are Sitting On The Riverbank. Sneak Up And Take Down 3 Of Them." within 4
 expect-hidden TimerPanel
-wait-real 2.5
+wait-real 3
 expect-visible ObjectivePanel
 expect-hidden ObjectivePanel within 1.5
 expect-text TimeCounterText "03:00" within 0.2
