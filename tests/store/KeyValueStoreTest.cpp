@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
@@ -360,15 +361,28 @@ TEST(KeyValueStore, UnusablePlaceFallsBackToMemory) {
     }
 }
 
-// A file this user may not write would be opened read-only by SQLite, failing every set.
+// A file this user may not write would be opened read-only by SQLite, failing every set. The
+// check runs in a child as the user nobody, since root may write any file.
 TEST(KeyValueStore, ReadOnlyFileFallsBackToMemory) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     TempDir dir;
     KeyValueStore::Open(dir / "store.db")->SetInt("kept", 1);
-    std::filesystem::permissions(dir / "store.db", std::filesystem::perms::owner_read);
-    auto store = KeyValueStore::Open(dir / "store.db");
-    EXPECT_FALSE(store->IsPersistent());
-    EXPECT_THAT(store->Problem(), HasSubstr("read-only"));
+    // The folder is writable (the -wal and -shm can be made), only the file is not.
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(dir / "store.db", std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::group_read |
+                                                       std::filesystem::perms::others_read);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        auto store = KeyValueStore::Open(dir / "store.db");
+        if (store->IsPersistent()) _exit(1);
+        _exit(store->Problem().find("read-only") != std::string::npos ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened for writing, 2: another reason, 3: no user";
 }
 
 // A full disk (simulated by a file size limit) makes sets fail without throwing; the log
