@@ -69,12 +69,18 @@ void BuildToastOverlay(eng::Application& app) {
     panel->SetActive(false);
 }
 
-// A profile that lives in memory forgets everything at exit: the player is told once, on
-// screen, and not only in the log.
+// A profile that lives in memory forgets everything at exit, and a write that fails (a disk
+// that fills during play) loses that value: the player is told once, on screen, and not only
+// in the log.
 void OpenProfile(const std::filesystem::path& dataDir) {
     const eng::KeyValueStore& store = eng::PlayerPrefs::Open(ProfileFile(dataDir));
     if (!store.IsPersistent())
         eng::Toast::ShowToast(kProfileNotKeptToast + store.Problem(), kProfileToastSeconds);
+    eng::PlayerPrefs::SetWriteFailureHandler([told = false](const std::string& error) mutable {
+        if (told) return;
+        told = true;
+        eng::Toast::ShowToast(kProfileWriteFailedToast + error, kProfileToastSeconds);
+    });
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ struct GameOptions {
 void RegisterGameScenes(eng::SceneManager& scenes);
 /// The toast shown once when the profile cannot be kept, followed by the store's reason.
 inline constexpr const char* kProfileNotKeptToast = "Progress will not be saved: ";
+/// The toast shown the first time a profile write fails, followed by the store's error.
+inline constexpr const char* kProfileWriteFailedToast = "Progress could not be saved: ";
 inline constexpr float kProfileToastSeconds = 6.0f;
 
 /// The profile file inside a data directory.

@@ -1,7 +1,12 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "RunGame.h"
 #include "platform/core/Application.h"
+#include "platform/packages/Toast.h"
 #include "platform/packages/Vibration.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/QualitySettings.h"
@@ -24,6 +29,34 @@ TEST(Boot, HapticsFollowTheProfilesVibrationSetting) {
     vibration.Vibrate();
     EXPECT_EQ(vibration.deliveredCount(), 2);
     EXPECT_EQ(vibration.droppedCount(), 2);
+}
+
+// A disk that fills during play: the first failed write tells the player on screen, once;
+// the value written before is still there.
+TEST(Boot, AProfileWriteThatFailsSaysSoOnce) {
+    GameSandbox box;
+    eng::Application app;
+    ASSERT_TRUE(BootGame(app, GameOptions{box.dir(), ""}));
+    PrefsManager::SetCoinsValue(100);
+    {
+        // A file size limit of 0 fails every write as a full disk does.
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+        PrefsManager::SetCoinsValue(200);
+        PrefsManager::SetCurrentLevel(4);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    const eng::Toast& toast = eng::Toast::Get();
+    ASSERT_NE(toast.current(), nullptr);
+    EXPECT_THAT(toast.current()->text, ::testing::StartsWith(std::string(kProfileWriteFailedToast) +
+                                                             "writing key \"COINSEARNED\" failed"));
+    EXPECT_EQ(toast.pendingCount(), 0u);
+    EXPECT_EQ(PrefsManager::GetCoinsValue(), 100);
 }
 
 // A first start on a software rasteriser stores the low level; a stored choice and a hardware

@@ -381,9 +381,10 @@ KeyValueStore::~KeyValueStore() {
     KeyValueStoreOpener::Detach(*this);
 }
 
-void KeyValueStore::LogError(std::string_view action, int rc) const {
-    spdlog::error("KeyValueStore: {} failed: {} (code {})", action,
-                  db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc), rc);
+void KeyValueStore::LogError(std::string_view action, int rc) {
+    lastError_ = fmt::format("{} failed: {} (code {})", action,
+                             db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc), rc);
+    spdlog::error("KeyValueStore: {}", lastError_);
 }
 
 // Steps the typed lookup; on a hit the statement is left on the row (value in column 0) for

@@ -95,6 +95,9 @@ class KeyValueStore {
     const std::string& Problem() const { return problem_; }
     /// The file given to Open (empty for OpenInMemory).
     const std::filesystem::path& File() const { return file_; }
+    /// The last read or write error, as logged ("writing key \"k\" failed: database or
+    /// disk is full (code 13)"); empty while there was none.
+    const std::string& LastError() const { return lastError_; }
     /// Where a damaged file was moved to by Open, or empty if none was.
     const std::filesystem::path& MovedAsideTo() const { return movedAsideTo_; }
 
@@ -106,7 +109,7 @@ class KeyValueStore {
     sqlite3_stmt* Lookup(std::string_view key, ValueType type);
     bool SetValue(std::string_view key, ValueType type, std::int64_t intValue,
                   std::string_view textValue);
-    void LogError(std::string_view action, int rc) const;
+    void LogError(std::string_view action, int rc);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmts_[kStmtCount] = {};
@@ -115,6 +118,7 @@ class KeyValueStore {
     std::filesystem::path file_;
     std::filesystem::path movedAsideTo_;
     std::string problem_;
+    std::string lastError_;
 
     friend class KeyValueStoreOpener;
 };

@@ -10,9 +10,14 @@ namespace eng {
 namespace {
 struct StoreSlot {
     std::unique_ptr<KeyValueStore> store;
+    std::function<void(const std::string&)> onWriteFailure;
 };
 StoreSlot& Slot() {
     return Application::Current().Global<StoreSlot>();
+}
+void Report(bool written) {
+    StoreSlot& slot = Slot();
+    if (!written && slot.onWriteFailure) slot.onWriteFailure(slot.store->LastError());
 }
 }  // namespace
 
@@ -37,25 +42,28 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string def) {
     return Store().GetString(key, std::move(def));
 }
 void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
-    Store().SetInt(key, value);
+    Report(Store().SetInt(key, value));
 }
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    Store().SetFloat(key, value);
+    Report(Store().SetFloat(key, value));
 }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    Store().SetString(key, value);
+    Report(Store().SetString(key, value));
 }
 bool PlayerPrefs::HasKey(std::string_view key) {
     return Store().HasKey(key);
 }
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    Store().DeleteKey(key);
+    Report(Store().DeleteKey(key));
 }
 void PlayerPrefs::DeleteAll() {
-    Store().DeleteAll();
+    Report(Store().DeleteAll());
 }
 void PlayerPrefs::Save() {
     Store().Flush();
+}
+void PlayerPrefs::SetWriteFailureHandler(std::function<void(const std::string&)> handler) {
+    Slot().onWriteFailure = std::move(handler);
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 // memory, so tests and tools run without touching the disk.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,11 @@ class PlayerPrefs {
     static void DeleteAll();
     /// Makes every set so far durable against power loss (a few milliseconds).
     static void Save();
+
+    /// Called with the store's LastError() whenever a set or delete fails (disk full, file
+    /// gone read-only...), on the calling thread. The game uses it to tell the player; the
+    /// failure is logged by the store either way.
+    static void SetWriteFailureHandler(std::function<void(const std::string& error)> handler);
 };
 
 }  // namespace eng
