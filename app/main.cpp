@@ -3,9 +3,11 @@
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <optional>
 
 #include "gameplay/AutoPlayer.h"
@@ -86,6 +88,31 @@ const CLI::Validator kFiniteNonNegative(
         return "expected a finite number of at least 0, got '" + text + "'";
     },
     "NUMBER>=0");
+
+// A whole number from 0 to the largest T, digits only: CLI11 reads "-1" as a huge seed and
+// "1e3" as two values.
+template <class T>
+CLI::Validator WholeNumber() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            T v{};
+            const char* end = text.data() + text.size();
+            auto [ptr, ec] = std::from_chars(text.data(), end, v);
+            if (!text.empty() && text[0] != '-' && ec == std::errc() && ptr == end) return {};
+            return fmt::format("expected a whole number from 0 to {}, got '{}'",
+                               std::numeric_limits<T>::max(), text);
+        },
+        "N>=0");
+}
+
+// An explicit --data-dir must be (or become) a directory: running on with the profile in
+// memory would drop all the player does, which nobody asked for.
+bool DataDirUsable(const Args& a, const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    if (a.dataDir.empty() || std::filesystem::is_directory(dataDir, ec)) return true;
+    spdlog::error("--data-dir: '{}' is not a directory and cannot be made one", a.dataDir);
+    return false;
+}
 
 // The mode a level number is for: the one given, else the stored one.
 std::string ModeOfLevel(const Args& a) {
@@ -245,14 +272,16 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--seconds", a.seconds, "Stop after S seconds of (virtual) real time")
         ->check(kFiniteNonNegative);
-    cli.add_option("--frames", a.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seed", a.seed, "Seed of every random draw (default 1)");
+    cli.add_option("--frames", a.frames, "Stop after N frames")->check(WholeNumber<long>());
+    cli.add_option("--seed", a.seed, "Seed of every random draw (default 1)")
+        ->check(WholeNumber<uint64_t>());
     cli.add_option("--data-dir", a.dataDir,
                    "Where the profile is kept (default $XDG_DATA_HOME/crocgame)");
     cli.add_option("--settings", a.settings,
                    "Build settings file; its keys override those of data/settings.json")
         ->check(CLI::ExistingFile);
-    cli.add_option("--scene", a.scene, "Start in this scene instead of the splash");
+    cli.add_option("--scene", a.scene, "Start in this scene instead of the splash")
+        ->check(CLI::IsMember(GameSceneNames()));
     cli.add_option("--screenshot", a.screenshot,
                    "Write a PNG of the window when the run ends (with --seconds S)");
     cli.add_flag("--fullscreen", a.fullscreen, "Fill the screen");
@@ -287,6 +316,7 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> dirOverride;
     if (!a.dataDir.empty()) dirOverride = a.dataDir;
     const auto dataDir = eng::DataDirectory::Resolve(dirOverride, "crocgame");
+    if (!DataDirUsable(a, dataDir)) return 2;
     if (prefs->parsed()) return RunPrefs(a, dataDir);
     std::optional<BuildSettings> settings = LoadSettings(a);
     if (!settings) return 2;

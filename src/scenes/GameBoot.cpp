@@ -11,6 +11,7 @@
 #include "platform/packages/Vibration.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/store/JsonInput.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/time/WallCalendar.h"
@@ -24,12 +25,27 @@
 #include "scenes/UiBuild.h"
 #include "scenes/art/ArtGalleryScene.h"
 
+namespace {
+
+const std::vector<eng::SceneDefinition>& GameScenes() {
+    static const std::vector<eng::SceneDefinition> scenes = {
+        {"Splash", BuildSplashScene, 10},         {"MenuScene", BuildMenuScene, 30},
+        {"GamePlay", BuildGamePlayScene, 60},     {"Sandbox", BuildSandboxScene, 10},
+        {"ArtGallery", BuildArtGalleryScene, 10},
+    };
+    return scenes;
+}
+
+}  // namespace
+
 void RegisterGameScenes(eng::SceneManager& scenes) {
-    scenes.Register({"Splash", BuildSplashScene, 10});
-    scenes.Register({"MenuScene", BuildMenuScene, 30});
-    scenes.Register({"GamePlay", BuildGamePlayScene, 60});
-    scenes.Register({"Sandbox", BuildSandboxScene, 10});
-    scenes.Register({"ArtGallery", BuildArtGalleryScene, 10});
+    for (const eng::SceneDefinition& s : GameScenes()) scenes.Register(s);
+}
+
+std::vector<std::string> GameSceneNames() {
+    std::vector<std::string> names;
+    for (const eng::SceneDefinition& s : GameScenes()) names.push_back(s.name);
+    return names;
 }
 
 std::filesystem::path ProfileFile(const std::filesystem::path& dataDir) {
@@ -102,7 +118,7 @@ bool BootGame(eng::Application& app, const GameOptions& options) {
     if (!options.firstScene.empty()) {
         first = app.scenes().BuildIndexOf(options.firstScene);
         if (first < 0) {
-            spdlog::error("no scene named '{}'", options.firstScene);
+            spdlog::error("no scene named '{}'", eng::Excerpt(options.firstScene));
             return false;
         }
     }

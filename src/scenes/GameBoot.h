@@ -3,6 +3,7 @@
 // store in the data directory, and the first scene.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "profile/BuildSettings.h"
 
@@ -26,6 +27,8 @@ inline constexpr const char* kProfileNotKeptToast = "Progress will not be saved:
 inline constexpr const char* kProfileWriteFailedToast = "Progress could not be saved: ";
 inline constexpr float kProfileToastSeconds = 6.0f;
 
+/// Their names, in the same order.
+std::vector<std::string> GameSceneNames();
 /// The profile file inside a data directory.
 std::filesystem::path ProfileFile(const std::filesystem::path& dataDir);
 /// The quality level a first start on a software rasteriser stores: the settings panel's

@@ -26,6 +26,10 @@ TEST(LaunchOptions, BadValuesAreRefusedBeforeTheGameStarts) {
         {"--mode challange --level 21", "--level"},
         {"--script /dev/zero", "script: not a regular file: '/dev/zero'"},
         {"--settings /dev/zero", "--settings: not a regular file: '/dev/zero'"},
+        {"--scene Nope", "--scene: Nope not in {Splash,MenuScene,GamePlay"},
+        {"--seed -1", "--seed: expected a whole number from 0 to 18446744073709551615, got '-1'"},
+        {"--seed 18446744073709551616", "--seed: expected a whole number"},
+        {"--frames 1e3", "--frames: expected a whole number from 0 to"},
     };
     for (const Case& c : cases) {
         GameRun r = box.Run(std::string("--headless --frames 1 ") + c.args);
@@ -49,6 +53,16 @@ TEST(LaunchOptions, ASettingsFileOverridesTheShippedOneOrStopsTheRun) {
     GameRun run = box.Run("--headless --frames 1 --settings " + good);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, HasSubstr("build settings overridden by '" + good + "'"));
+}
+
+TEST(LaunchOptions, ADataDirThatIsAFileIsRefusedInsteadOfPlayingWithoutSaving) {
+    GameSandbox box;
+    std::ofstream(box.dir() / "data") << "not a folder";
+    for (const char* args : {"--headless --frames 1", "prefs set-int COINSEARNED 5"}) {
+        GameRun r = box.Run(args);
+        EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
+        EXPECT_THAT(r.output, HasSubstr("is not a directory and cannot be made one")) << args;
+    }
 }
 
 TEST(LaunchOptions, ALevelAloneIsCheckedAgainstTheStoredModeAndNothingIsStored) {
