@@ -70,11 +70,6 @@ void ExplosionObjectType::AddPoint() {
         pop->gameObject().SetActive(true);
         PlayTextAnimation(*pop);
     }
-    UIManagerObject* ui = UIManagerObject::instance();
-    if (eng::GameObject* smoke = ui ? ui->smokeEffect.Get() : nullptr;
-        smoke && !smoke->activeSelf()) {
-        smoke->transform().SetPosition(transform().position());
-        smoke->SetActive(true);
-    }
+    if (UIManagerObject* ui = UIManagerObject::instance()) ui->ShowSmokeAt(transform().position());
     gameObject().scene().RunTask(ShowTotal());
 }

@@ -29,10 +29,7 @@ void LevelIntro::OnEnable() {
 
 void LevelIntro::Start() {
     if (hintSprite.empty()) return;
-    UIManagerObject* ui = UIManagerObject::instance();
-    if (!ui) return;
-    if (eng::Image* a = ui->hintImage.Get()) a->SetSprite(hintSprite);
-    if (eng::Image* b = ui->hintImage2.Get()) b->SetSprite(hintSprite);
+    if (UIManagerObject* ui = UIManagerObject::instance()) ui->SetHintSprite(hintSprite);
 }
 
 void LevelIntro::hide() {

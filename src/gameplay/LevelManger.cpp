@@ -106,7 +106,7 @@ void LevelManger::PlayMusic() {
 void LevelManger::OnScore() {
     UIManagerObject* ui = UIManagerObject::instance();
     if (!ui) return;
-    Activate(ui->pointcounter);
+    ui->ShowPointsCounter();
     ui->PointsCounter(0);
 }
 

@@ -23,7 +23,6 @@ namespace {
 constexpr float kChewSeconds = 2;
 constexpr float kEatenRemoval = 2.3f;
 constexpr float kVictoryEatenRemoval = 2.5f;
-constexpr float kPraiseSeconds = 1.5f;
 
 // Wall-clock task of the scene: the victim may have been destroyed meanwhile.
 eng::Routine DestroyLater(eng::Ref<eng::GameObject> victim, float seconds) {
@@ -108,13 +107,8 @@ void PredatorBiteTrigger::MakeAnimationFalse() {
 }
 
 void PredatorBiteTrigger::OnItNow() {
-    UIManagerObject* ui = UIManagerObject::instance();
-    if (ui && !ui->PerfactAttacksound.empty()) {
-        int i = App().random().Range(0, static_cast<int>(ui->PerfactAttacksound.size()));
-        if (eng::GameObject* go = ui->PerfactAttacksound[static_cast<size_t>(i)].Get())
-            go->SetActive(true);
-    }
-    Invoke(&PredatorBiteTrigger::OFFItNow, kPraiseSeconds);
+    // The praise goes by itself after its 1.5 s.
+    if (UIManagerObject* ui = UIManagerObject::instance()) ui->ShowRandomPraise();
 }
 
 void PredatorBiteTrigger::OFFItNow() {

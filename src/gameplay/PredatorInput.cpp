@@ -16,6 +16,10 @@ constexpr int kCustomAttack = 3;
 constexpr int kDrinkAction = 7;
 constexpr int kEatAction = 2;
 constexpr int kLieDownAction = 11;
+
+void HideSessionButton(UIManagerObject::ActionButton button) {
+    if (UIManagerObject* ui = UIManagerObject::instance()) ui->HideActionButton(button);
+}
 }  // namespace
 
 void PredatorInput::Awake() {
@@ -96,25 +100,19 @@ void PredatorInput::ReadAttackRequests(eng::AnimalController& a) {
     }
 }
 
-void PredatorInput::HideSessionButton(SessionButton button) const {
-    UIManagerObject* ui = UIManagerObject::instance();
-    if (!ui) return;
-    if (eng::GameObject* go = (ui->*button).Get()) go->SetActive(false);
-}
-
 void PredatorInput::ReadActionButtons(eng::AnimalController& a) {
     if (ButtonDown(drinkWaterButton)) {
         a.SetAction(kDrinkAction);
-        HideSessionButton(&UIManagerObject::DrinkWater);
+        HideSessionButton(UIManagerObject::ActionButton::DrinkWater);
     }
     if (ButtonDown(eatAnimalButton)) {
         a.SetAction(kEatAction);
-        HideSessionButton(&UIManagerObject::EatButton);
+        HideSessionButton(UIManagerObject::ActionButton::Eat);
     }
     if (ButtonDown(actionButton)) a.UseActionZone();
     if (ButtonDown(lieDownButton)) {
         a.SetAction(kLieDownAction);
-        HideSessionButton(&UIManagerObject::LieDown);
+        HideSessionButton(UIManagerObject::ActionButton::LieDown);
     }
     if (ButtonDown(jumpButton)) a.Jump();
     if (ButtonDown(runButton)) {

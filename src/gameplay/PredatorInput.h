@@ -9,7 +9,6 @@
 #include "platform/packages/AnimalInput.h"
 
 class StartElesticAttack;
-class UIManagerObject;
 
 class PredatorInput : public eng::AnimalInput {
   public:
@@ -60,8 +59,6 @@ class PredatorInput : public eng::AnimalInput {
     void ReadAttackRequests(eng::AnimalController& a);
     /// Pressed this frame on the keyboard or on the HUD.
     bool ButtonDown(const std::string& name) const;
-    using SessionButton = eng::Ref<eng::GameObject> UIManagerObject::*;
-    void HideSessionButton(SessionButton button) const;
     /// Puts the crocodile on the ground of its spawn point.
     void InitialHeight();
     StartElesticAttack* predator() const;

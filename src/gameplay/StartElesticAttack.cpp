@@ -133,8 +133,7 @@ void StartElesticAttack::ExplodableContact(eng::GameObject& other) {
         return;
     }
     if (!other.GetComponent<ExplosionObjectType>() || PrefsManager::GetCurrentLevel() != 1) return;
-    UIManagerObject* ui = UIManagerObject::instance();
-    if (eng::GameObject* hint = ui ? ui->attackTutorial.Get() : nullptr) hint->SetActive(true);
+    if (UIManagerObject* ui = UIManagerObject::instance()) ui->ShowAttackTutorial(true);
 }
 
 void StartElesticAttack::FoodContact(eng::GameObject* food) {

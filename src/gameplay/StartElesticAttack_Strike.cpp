@@ -21,15 +21,6 @@
 namespace {
 constexpr float kStrikeDamage = 100;
 constexpr float kStageDelay = 0.5f;
-
-void ShowRandomPraise() {
-    UIManagerObject* ui = UIManagerObject::instance();
-    if (!ui || ui->PerfactAttacksound.empty()) return;
-    int i = eng::Application::Current().random().Range(
-        0, static_cast<int>(ui->PerfactAttacksound.size()));
-    if (eng::GameObject* go = ui->PerfactAttacksound[static_cast<size_t>(i)].Get())
-        go->SetActive(true);
-}
 }  // namespace
 
 StrikeSlowMotion* StartElesticAttack::slowMotion() {
@@ -104,7 +95,7 @@ void StartElesticAttack::MakeItDeath() {
 
 void StartElesticAttack::ResetInPuts() {
     if (PredatorInput* in = input()) in->InputForElesticAttack(false, false);
-    ShowRandomPraise();
+    if (UIManagerObject* ui = UIManagerObject::instance()) ui->ShowRandomPraise();
 }
 
 eng::Routine StartElesticAttack::AttackingChange() {

@@ -116,6 +116,24 @@ class UIManagerObject : public eng::Component {
     void PointsCounter(int point);
     void MakeAllEffectDisable();
     void OffEffect();
+
+    // Verbs for gameplay (UIManagerObject_Hud.cpp): what it asks of the HUD, so that it never
+    // handles the session's widgets itself.
+    /// Shows one perfect-attack word picked at random, alone (any other goes at once), for
+    /// kPraiseSeconds of game time.
+    void ShowRandomPraise();
+    /// Shows or hides the attack hint.
+    void ShowAttackTutorial(bool on);
+    /// Puts the level's hint picture into both hint images.
+    void SetHintSprite(const std::string& sprite);
+    /// Shows the points counter (free mode's scoring).
+    void ShowPointsCounter();
+    /// Shows the destruction smoke at `position`, unless it is showing already.
+    void ShowSmokeAt(eng::Vec3 position);
+    /// The one-shot action buttons that gameplay hides once used.
+    enum class ActionButton { DrinkWater, Eat, LieDown };
+    void HideActionButton(ActionButton button);
+    static constexpr float kPraiseSeconds = 1.5f;
     /// Shows "AD" for 0, else the count.
     void UpdateAbilityCount(int count, int AbilityNo);
     void UpdateFireEffectValue(float fillValue);
@@ -175,6 +193,7 @@ class UIManagerObject : public eng::Component {
     eng::Routine AutoClose();
     // HUD.
     static void SetFill(const eng::Ref<eng::GameObject>& go, bool firstChild, float value);
+    void HidePraise();
     void ShowPointsEffect(int point);
     void SetUiCameraClear(bool solid);
     void PlayClick();

@@ -4,6 +4,7 @@
 #include "gameplay/ObjectiveHandler.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/core/Application.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -72,13 +73,57 @@ void UIManagerObject::PointsCounter(int point) {
 
 void UIManagerObject::ShowPointsEffect(int point) {
     if (isEffectOn || pointsCounterChecking < 1) return;
-    if (point == kPerfectAttackPoints && !PerfactAttacksound.empty()) {
-        int pick = eng::Application::Current().random().Range(
-            0, static_cast<int>(PerfactAttacksound.size()));
-        SetActive(PerfactAttacksound[static_cast<size_t>(pick)], true);
-    }
+    if (point == kPerfectAttackPoints) ShowRandomPraise();
     Invoke(&UIManagerObject::OffEffect, 1.0f);
     isEffectOn = true;
+}
+
+void UIManagerObject::ShowRandomPraise() {
+    if (PerfactAttacksound.empty()) return;
+    MakeAllEffectDisable();
+    int pick =
+        eng::Application::Current().random().Range(0, static_cast<int>(PerfactAttacksound.size()));
+    SetActive(PerfactAttacksound[static_cast<size_t>(pick)], true);
+    CancelInvoke(&UIManagerObject::HidePraise);
+    Invoke(&UIManagerObject::HidePraise, kPraiseSeconds);
+}
+
+void UIManagerObject::HidePraise() {
+    MakeAllEffectDisable();
+}
+
+void UIManagerObject::ShowAttackTutorial(bool on) {
+    SetActive(attackTutorial, on);
+}
+
+void UIManagerObject::SetHintSprite(const std::string& sprite) {
+    if (eng::Image* a = hintImage.Get()) a->SetSprite(sprite);
+    if (eng::Image* b = hintImage2.Get()) b->SetSprite(sprite);
+}
+
+void UIManagerObject::ShowPointsCounter() {
+    SetActive(pointcounter, true);
+}
+
+void UIManagerObject::ShowSmokeAt(eng::Vec3 position) {
+    eng::GameObject* smoke = smokeEffect.Get();
+    if (!smoke || smoke->activeSelf()) return;
+    smoke->transform().SetPosition(position);
+    smoke->SetActive(true);
+}
+
+void UIManagerObject::HideActionButton(ActionButton button) {
+    switch (button) {
+        case ActionButton::DrinkWater:
+            SetActive(DrinkWater, false);
+            break;
+        case ActionButton::Eat:
+            SetActive(EatButton, false);
+            break;
+        case ActionButton::LieDown:
+            SetActive(LieDown, false);
+            break;
+    }
 }
 
 void UIManagerObject::MakeAllEffectDisable() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "gameplay/PlaySceneFixture.h"
+#include "gameplay/StartElesticAttack.h"
 #include "platform/audio/AudioListener.h"
 
 namespace {
@@ -113,6 +114,28 @@ TEST(Points, APerfectAttackShowsOneEffectAndASecondAwardWithinASecondNone) {
     s.GameSeconds(0.6);  // the first award's OffEffect, not rescheduled by the second
     EXPECT_EQ(shown(), 0);
     EXPECT_FALSE(s.ui().isEffectOn);
+}
+
+// Strikes that end close together (each one praises) show one word at a time, never two
+// drawn over each other, and the last goes after its 1.5 s.
+TEST(Points, StrikesPraiseWithOneWordAtATimeThatGoesAfterItsTime) {
+    PlayScene s("challange", 2);
+    s.StartPlaying();
+    auto shown = [&] {
+        int n = 0;
+        for (int i = 1; i <= 3; ++i) n += s.Shown("PerfectAttack" + std::to_string(i));
+        return n;
+    };
+    auto* predator = s.lm().selectPlayer->GetComponent<StartElesticAttack>();
+    for (int strike = 0; strike < 8; ++strike) {
+        predator->ResetInPuts();
+        EXPECT_EQ(shown(), 1) << "strike " << strike;
+        s.GameSeconds(0.3);
+    }
+    s.GameSeconds(1.1);
+    EXPECT_EQ(shown(), 1);
+    s.GameSeconds(0.2);
+    EXPECT_EQ(shown(), 0);
 }
 
 TEST(Abilities, ACountOfZeroReadsAD) {
