@@ -12,6 +12,12 @@ namespace {
 
 constexpr int kRiverRun = 4;  // a Progress level of 3 checkpoints
 
+int PraiseWordsShown(PlayScene& s) {
+    int n = 0;
+    for (int i = 1; i <= 3; ++i) n += s.Shown("PerfectAttack" + std::to_string(i));
+    return n;
+}
+
 struct Statement : ::testing::Test {
     PlayScene s{"challange", 3};
     void OpenWith(const std::string& text) {
@@ -100,11 +106,7 @@ TEST(Points, InFreeModeArePaidAsCoins) {
 TEST(Points, APerfectAttackShowsOneEffectAndASecondAwardWithinASecondNone) {
     PlayScene s("challange", 2);
     s.StartPlaying();
-    auto shown = [&] {
-        int n = 0;
-        for (int i = 1; i <= 3; ++i) n += s.Shown("PerfectAttack" + std::to_string(i));
-        return n;
-    };
+    auto shown = [&] { return PraiseWordsShown(s); };
     s.ui().PointsCounter(40);
     EXPECT_EQ(shown(), 1);
     EXPECT_TRUE(s.Shown("TextEffect"));
@@ -121,11 +123,7 @@ TEST(Points, APerfectAttackShowsOneEffectAndASecondAwardWithinASecondNone) {
 TEST(Points, StrikesPraiseWithOneWordAtATimeThatGoesAfterItsTime) {
     PlayScene s("challange", 2);
     s.StartPlaying();
-    auto shown = [&] {
-        int n = 0;
-        for (int i = 1; i <= 3; ++i) n += s.Shown("PerfectAttack" + std::to_string(i));
-        return n;
-    };
+    auto shown = [&] { return PraiseWordsShown(s); };
     auto* predator = s.lm().selectPlayer->GetComponent<StartElesticAttack>();
     for (int strike = 0; strike < 8; ++strike) {
         predator->ResetInPuts();
