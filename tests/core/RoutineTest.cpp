@@ -101,17 +101,25 @@ TEST_F(RoutineFixture, NestedRoutineRunsToEndBeforeCaller) {
 }
 
 TEST_F(RoutineFixture, DestroyedOwnerFreesSuspendedRoutine) {
-    auto tracker = std::make_shared<int>(0);
     struct Holder : Component {
         Routine Hold(std::shared_ptr<int> p) {
-            co_await WaitForSeconds{100};
+            co_await WaitForSeconds{0.5f};
             ++*p;
         }
     };
-    auto* h = app.scenes().activeScene()->CreateObject("h")->AddComponent<Holder>();
-    h->StartCoroutine(h->Hold(tracker));
-    EXPECT_EQ(tracker.use_count(), 2);
-    Destroy(&h->gameObject());
-    app.Step();
-    EXPECT_EQ(tracker.use_count(), 1);  // the coroutine frame and its locals are gone
+    // The owner goes with its object, or alone while the object lives on.
+    for (bool wholeObject : {true, false}) {
+        auto tracker = std::make_shared<int>(0);
+        auto* h = app.scenes().activeScene()->CreateObject("h")->AddComponent<Holder>();
+        h->StartCoroutine(h->Hold(tracker));
+        EXPECT_EQ(tracker.use_count(), 2);
+        if (wholeObject)
+            Destroy(&h->gameObject());
+        else
+            Destroy(h);
+        app.Step();
+        EXPECT_EQ(tracker.use_count(), 1) << wholeObject;  // the frame and its locals are gone
+        Run(1);
+        EXPECT_EQ(*tracker, 0) << wholeObject;
+    }
 }

@@ -84,7 +84,9 @@ TEST(Progressed, AfterTheLastObjectiveAsksAgainOnEveryCall) {
     s.StartPlaying();
     for (int i = 0; i < 3; ++i) s.tracker().Progressed();
     EXPECT_TRUE(s.ui().IsInvoking(&UIManagerObject::ShowLevelComplete));
-    s.GameSeconds(7.1);
+    s.GameSeconds(6.9);
+    EXPECT_FALSE(s.Shown("LevelCompleteMenu")) << "7 s after the last checkpoint";
+    s.GameSeconds(0.2);
     EXPECT_TRUE(s.Shown("LevelCompleteMenu"));
     EXPECT_FALSE(s.ui().IsInvoking(&UIManagerObject::ShowLevelComplete));
     s.tracker().Progressed();

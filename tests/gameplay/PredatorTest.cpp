@@ -89,11 +89,15 @@ TEST(Predator, StarvesWhileMovingAtTheRateOfTheLevel) {
     struct Case {
         int level;
         float startLife, lifeAfterTenSeconds;
+        const char* axis = "Vertical";
+        float timeScale = 1;
     } cases[] = {
         {1, 1, 1},     // the first level starts starving and does not starve further
         {2, 100, 99},  // 0.1 per second up to level 3
         {3, 100, 99},
-        {4, 100, 95},  // the scene's 0.5 per second from level 4
+        {4, 100, 95},                  // the scene's 0.5 per second from level 4
+        {4, 100, 95, "Horizontal"},    // turning on the spot is moving too
+        {4, 100, 100, "Vertical", 0},  // hunger is game time: none while time stands
     };
     for (const Case& c : cases) {
         CreatureWorld w(Mission(c.level));
@@ -101,10 +105,13 @@ TEST(Predator, StarvesWhileMovingAtTheRateOfTheLevel) {
         EXPECT_FLOAT_EQ(w.healthFill->fillAmount(), c.startLife / 100) << "level " << c.level;
         w.RunFor(3);  // standing still costs nothing
         EXPECT_FLOAT_EQ(w.animal->life, c.startLife) << "level " << c.level;
-        HoldStick(1);
+        w.app().time().timeScale = c.timeScale;
+        eng::Input::Get().HoldAxis(c.axis, 1);
         w.RunFor(10);
-        HoldStick(0);
-        EXPECT_NEAR(w.animal->life, c.lifeAfterTenSeconds, 0.02f) << "level " << c.level;
+        eng::Input::Get().ReleaseAxis(c.axis);
+        w.app().time().timeScale = 1;
+        EXPECT_NEAR(w.animal->life, c.lifeAfterTenSeconds, 0.02f)
+            << "level " << c.level << " " << c.axis << " time scale " << c.timeScale;
         if (c.level != 1) {
             EXPECT_NEAR(w.healthFill->fillAmount(), w.animal->life / 100, 1e-4f);
         }

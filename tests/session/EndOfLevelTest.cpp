@@ -16,10 +16,12 @@ struct EndOfMission : ::testing::Test {
 
 TEST_F(EndOfMission, TwoWinsASecondApartShowOnePanelAndOneSetOfEvents) {
     s.ui().ShowLevelCompleteAfter(7);
-    s.GameSeconds(1);
-    s.ui().ShowLevelCompleteAfter(5);
     EXPECT_FALSE(s.Shown("RCC_Canvas"));
     // The banner a wall-clock second after the first request.
+    s.RealSeconds(0.95);
+    EXPECT_FALSE(s.Shown("CompleteText"));
+    s.RealSeconds(0.05);
+    s.ui().ShowLevelCompleteAfter(5);
     EXPECT_TRUE(s.Until([&] { return s.Shown("CompleteText"); }, 0.1));
     s.GameSeconds(4.8);
     EXPECT_FALSE(s.Shown("LevelCompleteMenu"));
