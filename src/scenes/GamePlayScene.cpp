@@ -14,8 +14,6 @@
 #include "gameplay/LevelManger.h"
 #include "gameplay/ObjectiveHandler.h"
 #include "menus/LoadingProgress.h"
-#include "platform/anim/Animation.h"
-#include "platform/anim/AnimationClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -34,6 +32,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefsManager.h"
+#include "scenes/GamePlayCutScene.h"
 #include "scenes/GamePlayHud.h"
 #include "scenes/LevelRoots.h"
 #include "scenes/LevelWorld.h"
@@ -52,7 +51,6 @@ namespace {
 
 constexpr float kGiftVisibleSeconds = 75;
 constexpr float kGiftHiddenSeconds = 45;
-constexpr float kCutSceneSeconds = 4;
 constexpr float kNavCellSize = 0.5f;  // metres; the whole world is one tile
 constexpr int kFreeModeRivals = 6;
 
@@ -194,29 +192,6 @@ bool PlaysInCity(const LevelContent& content) {
     return content.levels[static_cast<size_t>(level - 1)].city;
 }
 
-// Destruction level 1 opens with a short camera flight over the props; it switches itself off.
-GameObject* DestructionCutScene(eng::Scene& scene, const LevelContent& content) {
-    GameObject* go = scene.CreateObject("DestructionCutScene");
-    const LevelSpec& first = content.levels.front();
-    go->transform().SetPosition(first.destruction.spawn.position + Vec3{0, 14, -26});
-    go->transform().LookAt(first.destruction.spawn.position);
-    auto* cam = scene.CreateObject("CutSceneCamera", &go->transform())->AddComponent<eng::Camera>();
-    cam->depth = 6;
-    auto clip = std::make_shared<eng::AnimationClip>("DestructionFlyIn", kCutSceneSeconds, false);
-    clip->SetCurve("CutSceneCamera", eng::AnimatedProperty::PositionZ,
-                   eng::AnimationCurve::EaseInOut(0, 0, kCutSceneSeconds, 12));
-    clip->AddEvent(kCutSceneSeconds, "End");
-    auto* anim = go->AddComponent<eng::Animation>();
-    anim->clip = clip;
-    anim->AddClip(clip);
-    eng::Ref<GameObject> self = go;
-    anim->BindEvent("End", *anim, [self] {
-        if (GameObject* g = self.Get()) g->SetActive(false);
-    });
-    go->SetActive(false);
-    return go;
-}
-
 // The overlay that covers the first second of play while the level settles, with a tip.
 // Built before the session: its progress bar sets the time scale to 1 when it appears.
 void LoadingOverlay(eng::Scene& scene) {
@@ -277,6 +252,6 @@ void BuildGamePlayScene(eng::Scene& scene) {
     GameObject* player = BuildPlayerCrocodile(scene, &players->transform());
     lm->Players = {player};
     lm->freeLookCamera = FollowCamera(scene, *player);
-    controllers.session.destructionCutScene = DestructionCutScene(scene, content);
     BuildGamePlayHud(scene, controllers, player);
+    BuildDestructionCutScene(scene, content, controllers);
 }

@@ -136,6 +136,23 @@ TEST(Points, StrikesPraiseWithOneWordAtATimeThatGoesAfterItsTime) {
     EXPECT_EQ(shown(), 0);
 }
 
+// Destruction level 1 opens with its cut scene: the HUD canvas goes, the stand-in bites at
+// 1 s and the props blow up a wall-clock second later, and at 4 s the scene switches itself
+// off and gives the canvas back.
+TEST(CutScene, BitesThePropsThenSwitchesItselfOff) {
+    PlayScene s("DestructionMode", 1);
+    s.Frames(1);
+    EXPECT_TRUE(s.Shown("DestructionCutScene"));
+    EXPECT_FALSE(s.Shown("HudCanvas"));
+    s.GameSeconds(1.9);
+    EXPECT_TRUE(s.Shown("CutSceneCrate"));
+    s.GameSeconds(0.2);
+    EXPECT_EQ(s.Find("CutSceneCrate"), nullptr) << "blown up";
+    s.GameSeconds(2);
+    EXPECT_FALSE(s.Shown("DestructionCutScene"));
+    EXPECT_TRUE(s.Shown("HudCanvas"));
+}
+
 TEST(Abilities, ACountOfZeroReadsAD) {
     PlayScene s("challange", 2);
     struct {
