@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/packages/MinimapView.h"
 #include "platform/packages/OnScreenJoystick.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -39,6 +40,8 @@ constexpr ui::Anchor kMidLeft{{0, 0.5f}, {0, 0.5f}};
 constexpr ui::Anchor kMidRight{{1, 0.5f}, {1, 0.5f}};
 const char* const kAbilityNames[] = {"FireEffectButton", "SnowEffectButton", "FireBallButton",
                                      "VenomEffectButton", "AirFireEffectButton"};
+// The icon of each ability's button (procedural sprite drawings), in ability order.
+const char* const kAbilityIcons[] = {"fire", "snow", "fireball", "venom", "tornado"};
 
 // A press of one of the crocodile's named buttons, for the next input step.
 std::function<void()> Press(eng::Ref<GameObject> player, std::string button) {
@@ -123,11 +126,11 @@ void Stick(UIManagerObject& ui, Transform& c) {
 void RunButton(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
     eng::Button* run = ui::Button(c, "RunButton", "", {ui::kBottomRight, {-430, 150}, {150, 150}},
                                   Press(player, "Run"));
-    ui.run = "run_arrow";
-    ui.walk = "walk_circle";
-    eng::Image* face = run->GetComponent<eng::Image>();
-    face->SetSprite(ui.walk);
-    ui.runbutton = face;
+    run->GetComponent<eng::Image>()->SetSprite("circle_button");
+    // The icon on the button shows the gait: two chevrons running, one walking.
+    ui.run = "run";
+    ui.walk = "walk";
+    ui.runbutton = ui::Icon(run->transform(), "RunIcon", ui.walk, 90);
     GameObject* custom =
         ui::Panel(c, "RunButtonCustomPosition", {ui::kBottomRight, {-200, 430}, {150, 150}},
                   eng::Color::Clear());
@@ -141,16 +144,22 @@ void ActionButtons(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> playe
         &ui::Button(c, "AttackButton", "BITE", {ui::kBottomRight, {-200, 200}, {230, 230}},
                     Press(player, PredatorInput::kRandomAttackButton))
              ->gameObject();
+    attack->GetComponentInChildren<eng::Text>()->SetFontSize(72);  // inside the round face
     attack->GetComponent<eng::Image>()->SetSprite("circle_button");
     ui.attackbutton = attack;
-    GameObject* tutorial = &ui::Label(c, "AttackTutorial", "Tap BITE when you are close!",
-                                      {ui::kBottomRight, {-200, 360}, {520, 60}}, 34)
-                                ->gameObject();
+    // The hint sits on a backdrop above the buttons, inside the screen.
+    GameObject* tutorial =
+        ui::Panel(c, "AttackTutorial", {ui::kBottomRight, {-340, 610}, {600, 70}}, kDark);
+    tutorial->GetComponent<eng::Image>()->SetSprite("panel");
+    tutorial->GetComponent<eng::Image>()->SetRaycastTarget(false);
+    ui::Label(tutorial->transform(), "AttackTutorialText", "Tap BITE when you are close!",
+              {ui::kStretch, {0, 0}, {-30, 0}}, 34);
     tutorial->SetActive(false);
     ui.attackTutorial = tutorial;
     RunButton(ui, c, player);
-    ui::Button(c, "JumpButton", "JUMP", {ui::kBottomRight, {-430, 330}, {140, 100}},
-               Press(player, "Jump"));
+    eng::Button* jump = ui::Button(c, "JumpButton", "", {ui::kBottomRight, {-430, 330}, {140, 100}},
+                                   Press(player, "Jump"));
+    ui::Icon(jump->transform(), "JumpIcon", "jump", 80);
     struct Named {
         const char* name;
         const char* label;
@@ -185,6 +194,7 @@ void Abilities(UIManagerObject& ui, Transform& c) {
         bg->gameObject().AddComponent<eng::Button>();
         Gauge(bg->transform(), name + "Fill", {ui::kStretch, {0, 0}, {-10, -10}},
               {1, 0.55f, 0.15f, 0.9f}, true);  // first child: the fill gauge
+        ui::Icon(bg->transform(), name + "Icon", kAbilityIcons[i], 62);
         ui.AllAbilityCount.push_back(ui::Label(bg->transform(), name + "Count", "1",
                                                {ui::kTopRight, {-10, -10}, {50, 40}}, 30));
         ui.*buttons[i] = &bg->gameObject();
@@ -244,11 +254,31 @@ void Effects(UIManagerObject& ui, Transform& c) {
     }
 }
 
-void Corner(UIManagerObject& ui, Transform& c) {
+// The minimap: a camera above the crocodile draws the ground into "minimap", shown round in
+// the corner with the marked creatures as dots and the crocodile as an arrow in the middle.
+void MiniMap(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
     GameObject* map = ui::Panel(c, "MiniMap", {ui::kTopRight, {-150, -150}, {240, 240}}, kDark);
     map->GetComponent<eng::Image>()->SetSprite("circle");
     map->AddComponent<eng::CanvasGroup>();
     ui.MiniMap = map;
+    eng::Image* view = ui::Picture(map->transform(), "MiniMapView", "rt:minimap circle",
+                                   {ui::kStretch, {0, 0}, {-12, -12}});
+    GameObject* camObject = c.gameObject().scene().CreateObject("MiniMapCamera");
+    auto* cam = camObject->AddComponent<eng::Camera>();
+    cam->targetTexture = "minimap";
+    cam->clearFlags = eng::CameraClearFlags::SolidColor;
+    cam->backgroundColor = {0.1f, 0.2f, 0.12f, 1};
+    cam->cullingMask = ~(1u << kUiLayer);
+    cam->depth = -5;
+    auto* mini = view->gameObject().AddComponent<eng::MinimapView>();
+    mini->camera = cam;
+    if (GameObject* p = player.Get()) mini->player = &p->transform();
+    ui::Picture(map->transform(), "MiniMapPlayer", "triangle", {ui::kCenter, {0, 0}, {28, 28}},
+                {1, 1, 1, 1});
+}
+
+void Corner(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
+    MiniMap(ui, c, player);
     eng::Image* hint = ui::Picture(c, "HintImage", "", {ui::kTopRight, {-360, -90}, {120, 120}});
     hint->gameObject().SetActive(false);  // the tutorials show it
     ui.hintImage = hint;
@@ -259,8 +289,9 @@ void Corner(UIManagerObject& ui, Transform& c) {
         ui::Label(gift->transform(), "GiftTimeText", "", {ui::kBottom, {0, -25}, {220, 40}}, 30);
     gift->gameObject().SetActive(false);
     ui.giftBtn = &gift->gameObject();
-    ui::Button(c, "PauseButton", "II", {ui::kTopRight, {-420, -60}, {100, 90}},
-               Session(&UIManagerObject::ShowPauseMenu));
+    eng::Button* pause = ui::Button(c, "PauseButton", "", {ui::kTopRight, {-420, -60}, {100, 90}},
+                                    Session(&UIManagerObject::ShowPauseMenu));
+    ui::Icon(pause->transform(), "PauseIcon", "pause", 70);
 }
 
 GameObject* Canvas(eng::Scene& scene, const char* name, int order) {
@@ -279,9 +310,10 @@ void StrikeButtons(Transform& c, eng::Ref<GameObject> player) {
     if (!predator) return;
     eng::Ref<StartElesticAttack> ref(predator);
     GameObject* video =
-        &ui::Button(c, "VideoButton", "WATCH", {ui::kBottomRight, {-700, 400}, {190, 110}}, [ref] {
+        &ui::Button(c, "VideoButton", "", {ui::kBottomRight, {-880, 300}, {160, 110}}, [ref] {
              if (StartElesticAttack* p = ref.Get()) p->WatchVideo();
          })->gameObject();
+    ui::Icon(video->transform(), "VideoIcon", "video", 90);
     video->SetActive(false);
     predator->VideoButton = video;
 }
@@ -298,7 +330,7 @@ TimeController& Controls(const GamePlayControllers& k, eng::Scene& scene,
     TimeController& countdown = Timer(k.session, c);
     Counters(k, c);
     Effects(k.session, c);
-    Corner(k.session, c);
+    Corner(k.session, c, player);
     StrikeButtons(c, player);
     return countdown;
 }

@@ -126,7 +126,8 @@ void Banners(UIManagerObject& ui, TimeController& countdown, Transform& c) {
                                 ->gameObject();
     complete->SetActive(false);
     ui.CompleteText = complete;
-    eng::Text* timeUp = ui::Label(c, "TimeUpText", "", {ui::kCenter, {0, 320}, {1200, 120}}, 72,
+    // Above the fail panel (640 high, centred), which opens under it.
+    eng::Text* timeUp = ui::Label(c, "TimeUpText", "", {ui::kCenter, {0, 400}, {1200, 100}}, 64,
                                   {1, 0.35f, 0.25f, 1});
     timeUp->gameObject().SetActive(false);
     countdown.TimeUptext = timeUp;

@@ -322,9 +322,14 @@ eng::Routine TrackVictims(eng::Ref<ChangeCanvasGroup> button, eng::Ref<GameObjec
 
 GameObject* AddTargetButton(Transform& canvas, GameObject& crocodile) {
     eng::Ref<GameObject> croc(crocodile);
-    eng::Button* button = ui::Button(canvas, "TargetButton", "STRIKE",
-                                     {ui::kBottomRight, {-470, 400}, {190, 190}}, {});
+    // Left of the jump and run buttons, below the abilities: it covers none of them.
+    eng::Button* button =
+        ui::Button(canvas, "TargetButton", "", {ui::kBottomRight, {-650, 290}, {170, 170}}, {});
     GameObject& go = button->gameObject();
+    go.GetComponent<eng::Image>()->SetSprite("circle_button");
+    ui::Icon(go.transform(), "StrikeIcon", "strike", 90, {0, 14});
+    ui::Label(go.transform(), "StrikeLabel", "STRIKE", {ui::kBottom, {0, 30}, {140, 36}}, 28,
+              {0.15f, 0.1f, 0.02f, 1});
     go.AddComponent<eng::CanvasGroup>()->SetAlpha(0);
     auto* change = go.AddComponent<ChangeCanvasGroup>();
     eng::Ref<ChangeCanvasGroup> target(change);
@@ -336,7 +341,7 @@ GameObject* AddTargetButton(Transform& canvas, GameObject& crocodile) {
         StartStrike(*c);
     });
     eng::Image* hand =
-        ui::Picture(go.transform(), "Hand", "hand", {ui::kCenter, {60, -90}, {110, 110}});
+        ui::Picture(go.transform(), "Hand", "hand", {ui::kCenter, {50, -70}, {100, 100}});
     hand->gameObject().SetActive(false);
     change->hand = &hand->gameObject();
     crocodile.scene().RunTask(TrackVictims(change, croc));

@@ -70,6 +70,11 @@ eng::Image* Picture(eng::Transform& parent, const std::string& name, const std::
     return img;
 }
 
+eng::Image* Icon(eng::Transform& parent, const std::string& name, const std::string& sprite,
+                 float size, eng::Vec2 offset) {
+    return Picture(parent, name, sprite, {kCenter, offset, {size, size}}, eng::Color::White());
+}
+
 eng::Button* Button(eng::Transform& parent, const std::string& name, const std::string& label,
                     const Place& place, std::function<void()> onClick) {
     eng::GameObject* go = Widget(parent, name, place);

@@ -50,6 +50,10 @@ eng::Text* Label(eng::Transform& parent, const std::string& name, const std::str
                  const Place& place, int fontSize = 36, eng::Color color = {1, 1, 1, 1});
 eng::Image* Picture(eng::Transform& parent, const std::string& name, const std::string& sprite,
                     const Place& place, eng::Color color = {1, 1, 1, 1});
+/// An icon (a procedural sprite drawing, white so its own colours show) centred in `parent`,
+/// `size` pixels square, moved by `offset`; it never catches the pointer.
+eng::Image* Icon(eng::Transform& parent, const std::string& name, const std::string& sprite,
+                 float size, eng::Vec2 offset = {});
 /// A button with a background image and a centred label child named name + "Text".
 eng::Button* Button(eng::Transform& parent, const std::string& name, const std::string& label,
                     const Place& place, std::function<void()> onClick);

@@ -42,10 +42,12 @@ void Camera::OnDisable() {
 }
 
 int Camera::pixelWidth() const {
+    if (!targetTexture.empty()) return std::max(1, targetTextureSize);
     return std::max(1, static_cast<int>(std::lround(ScreenSize().x * rect.z)));
 }
 
 int Camera::pixelHeight() const {
+    if (!targetTexture.empty()) return std::max(1, targetTextureSize);
     return std::max(1, static_cast<int>(std::lround(ScreenSize().y * rect.w)));
 }
 

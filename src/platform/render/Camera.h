@@ -28,8 +28,11 @@ class Camera : public Component {
     uint32_t cullingMask = ~0u;  ///< bit per layer
     /// Normalized rect of the screen the camera draws into: x, y, width, height.
     Vec4 rect{0, 0, 1, 1};
-    /// Name of an off-screen target (minimaps); empty draws to the screen.
+    /// Name of an off-screen target (minimaps); empty draws to the screen. A UI image shows it
+    /// with the sprite "rt:NAME" ("rt:NAME circle" for a round one).
     std::string targetTexture;
+    /// Side of the square off-screen target, pixels.
+    int targetTextureSize = 256;
 
     /// The highest-depth enabled camera tagged "MainCamera", else the highest-depth enabled
     /// camera, else null.

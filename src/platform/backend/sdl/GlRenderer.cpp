@@ -36,7 +36,9 @@ class RenderHook final : public EngineModule {
 GlRenderer::GlRenderer(bool gles)
     : gles_(gles),
       scene_(std::make_unique<SceneRenderer>(gles)),
-      ui_(std::make_unique<UiRenderer>(gles)) {}
+      ui_(std::make_unique<UiRenderer>(gles)) {
+    ui_->SetTextureLookup([this](std::string_view name) { return TextureOf(name); });
+}
 
 GlRenderer::~GlRenderer() = default;
 
@@ -71,6 +73,7 @@ void GlRenderer::DrawFrame(Application& app) {
                             static_cast<int>(std::lround(surfaceHeight_ * scale)), samples) &&
         (scaled || sceneTarget_.samples() > 1))
         view = &sceneTarget_;
+    if (RenderWorld* world = app.GetModule<RenderWorld>()) DrawTextureViews(world->frame());
     view->Bind();
     // Without a camera the screen is black, as it is in the common engine.
     glClearColor(0, 0, 0, 1);
@@ -84,6 +87,25 @@ void GlRenderer::DrawFrame(Application& app) {
     target_.Bind();
     DrawUi(app);
     if (finishEachFrame_) glFinish();
+}
+
+void GlRenderer::DrawTextureViews(const RenderFrame& frame) {
+    for (const CameraView& v : frame.views) {
+        if (v.targetTexture.empty()) continue;
+        auto& target = textures_[v.targetTexture];
+        if (!target) target = std::make_unique<RenderTarget>();
+        if (!target->Resize(std::max(1, v.pixelWidth), std::max(1, v.pixelHeight))) continue;
+        target->Bind();
+        glClearColor(0, 0, 0, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        scene_->Draw(frame, *target, v.targetTexture);
+    }
+}
+
+unsigned GlRenderer::TextureOf(std::string_view name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() || !it->second ? 0 : it->second->texture();
 }
 
 void GlRenderer::DrawUi(Application& app) {

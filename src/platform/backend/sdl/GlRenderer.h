@@ -3,6 +3,7 @@
 // hands it to the window. The application reaches it through a small module that only holds
 // a weak pointer, so the renderer (and its context) may go away before the application.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace eng {
 
 class Application;
 class SceneRenderer;
+struct RenderFrame;
 class SdlWindow;
 class UiRenderer;
 
@@ -46,12 +48,18 @@ class GlRenderer {
     void SetFinishEachFrame(bool on) { finishEachFrame_ = on; }
     bool gles() const { return gles_; }
 
+    /// The colour texture of the off-screen target `name` drawn this frame, or 0.
+    unsigned TextureOf(std::string_view name) const;
+
   private:
     void DrawUi(Application& app);
+    void DrawTextureViews(const RenderFrame& frame);
 
     bool gles_;
     RenderTarget target_;       // the frame as shown: full size, one sample
     RenderTarget sceneTarget_;  // the 3D view when it is multisampled or scaled down
+    // Off-screen targets of cameras (minimaps), by name.
+    std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> textures_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
     int surfaceWidth_ = 1280;

@@ -20,6 +20,8 @@ class RenderTarget {
     int height() const { return height_; }
     unsigned framebuffer() const { return fbo_; }
     int samples() const { return samples_; }
+    /// The colour texture (0 when multisampled), for drawing the target in the UI.
+    unsigned texture() const { return color_; }
     /// Copies the colour to the window's framebuffer, scaled to `width` x `height`.
     void BlitToWindow(int width, int height) const;
     /// Copies (resolving samples, scaling if the sizes differ) the colour into `to`.

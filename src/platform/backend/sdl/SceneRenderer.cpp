@@ -214,13 +214,14 @@ SceneRenderer::Sun SceneRenderer::FindSun(const RenderFrame& frame) const {
     return sun;
 }
 
-void SceneRenderer::Draw(const RenderFrame& frame, const RenderTarget& target) {
-    stats_ = {};
+void SceneRenderer::Draw(const RenderFrame& frame, const RenderTarget& target,
+                         std::string_view texture) {
+    if (texture.empty()) stats_ = {};  // the screen's views come last and are counted
     if (!ok_) return;
-    if (++framesDrawn_ % kSweepEveryFrames == 0) meshes_.Sweep();
+    if (texture.empty() && ++framesDrawn_ % kSweepEveryFrames == 0) meshes_.Sweep();
     glFrontFace(GL_CW);  // front faces wind clockwise on screen (left-handed world)
     for (const CameraView& view : frame.views)
-        if (view.targetTexture.empty()) DrawView(frame, view, target);
+        if (view.targetTexture == texture) DrawView(frame, view, target);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);

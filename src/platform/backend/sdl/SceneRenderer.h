@@ -2,8 +2,9 @@
 // Draws the 3D views the render world collected: per camera (in draw order, into its part of
 // the target) the clear or the sky gradient, the sun's shadow map, the opaque batches, the
 // transparent ones back to front, then the particles. Each batch is one instanced draw call.
-// Views that render into a named texture (minimaps) are not drawn to the screen.
+// Views that render into a named texture (minimaps) are drawn into that texture instead.
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/sdl/GlMeshCache.h"
@@ -29,8 +30,9 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    /// Draws `frame` into `target` (bound by the caller).
-    void Draw(const RenderFrame& frame, const RenderTarget& target);
+    /// Draws the views of `frame` that render into `texture` (empty: the screen's views)
+    /// into `target` (bound by the caller).
+    void Draw(const RenderFrame& frame, const RenderTarget& target, std::string_view texture = {});
     const Stats& stats() const { return stats_; }
 
   private:

@@ -39,6 +39,7 @@ in vec4 vColor;
 flat in vec4 vParams;
 flat in vec2 vSize;
 uniform sampler2D uGlyphs;
+uniform sampler2D uImage;
 out vec4 fragColor;
 
 const float PI = 3.14159265;
@@ -87,6 +88,87 @@ vec2 turn(vec2 p, int direction) {
     return p;
 }
 
+float smin(float a, float b, float k) {
+    float h = clamp(0.5 + 0.5 * (b - a) / k, 0.0, 1.0);
+    return mix(b, a, h) - k * h * (1.0 - h);
+}
+// A teardrop pointing up: a round bottom drawn out to a tip.
+float teardrop(vec2 q) {
+    return smin(length(q - vec2(0.0, -0.12)) - 0.25, triangleUp(q - vec2(0.0, 0.1), 0.26), 0.12);
+}
+// The icons of kinds 19 to 27 in units of the shorter side (y up); sets their colour.
+float icon(int kind, vec2 q, float count, inout vec3 tint) {
+    if (kind == 19) {  // pause
+        return min(roundBox(q - vec2(-0.15, 0.0), vec2(0.08, 0.28), 0.03),
+                   roundBox(q - vec2(0.15, 0.0), vec2(0.08, 0.28), 0.03));
+    }
+    if (kind == 20) {  // fire: a flickering flame, yellow at its heart
+        float f = teardrop(q * vec2(1.0, 0.9)) + 0.02 * sin(atan(q.y, q.x) * 6.0);
+        float heart = teardrop((q - vec2(0.0, -0.1)) * 1.8) / 1.8;
+        tint = heart < 0.0 ? vec3(1.0, 0.9, 0.3) : vec3(1.0, 0.45, 0.1);
+        return f;
+    }
+    if (kind == 21) {  // snow: a six-armed flake
+        float d = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            float a = float(i) * PI / 3.0;
+            vec2 dir = vec2(cos(a), sin(a));
+            d = min(d, segment(q, -dir * 0.38, dir * 0.38));
+            for (int k = -1; k <= 1; k += 2) {
+                vec2 at = dir * 0.24 * float(k);
+                vec2 side = vec2(-dir.y, dir.x) * 0.1;
+                d = min(d, min(segment(q, at, at + dir * 0.1 * float(k) + side),
+                               segment(q, at, at + dir * 0.1 * float(k) - side)));
+            }
+        }
+        tint = vec3(0.75, 0.92, 1.0);
+        return d - 0.04;
+    }
+    if (kind == 22) {  // fireball: a ball with a tail
+        float ball = length(q - vec2(0.1, -0.08)) - 0.22;
+        float tail = segment(q, vec2(0.1, -0.08), vec2(-0.32, 0.28)) - 0.06;
+        tint = ball < 0.0 ? vec3(1.0, 0.55, 0.1) : vec3(1.0, 0.3, 0.1);
+        return smin(ball, tail, 0.12);
+    }
+    if (kind == 23) {  // venom: a green drop
+        tint = vec3(0.45, 0.95, 0.3);
+        return teardrop(q);
+    }
+    if (kind == 24) {  // air fire: a tornado of stacked swirls
+        float d = 1e9;
+        for (int i = 0; i < 4; ++i) {
+            float y = 0.28 - float(i) * 0.18;
+            float w = 0.3 - float(i) * 0.065;
+            d = min(d, roundBox(q - vec2(0.05 * sin(float(i) * 1.9), y), vec2(w, 0.05), 0.05));
+        }
+        tint = vec3(0.85, 0.9, 1.0);
+        return d;
+    }
+    if (kind == 25) {  // strike: three claw slashes
+        float d = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            float x = -0.2 + 0.2 * float(i);
+            d = min(d, segment(q, vec2(x - 0.1, -0.3), vec2(x + 0.1, 0.32)) - 0.045);
+        }
+        return d;
+    }
+    if (kind == 26) {  // run (two chevrons) or walk (one)
+        float d = 1e9;
+        int n = count > 1.5 ? 2 : 1;
+        for (int i = 0; i < n; ++i) {
+            float x = n == 1 ? 0.0 : -0.13 + 0.26 * float(i);
+            d = min(d, min(segment(q, vec2(x - 0.12, 0.26), vec2(x + 0.1, 0.0)),
+                           segment(q, vec2(x + 0.1, 0.0), vec2(x - 0.12, -0.26))));
+        }
+        return d - 0.06;
+    }
+    // hand: pointing up, with a thumb
+    float palm = roundBox(q - vec2(0.02, -0.16), vec2(0.19, 0.17), 0.08);
+    float finger = segment(q, vec2(-0.08, -0.05), vec2(-0.08, 0.36)) - 0.065;
+    float thumb = segment(q, vec2(0.12, -0.12), vec2(0.28, 0.04)) - 0.06;
+    return smin(palm, min(finger, thumb), 0.04);
+}
+
 float fillCoverage(int code, float amount, vec2 p) {
     if (code < 0) return 1.0;
     int method = code / 8;
@@ -119,6 +201,11 @@ void main() {
     float d;
     if (kind == 1) {
         fragColor = vec4(vColor.rgb, vColor.a * texture(uGlyphs, vUv).r);
+        return;
+    } else if (kind == 28) {
+        float round_ = radius > 0.5 ? clamp(0.5 - (length(p) - 0.5 * s), 0.0, 1.0) : 1.0;
+        if (round_ <= 0.0) discard;
+        fragColor = vec4(texture(uImage, vUv).rgb * vColor.rgb, vColor.a * round_);
         return;
     } else if (kind == 0) {
         d = radius > 0.0 ? roundBox(p, half_, radius)
@@ -164,6 +251,11 @@ void main() {
     } else if (kind == 12) {
         vec2 q = turn(p, int(radius + 0.5)) / s;
         d = triangleUp(q + vec2(0.0, 0.08), 0.45) * s;
+    } else if (kind >= 19 && kind <= 27) {
+        // The HUD's icons, drawn in their own colours (the image's colour tints them).
+        vec2 q = p / s;
+        d = icon(kind, q, radius, tint) * s;
+        tint *= mix(1.0, 0.7, smoothstep(-2.5, -1.0, d));  // a darker rim reads on any button
     } else if (kind == 13) {
         float t = max(2.0, 0.04 * s);
         d = abs(roundBox(p, half_ - t, min(16.0, 0.2 * s))) - t;
@@ -249,6 +341,15 @@ UiShapeStyle UiBatch::StyleOfSprite(std::string_view sprite, Vec2 size) {
         float radiusOfMinSide;  // for rounded rectangles
     };
     static constexpr Word kWords[] = {
+        // The HUD's icons first: their names may also say "button" or "circle". "handle"
+        // stays a circle, "fireball" is no "fire".
+        {"handle", UiShape::Circle, 0},     {"pause", UiShape::Pause, 0},
+        {"fireball", UiShape::Fireball, 0}, {"fire", UiShape::Flame, 0},
+        {"snow", UiShape::Snowflake, 0},    {"venom", UiShape::Drop, 0},
+        {"tornado", UiShape::Tornado, 0},   {"strike", UiShape::Claw, 0},
+        {"claw", UiShape::Claw, 0},         {"run", UiShape::Run, 2},
+        {"walk", UiShape::Run, 1},          {"jump", UiShape::Arrow, 0},
+        {"hand", UiShape::Hand, 0},
         {"focus", UiShape::Outline, 0},     {"outline", UiShape::Outline, 0},
         {"lock", UiShape::Lock, 0},         {"gear", UiShape::Gear, 0},
         {"settings", UiShape::Gear, 0},     {"gift", UiShape::Gift, 0},
@@ -275,12 +376,13 @@ UiShapeStyle UiBatch::StyleOfSprite(std::string_view sprite, Vec2 size) {
         if (!Has(n, w.word)) continue;
         st.known = true;
         st.shape = w.shape;
-        st.cornerRadius = w.radiusOfMinSide * std::min(size.x, size.y);
+        st.cornerRadius = w.shape == UiShape::Run ? w.radiusOfMinSide  // the number of chevrons
+                                                  : w.radiusOfMinSide * std::min(size.x, size.y);
         // Compass: 0 right, 1 up, 2 left, 3 down; arrows point right and triangles up unless
         // the name says otherwise, "play" points right.
         int compass = w.shape == UiShape::Triangle && !Has(n, "play") ? 1 : 0;
         if (Has(n, "right")) compass = 0;
-        if (Has(n, "up")) compass = 1;
+        if (Has(n, "up") || Has(n, "jump")) compass = 1;
         if (Has(n, "left")) compass = 2;
         if (Has(n, "down")) compass = 3;
         // The shader turns each shape from its natural direction a quarter at a time.
@@ -337,6 +439,16 @@ void UiBatch::AddGlyph(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, float shear) 
     Push(r, {uv0.x, uv1.y}, {uv1.x, uv0.y}, c, static_cast<float>(UiShape::Glyph), 0, 0, 1, shear);
 }
 
+void UiBatch::AddTexture(const Rect& r, Color c, unsigned texture, bool round) {
+    if (r.width <= 0 || r.height <= 0 || c.a <= 0 || texture == 0) return;
+    // The quad is drawn on its own, with its texture bound beside the glyphs.
+    Flush();
+    imageTexture_ = texture;
+    Push(r, {0, 0}, {1, 1}, c, static_cast<float>(UiShape::Texture), round ? 1.0f : 0.0f, 0, 1, 0);
+    Flush();
+    imageTexture_ = 0;
+}
+
 void UiBatch::SetClip(std::optional<Rect> r) {
     if (r == clip_) return;
     Flush();
@@ -360,6 +472,9 @@ void UiBatch::Flush() {
     shader_.Use();
     shader_.Set("uScreen", Vec2(static_cast<float>(width_), static_cast<float>(height_)));
     shader_.Set("uGlyphs", 0);
+    shader_.Set("uImage", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, imageTexture_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, glyphTexture_);
     glBindVertexArray(vao_);

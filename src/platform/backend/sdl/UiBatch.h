@@ -35,6 +35,17 @@ enum class UiShape : int {
     Gift,
     Speaker,
     Video,  ///< a film camera
+    // The HUD's icons, in their own colours.
+    Pause,
+    Flame,
+    Snowflake,
+    Fireball,
+    Drop,
+    Tornado,
+    Claw,
+    Run,  ///< two chevrons (one for "walk")
+    Hand,
+    Texture,  ///< an image texture (a camera's off-screen target), round or square
 };
 
 /// A partial fill as Image's Filled type describes it.
@@ -62,13 +73,18 @@ class UiBatch {
     /// The style of a sprite name: "circle", "ring", "button", "panel", "arrow" (with
     /// "left"/"up"/"down" in the name for the direction), "heart", "coin", "star", "check",
     /// "cross"/"close", "triangle", "rounded", "bar" (round ends), "handle" (a circle),
-    /// "focus"/"outline", "lock", "gear"/"settings", "gift", "speaker"/"sound", "video"; any
-    /// other name is a plain rectangle.
+    /// "focus"/"outline", "lock", "gear"/"settings", "gift", "speaker"/"sound", "video", and
+    /// the HUD's icons "pause", "fire", "snow", "fireball", "venom", "tornado",
+    /// "strike"/"claw", "run", "walk", "jump" (an arrow up), "hand"; any other name is a plain
+    /// rectangle (and not `known`).
     static UiShapeStyle StyleOfSprite(std::string_view sprite, Vec2 size);
 
     /// Starts a frame on a surface of `width` x `height` pixels.
     void Begin(int width, int height, unsigned glyphTexture);
     void AddShape(const Rect& r, Color c, const UiShapeStyle& style, const UiFill& fill = {});
+    /// A quad showing `texture` (a colour texture, y up), tinted by `c`; `round` masks it to
+    /// the circle in the rectangle.
+    void AddTexture(const Rect& r, Color c, unsigned texture, bool round);
     /// A glyph quad (pixels, y up) with atlas coordinates (v0 at the glyph's top); `shear`
     /// slants it by that many pixels at the top (synthetic italics).
     void AddGlyph(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, float shear = 0);
@@ -85,6 +101,7 @@ class UiBatch {
         float w, h;
     };
     void Flush();
+    unsigned imageTexture_ = 0;  // the texture of the quads being collected (AddTexture)
     void Push(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, float kind, float radius, float fillCode,
               float fillAmount, float shear);
 

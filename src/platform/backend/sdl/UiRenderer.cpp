@@ -72,6 +72,17 @@ int UiRenderer::Draw(Application& app, int width, int height) {
 
 void UiRenderer::DrawImage(const Image& image, const LayoutNode& node) {
     Rect r = image.DrawRect(node.rect);
+    // A camera's off-screen target: "rt:NAME", round with " circle" after the name.
+    if (std::string_view sprite = image.sprite(); sprite.rfind("rt:", 0) == 0) {
+        std::string_view name =
+            sprite.substr(3, sprite.find(' ') == std::string_view::npos ? std::string_view::npos
+                                                                        : sprite.find(' ') - 3);
+        const unsigned texture = textures_ ? textures_(name) : 0;
+        if (texture)
+            batch_.AddTexture(r, image.DrawColor(node.alpha), texture,
+                              sprite.find("circle") != std::string_view::npos);
+        return;
+    }
     UiShapeStyle style = UiBatch::StyleOfSprite(image.sprite(), r.size());
     if (!style.known && unknownSprites_.insert(image.sprite()).second)
         spdlog::debug("ui: no drawing for sprite '{}'; shown as a plain rectangle", image.sprite());

@@ -2,6 +2,7 @@
 // Draws the widget trees over the 3D view: every active node of the canvas layout, in draw
 // order, its image (procedural sprite by name, colour, fill) and its text (FreeType glyphs
 // through the atlas, rich-text colour runs), clipped by the masks above it.
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,6 +26,10 @@ class UiRenderer {
     void InstallMetrics(Application& app);
     /// Draws `app`'s canvases on a `width` x `height` pixel surface; returns the draw calls.
     int Draw(Application& app, int width, int height);
+    /// Where images with the sprite "rt:NAME" find the texture NAME (0: none yet).
+    void SetTextureLookup(std::function<unsigned(std::string_view)> lookup) {
+        textures_ = std::move(lookup);
+    }
 
   private:
     void DrawImage(const Image& image, const LayoutNode& node);
@@ -34,6 +39,7 @@ class UiRenderer {
     std::unique_ptr<GlyphAtlas> atlas_;
     UiBatch batch_;
     std::set<std::string, std::less<>> unknownSprites_;  // reported once each
+    std::function<unsigned(std::string_view)> textures_;
 };
 
 }  // namespace eng

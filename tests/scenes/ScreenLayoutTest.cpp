@@ -1,0 +1,160 @@
+// Every visible widget of the menu and play scenes, laid out at a 16:9 and a wide phone
+// screen with the real font: no text larger than its rectangle, no two texts over each other,
+// nothing outside the screen, no sprite name without a drawing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RunGame.h"
+#include "platform/backend/sdl/FreeTypeFonts.h"
+#include "platform/backend/sdl/UiBatch.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/CanvasLayout.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
+#include "profile/PrefsManager.h"
+#include "scenes/GameBoot.h"
+#include "session/UIManagerObject.h"
+
+namespace {
+
+using namespace eng;
+
+struct Ink {
+    std::string path;
+    Rect box;  // the laid-out lines, screen pixels
+};
+
+std::string PathOf(const GameObject& go) {
+    std::string p = go.name();
+    for (const Transform* t = go.transform().parent(); t; t = t->parent())
+        p = t->gameObject().name() + "/" + p;
+    return p;
+}
+
+bool Overlap(const Rect& a, const Rect& b, float margin) {
+    return a.x + margin < b.xMax() && b.x + margin < a.xMax() && a.y + margin < b.yMax() &&
+           b.y + margin < a.yMax();
+}
+
+// What is wrong with the screen as laid out now, one line each.
+std::vector<std::string> Faults(Application& app, int width, int height) {
+    std::vector<std::string> faults;
+    std::vector<Ink> inks;
+    const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    const GlyphMetrics& metrics = GlyphMetrics::Current();
+    for (const LayoutNode& node : CanvasLayout::Build(app)) {
+        GameObject* go = node.object.Get();
+        if (!go || node.alpha <= 0 || node.clip.width <= 0 || node.clip.height <= 0) continue;
+        auto* image = go->GetComponent<Image>();
+        auto* text = go->GetComponent<Text>();
+        const bool drawnImage = image && image->enabled() && image->color().a > 0;
+        const bool drawnText = text && text->enabled() && !text->text().empty();
+        if (!drawnImage && !drawnText) continue;
+        const std::string path = PathOf(*go);
+        const Rect& r = node.rect;
+        if (r.x < -1 || r.y < -1 || r.xMax() > screen.width + 1 || r.yMax() > screen.height + 1)
+            faults.push_back(path + ": leaves the screen");
+        if (drawnImage && !image->sprite().empty() && image->sprite().rfind("rt:", 0) != 0 &&
+            !UiBatch::StyleOfSprite(image->sprite(), r.size()).known)
+            faults.push_back(path + ": sprite '" + image->sprite() + "' has no drawing");
+        if (!drawnText) continue;
+        const float scale = std::fabs(node.mapping.scale.y);
+        TextStyle style;
+        style.size = static_cast<float>(text->fontSize()) * scale;
+        style.bold = text->fontStyle() == FontStyle::Bold;
+        std::vector<TextRun> runs = ParseRichText(text->text(), style);
+        TextBlock all = LayoutText(runs, r.width, metrics, text->lineSpacing());
+        bool overflow = all.height > r.height + 1;
+        // A word wider than the rectangle would be cut between its letters.
+        std::istringstream words(JoinRuns(runs));
+        for (std::string w; words >> w;)
+            overflow = overflow || LayoutText({{w, style}}, 0, metrics).width > r.width + 1;
+        if (overflow) faults.push_back(path + ": text '" + text->text() + "' overflows");
+        const TextBlock& shown = text->Layout(r, scale);
+        if (shown.lines.empty()) continue;
+        Rect box{1e9f, 1e9f, 0, 0};
+        float x1 = -1e9f, y1 = -1e9f;
+        for (const TextLine& l : shown.lines) {
+            box.x = std::min(box.x, l.origin.x);
+            box.y = std::min(box.y, l.origin.y - l.height);
+            x1 = std::max(x1, l.origin.x + l.width);
+            y1 = std::max(y1, l.origin.y);
+        }
+        box.width = x1 - box.x;
+        box.height = y1 - box.y;
+        for (const Ink& other : inks)
+            if (Overlap(box, other.box, 2))
+                faults.push_back(path + ": text over '" + other.path + "'");
+        inks.push_back({path, box});
+    }
+    return faults;
+}
+
+struct Shot {
+    const char* what;
+    const char* mode;  // empty: the menu scene
+    std::function<void(Application&)> then;
+};
+
+void Step(Application& app, double seconds) {
+    double end = app.time().realtimeSinceStartup + seconds;
+    while (app.time().realtimeSinceStartup < end) app.Step();
+}
+
+TEST(ScreenLayout, EveryVisibleWidgetFitsAtBothScreenSizes) {
+    std::shared_ptr<FreeTypeFonts> fonts = FreeTypeFonts::Open();
+    if (!fonts) GTEST_SKIP() << "no DejaVu font here";
+    const Shot shots[] = {
+        {"main menu", "", [](Application& app) { Step(app, 1); }},
+        {"mission play", "challange",
+         [](Application& app) {
+             Step(app, 4);
+             if (auto* ui = UIManagerObject::instance()) ui->SkipObjectivePanel();
+             Step(app, 1);
+         }},
+        {"mission statement", "challange", [](Application& app) { Step(app, 8); }},
+        {"pause menu", "DestructionMode",
+         [](Application& app) {
+             Step(app, 4);
+             if (auto* ui = UIManagerObject::instance()) ui->SkipObjectivePanel();
+             Step(app, 2);  // the loading overlay has gone
+             if (auto* ui = UIManagerObject::instance()) ui->ShowPauseMenu();
+             Step(app, 0.5);
+         }},
+        {"free play", "free",
+         [](Application& app) {
+             Step(app, 2);
+             if (auto* ui = UIManagerObject::instance()) ui->SkipObjectivePanel();
+             Step(app, 1);
+         }},
+    };
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        for (const Shot& shot : shots) {
+            SCOPED_TRACE(std::string(shot.what) + " at " + std::to_string(w) + "x" +
+                         std::to_string(h));
+            GameSandbox box;
+            Application app;
+            GlyphMetrics::SetCurrent(FreeTypeFonts::MetricsOf(fonts));
+            Screen::SetResolution(w, h);
+            ASSERT_TRUE(BootGame(app, GameOptions{box.dir(), "MenuScene"}));
+            if (*shot.mode) {
+                PrefsManager::SetGameMode(shot.mode);
+                PrefsManager::SetCurrentLevel(2);
+                app.scenes().LoadSceneNow(app.scenes().BuildIndexOf("GamePlay"));
+            }
+            shot.then(app);
+            for (const std::string& f : Faults(app, w, h)) ADD_FAILURE() << f;
+        }
+    }
+}
+
+}  // namespace
