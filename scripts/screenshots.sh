@@ -1,47 +1,81 @@
 #!/usr/bin/env bash
-# Renders the README's screenshots into docs/ (a virtual X display when there is none): the
-# splash, the menu, the art gallery, and every level kind at the default quality of a
-# hardware driver (6) and at the lowest (0), as docs/shots/NAME-q6.png and NAME-q0.png.
+# Renders the README's screenshots into docs/ (a virtual X display when there is none).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=${CROCGAME:-build/release/crocgame}
-jobs=${JOBS:-3}
-mkdir -p docs/shots
-shot() {  # FILE DISPLAY QUALITY ARGS...
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+n=0
+# shot FILE [game options...]: a fresh profile each time.
+shot() {
+  local file=$1; shift
+  n=$((n + 1))
+  xvfb-run -a -s "-screen 0 2400x1080x24" "$game" --data-dir "$work/d$n" --seed 1 \
+    --screenshot "docs/$file" "$@"
+}
+# menu_shot FILE SCRIPT [prefs...]: a player's profile (privacy accepted, some progress and
+# coins), then a script that walks to the screen; the window is 1280 x 720 unless the
+# profile asks for another size.
+menu_shot() {
+  local file=$1 script=$2; shift 2
+  n=$((n + 1))
+  local data="$work/d$n"
+  "$game" --data-dir "$data" prefs set-int policy 1 >/dev/null
+  "$game" --data-dir "$data" prefs set-int FirstTimeGame 1 >/dev/null
+  "$game" --data-dir "$data" prefs set-int COINSEARNED 2750 >/dev/null
+  "$game" --data-dir "$data" prefs set-int UNLOCKLEVEL 4 >/dev/null
+  "$game" --data-dir "$data" prefs set-int UNLOCKLEVELDESTRUCTION 2 >/dev/null
+  "$game" --data-dir "$data" prefs set-int player2 1 >/dev/null
+  while [ $# -gt 0 ]; do
+    "$game" --data-dir "$data" prefs set-int "$1" "$2" >/dev/null
+    shift 2
+  done
+  printf '%b' "set-date 2027-03-01\nexpect-scene MenuScene within 6\n$script\nwait-real 1.5\n" \
+    >"$work/s$n.txt"
+  xvfb-run -a -s "-screen 0 2400x1080x24" "$game" --data-dir "$data" --seed 1 \
+    --script "$work/s$n.txt" --seconds 20 --screenshot "docs/$file"
+}
+mkdir -p docs
+shot splash.png --seconds 1.5
+menu_shot menu.png "click DailyCloseButton" DailyRewardNextDay 3
+menu_shot daily-rewards.png "wait 0.5" DailyRewardNextDay 3
+menu_shot settings.png "click DailyCloseButton\nclick SettingsButton"
+menu_shot modes.png "click DailyCloseButton\nclick PlayButton"
+menu_shot mission-levels.png "click DailyCloseButton\nclick PlayButton\nclick MissionModeButton"
+menu_shot destruction-levels.png \
+  "click DailyCloseButton\nclick PlayButton\nclick DestructionModeButton"
+menu_shot crocodiles.png \
+  "click DailyCloseButton\nclick PlayButton\nclick MissionModeButton\nclick MissionLevel3\nclick CrocButton6"
+# A phone's 20:9 landscape, through the window-size setting.
+menu_shot menu-2400x1080.png "click DailyCloseButton" WindowWidth 2400 WindowHeight 1080
+menu_shot crocodiles-2400x1080.png \
+  "click DailyCloseButton\nclick PlayButton\nclick MissionModeButton\nclick MissionLevel3\nclick CrocButton2" \
+  WindowWidth 2400 WindowHeight 1080
+shot art-gallery.png --scene ArtGallery --seconds 6
+
+# Every level kind at the default quality of a hardware driver (6) and at the lowest (0),
+# past the intro and the statement: docs/shots/NAME-q6.png and NAME-q0.png, three at a time
+# on displays of their own (several "xvfb-run -a" at once race for a display number).
+level_shot() {  # FILE DISPLAY QUALITY ARGS...
   local file=$1 display=$2 quality=$3 data
   shift 3
-  data=$(mktemp -d)
-  if [ "$quality" != - ]; then "$game" --data-dir "$data" prefs set-int Quality "$quality" >/dev/null; fi
+  data=$(mktemp -d -p "$work")
+  "$game" --data-dir "$data" prefs set-int Quality "$quality" >/dev/null
   xvfb-run -n "$display" -s "-screen 0 1280x720x24" "$game" --data-dir "$data" --seed 1 \
     --screenshot "docs/$file" "$@" >/dev/null 2>&1 || echo "screenshot $file failed"
-  rm -rf "$data"
 }
-levels=(
-  "jungle-1 --mode challange --level 1"
-  "jungle-2 --mode challange --level 2"
-  "jungle-5 --mode challange --level 5"
-  "jungle-20 --mode challange --level 20"
-  "city-9 --mode challange --level 9"
-  "city-10 --mode challange --level 10"
-  "city-14 --mode challange --level 14"
-  "destruction-1 --mode DestructionMode --level 1"
-  "destruction-6 --mode DestructionMode --level 6"
-  "free --mode free"
-)
-n=0
-run() {
-  shot "$@" &
-  n=$((n + 1))
-  if [ $((n % jobs)) -eq 0 ]; then wait; fi
-}
-run splash.png 81 - --seconds 1.5
-run menu.png 82 - --seconds 5
-run art-gallery.png 83 - --scene ArtGallery --seconds 6
-for entry in "${levels[@]}"; do
+mkdir -p docs/shots
+k=0
+for entry in "jungle-1 --mode challange --level 1" "jungle-2 --mode challange --level 2" \
+             "jungle-5 --mode challange --level 5" "jungle-20 --mode challange --level 20" \
+             "city-9 --mode challange --level 9" "city-10 --mode challange --level 10" \
+             "city-14 --mode challange --level 14" "destruction-1 --mode DestructionMode --level 1" \
+             "destruction-6 --mode DestructionMode --level 6" "free --mode free"; do
   read -r name args <<<"$entry"
   for q in 6 0; do
-    # Past the intro and the statement (which closes after 7 s): play has begun.
-    run "shots/$name-q$q.png" $((84 + n % jobs)) "$q" $args --seconds 16
+    level_shot "shots/$name-q$q.png" $((84 + k % 3)) "$q" $args --seconds 16 &
+    k=$((k + 1))
+    if [ $((k % 3)) -eq 0 ]; then wait; fi
   done
 done
 wait
