@@ -30,7 +30,9 @@ using namespace eng;
 
 struct Ink {
     std::string path;
-    Rect box;  // the laid-out lines, screen pixels
+    std::string text;
+    Rect box;          // the laid-out lines, screen pixels
+    float lineHeight;  // the smallest of them
 };
 
 std::string PathOf(const GameObject& go) {
@@ -66,6 +68,12 @@ std::vector<std::string> Faults(Application& app, int width, int height) {
         if (drawnImage && !image->sprite().empty() && image->sprite().rfind("rt:", 0) != 0 &&
             !UiBatch::StyleOfSprite(image->sprite(), r.size()).known)
             faults.push_back(path + ": sprite '" + image->sprite() + "' has no drawing");
+        // An opaque picture drawn later hides the texts under it (a dialog over the menu).
+        if (drawnImage && image->color().a * node.alpha > 0.9f)
+            std::erase_if(inks, [&](const Ink& k) {
+                const float cx = k.box.x + k.box.width / 2, cy = k.box.y + k.box.height / 2;
+                return cx > r.x && cx < r.xMax() && cy > r.y && cy < r.yMax();
+            });
         if (!drawnText) continue;
         const float scale = std::fabs(node.mapping.scale.y);
         TextStyle style;
@@ -82,8 +90,9 @@ std::vector<std::string> Faults(Application& app, int width, int height) {
         const TextBlock& shown = text->Layout(r, scale);
         if (shown.lines.empty()) continue;
         Rect box{1e9f, 1e9f, 0, 0};
-        float x1 = -1e9f, y1 = -1e9f;
+        float x1 = -1e9f, y1 = -1e9f, lineHeight = 1e9f;
         for (const TextLine& l : shown.lines) {
+            lineHeight = std::min(lineHeight, l.height);
             box.x = std::min(box.x, l.origin.x);
             box.y = std::min(box.y, l.origin.y - l.height);
             x1 = std::max(x1, l.origin.x + l.width);
@@ -91,10 +100,14 @@ std::vector<std::string> Faults(Application& app, int width, int height) {
         }
         box.width = x1 - box.x;
         box.height = y1 - box.y;
+        // A text over its own copy is a drop shadow. Lines are taller than their letters
+        // (room for accents and descenders): a fifth of a line may touch the next text.
         for (const Ink& other : inks)
-            if (Overlap(box, other.box, 2))
+            if (other.text != text->text() &&
+                Overlap(box, other.box,
+                        std::max(2.0f, 0.2f * std::min(lineHeight, other.lineHeight))))
                 faults.push_back(path + ": text over '" + other.path + "'");
-        inks.push_back({path, box});
+        inks.push_back({path, text->text(), box, lineHeight});
     }
     return faults;
 }
