@@ -72,6 +72,7 @@ const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   expect-visible NAME | expect-hidden NAME [within S]
   expect-pref KEY VALUE [within S]         a stored profile value (absent if none)
   set-date YYYY-MM-DD                      pin today's date (daily rewards); the clock stays
+  autoplay                                 the bot plays the current scene's level
   dump | echo TEXT | quit
 A failed expectation ends the program with exit code 1.)";
 

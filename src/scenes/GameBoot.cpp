@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "gameplay/AutoPlayer.h"
 #include "gameplay/LevelContent.h"
 #include "platform/backend/headless/ScriptDriver.h"
 #include "platform/core/Application.h"
@@ -139,4 +140,12 @@ void AddGameScriptCommands(eng::ScriptDriver& script) {
             return eng::ScriptDriver::Status{};
         },
         1);
+    script.AddCommand(
+        "autoplay", [](eng::Application& app, const eng::ScriptDriver::Command&, int) {
+            eng::Scene* scene = app.scenes().activeScene();
+            if (!scene)
+                return eng::ScriptDriver::Status{eng::ScriptDriver::Status::Failed, "no scene"};
+            scene->CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
+            return eng::ScriptDriver::Status{};
+        });
 }

@@ -42,5 +42,6 @@ void ApplyGraphicsQuality();
 /// Returns false (logged) when the first scene is unknown.
 bool BootGame(eng::Application& app, const GameOptions& options);
 /// The game's own script verbs: `set-date YYYY-MM-DD` pins today's local date (the daily
-/// rewards read it) without touching the system clock. Call before loading a script.
+/// rewards read it) without touching the system clock; `autoplay` lets the bot play the
+/// level of the current scene. Call before loading a script.
 void AddGameScriptCommands(eng::ScriptDriver& script);

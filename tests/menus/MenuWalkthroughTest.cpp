@@ -30,6 +30,15 @@ expect-pref Quality 1
 expect-visible QualityLowMark
 expect-hidden QualityHighMark
 click SettingsBackButton
+# keys (a gamepad sends the same): an arrow shows the focus on PLAY, Return presses it,
+# Escape goes back
+press right
+expect-visible FocusFrameImage
+press return
+expect-visible ModesPanel
+press escape
+expect-hidden ModesPanel
+expect-visible PlayButton
 # modes: coins mode is still locked, missions open on level 1
 click PlayButton
 expect-visible ModesPanel
@@ -100,6 +109,14 @@ expect-scene GamePlay within 5
 expect-pref SELECTEDPlayer 1
 expect-pref Mode challange
 expect-pref LEVEL 1
+# the bot wins level 1 and presses Next: back on the mission list, level 2 open
+autoplay
+expect-visible LevelCompleteMenu within 150
+expect-scene MenuScene within 30
+expect-pref UNLOCKLEVEL 2
+expect-visible MissionLevel2Current within 2
+expect-hidden MissionLevel2Lock
+expect-visible MissionLevel3Lock
 )";
 
 TEST(MenuWalkthrough, AFreshProfileVisitsEveryScreenThenPlaysItsChoice) {
