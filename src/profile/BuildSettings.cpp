@@ -15,6 +15,9 @@ constexpr eng::Setting<BuildSettings> kSettings[] = {
     {"analyticsUploadUrl", &BuildSettings::analyticsUploadUrl, TextRule::HttpAddress},
     {"promotionDescriptorUrl", &BuildSettings::promotionDescriptorUrl, TextRule::HttpAddress},
     {"pingAddress", &BuildSettings::pingAddress, TextRule::Ipv4},
+    {"privacyPolicyUrl", &BuildSettings::privacyPolicyUrl, TextRule::HttpAddress},
+    {"moreGamesUrl", &BuildSettings::moreGamesUrl, TextRule::HttpAddress},
+    {"rateUsUrl", &BuildSettings::rateUsUrl, TextRule::HttpAddress},
 };
 
 // A settings file is a flat object of a few dozen short values.

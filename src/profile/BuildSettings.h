@@ -15,6 +15,9 @@ struct BuildSettings {
     std::string analyticsUploadUrl;      ///< analytics upload; "" = off
     std::string promotionDescriptorUrl;  ///< cross-promotion descriptor; "" = off
     std::string pingAddress;             ///< IPv4 address the connectivity check pings; "" = off
+    std::string privacyPolicyUrl;        ///< the privacy policy page; "" = none
+    std::string moreGamesUrl;            ///< the store page of the maker's games; "" = none
+    std::string rateUsUrl;               ///< the game's own store page; "" = none
 
     static constexpr const char* kFile = "settings.json";
 

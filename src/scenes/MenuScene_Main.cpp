@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "profile/BuildSettings.h"
 #include "profile/PrefsManager.h"
 #include "scenes/MenuSceneParts.h"
 #include "scenes/UiBuild.h"
@@ -22,11 +23,6 @@ using eng::Transform;
 
 namespace menuscene {
 namespace {
-
-// Placeholders until the build settings carry the real addresses.
-constexpr const char* kPrivacyPolicyUrl = "https://example.com/crocgame/privacy";
-constexpr const char* kMoreGamesUrl = "https://example.com/crocgame/more-games";
-constexpr const char* kRateUsUrl = "https://example.com/crocgame/rate";
 
 // A full-screen dimmer holding a centred window: a dialog over whatever is below.
 GameObject& Dialog(Transform& parent, const std::string& name, eng::Vec2 size,
@@ -259,9 +255,10 @@ GameObject& MainMenuCanvas(Build& b) {
     ui::Canvas(*canvas);
     auto* m = canvas->AddComponent<MainMenuManager>();
     b.mainMenu = m;
-    m->privacyPolicyUrl = kPrivacyPolicyUrl;
-    m->moreGamesUrl = kMoreGamesUrl;
-    m->rateUsUrl = kRateUsUrl;
+    const BuildSettings& settings = BuildSettings::Current();
+    m->privacyPolicyUrl = settings.privacyPolicyUrl;
+    m->moreGamesUrl = settings.moreGamesUrl;
+    m->rateUsUrl = settings.rateUsUrl;
     Transform& c = canvas->transform();
     TopBar(c, *m, b.selection);
     Centre(c, *m, b.selection);

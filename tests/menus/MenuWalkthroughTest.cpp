@@ -135,3 +135,22 @@ TEST(MenuWalkthrough, AFreshProfileVisitsEveryScreenThenPlaysItsChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenuLinks, StorePagesComeFromTheBuildSettingsAndAreOnlyLoggedHeadless) {
+    GameSandbox box;
+    std::string settings =
+        box.Script("settings.json", R"({"rateUsUrl": "https://store.example.org/app?id=x.y"})");
+    std::string script = box.Script("links.txt", R"(expect-scene MenuScene within 6
+click AcceptPolicyButton
+click RateUsButton
+click MoreGamesButton
+)");
+    GameRun r = box.Run("--headless --settings " + settings + " --script " + script);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_THAT(r.output, HasSubstr("open url: https://store.example.org/app?id=x.y"));
+    EXPECT_THAT(r.output, HasSubstr("open url: no address is set for this page"));
+}
+
+}  // namespace

@@ -46,6 +46,10 @@ bool UrlOpener::IsWebAddress(std::string_view url) {
 }
 
 bool UrlOpener::OpenURL(std::string_view url) {
+    if (url.empty()) {
+        spdlog::info("open url: no address is set for this page");
+        return false;
+    }
     if (!IsWebAddress(url)) {
         spdlog::warn("open url: refused '{}': not an http or https address",
                      url.substr(0, std::min<size_t>(url.size(), 80)));
