@@ -3,104 +3,44 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "gameplay/LevelContent.h"
 #include "platform/core/Application.h"
+#include "platform/store/JsonInput.h"
+#include "platform/store/JsonReader.h"
 #include "scenes/art/CrocodileSkins.h"
-
-using nlohmann::json;
 
 namespace {
 
-constexpr size_t kMaxFileBytes = 256 * 1024;
-constexpr int kMaxDepth = 8;
+using nlohmann::json;
+
+constexpr eng::JsonLimits kLimits{256 * 1024, 8};
 constexpr int kMaxPrice = 10'000'000;
 constexpr int kMaxVideos = 100;
+constexpr std::size_t kMaxCrocodiles = 64;
 
-std::string Excerpt(const json& v) {
-    std::string s = v.dump();
-    return s.size() > 60 ? s.substr(0, 57) + "..." : s;
+// One entry of the list; false (with the reader's message) on the first fault.
+bool ReadEntry(eng::JsonReader& r, const json& e, const std::string& path, int skinCount,
+               CrocodileEntry* out) {
+    if (!e.is_object()) return r.Fail(path, "an object", &e);
+    if (!r.Known(e, path, {"name", "skin", "price", "videos", "stats"})) return false;
+    r.String(e, path, "name", &out->name, true, 40);
+    if (r.ok() && out->name.empty())
+        return r.Fail(eng::JsonReader::Join(path, "name"), "a name", &e["name"]);
+    r.Int(e, path, "skin", &out->skin, 0, skinCount - 1);
+    r.Int(e, path, "price", &out->price, 0, kMaxPrice);
+    r.Int(e, path, "videos", &out->videosToUnlock, 0, kMaxVideos);
+    const json* stats = r.Object(e, path, "stats", true);
+    if (!stats) return false;
+    std::string statsPath = eng::JsonReader::Join(path, "stats");
+    const auto& names = Specification::StatNames();
+    if (!r.Known(*stats, statsPath, {names.begin(), names.end()})) return false;
+    out->stats.Values.assign(names.size(), 0);
+    for (size_t i = 0; i < names.size(); ++i)
+        r.Int(*stats, statsPath, names[i], &out->stats.Values[i], 0, 100);
+    return r.ok();
 }
-
-int Depth(const json& v) {
-    int deepest = 0;
-    if (v.is_structured())
-        for (const json& e : v) deepest = std::max(deepest, Depth(e));
-    return v.is_structured() ? deepest + 1 : 0;
-}
-
-// Checks one crocodile entry; the first fault is returned as "key: expected ..., got ...".
-class EntryReader {
-  public:
-    EntryReader(const json& entry, std::string path) : entry_(entry), path_(std::move(path)) {}
-
-    std::optional<std::string> Read(int skinCount, CrocodileEntry* out) {
-        if (!entry_.is_object()) return Expected(path_, "an object", &entry_);
-        for (auto it = entry_.begin(); it != entry_.end(); ++it)
-            if (it.key() != "name" && it.key() != "skin" && it.key() != "price" &&
-                it.key() != "videos" && it.key() != "stats")
-                return Expected(path_ + "." + it.key(),
-                                "no such key; known keys are name, skin, price, videos, stats",
-                                &it.value());
-        const json* name = Find("name");
-        if (!name || !name->is_string() || name->get<std::string>().empty())
-            return Expected(path_ + ".name", "a non-empty string", name);
-        out->name = name->get<std::string>();
-        if (auto e = Int("skin", 0, skinCount - 1, &out->skin)) return e;
-        if (auto e = Int("price", 0, kMaxPrice, &out->price)) return e;
-        if (auto e = Int("videos", 0, kMaxVideos, &out->videosToUnlock)) return e;
-        return Stats(&out->stats);
-    }
-
-  private:
-    const json* Find(const char* key) const {
-        auto it = entry_.find(key);
-        return it == entry_.end() ? nullptr : &*it;
-    }
-
-    static std::optional<std::string> Expected(const std::string& path, const std::string& what,
-                                               const json* got) {
-        return path + ": expected " + what + ", got " + (got ? Excerpt(*got) : "nothing");
-    }
-
-    static bool IsIntIn(const json* v, int min, int max) {
-        return v && v->is_number_integer() && v->get<int64_t>() >= min && v->get<int64_t>() <= max;
-    }
-
-    std::optional<std::string> Int(const char* key, int min, int max, int* out) const {
-        const json* v = Find(key);
-        if (!IsIntIn(v, min, max))
-            return Expected(path_ + "." + key,
-                            "an integer from " + std::to_string(min) + " to " + std::to_string(max),
-                            v);
-        *out = v->get<int>();
-        return std::nullopt;
-    }
-
-    std::optional<std::string> Stats(Specification* out) const {
-        const json* stats = Find("stats");
-        std::string path = path_ + ".stats";
-        if (!stats || !stats->is_object())
-            return Expected(path, "an object of Speed, Bite, Armour, Swim", stats);
-        if (stats->size() != Specification::kStatCount)
-            return Expected(path, "exactly the keys Speed, Bite, Armour, Swim", stats);
-        out->Values.clear();
-        for (const char* stat : Specification::StatNames()) {
-            auto it = stats->find(stat);
-            const json* v = it == stats->end() ? nullptr : &*it;
-            if (!IsIntIn(v, 0, 100))
-                return Expected(path + "." + stat, "a percentage from 0 to 100", v);
-            out->Values.push_back(v->get<int>());
-        }
-        return std::nullopt;
-    }
-
-    const json& entry_;
-    std::string path_;
-};
 
 struct CatalogCache {
     std::optional<CrocodileCatalog> catalog;
@@ -110,23 +50,28 @@ struct CatalogCache {
 
 std::optional<std::string> CrocodileCatalog::Parse(std::string_view text, std::string_view file,
                                                    int skinCount, CrocodileCatalog* out) {
-    std::string f(file);
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return f + ": not valid JSON";
-    if (Depth(doc) > kMaxDepth) return f + ": nested deeper than " + std::to_string(kMaxDepth);
-    if (!doc.is_object() || !doc.contains("crocodiles") || doc.size() != 1)
-        return f + ": expected an object with the one key \"crocodiles\"";
-    const json& list = doc["crocodiles"];
-    if (!list.is_array() || list.size() < static_cast<size_t>(kMinCount))
-        return f + ": crocodiles: expected a list of at least " + std::to_string(kMinCount) +
-               " crocodiles, got " + Excerpt(list);
+    std::string error;
+    std::optional<json> doc = eng::ParseJson(text, kLimits, &error);
+    if (!doc) return std::string(file) + ": " + error;
+    return Read(*doc, file, skinCount, out);
+}
+
+std::optional<std::string> CrocodileCatalog::Read(const nlohmann::json& doc, std::string_view file,
+                                                  int skinCount, CrocodileCatalog* out) {
+    eng::JsonReader r(file);
     CrocodileCatalog c;
-    for (size_t i = 0; i < list.size(); ++i) {
-        CrocodileEntry e;
-        EntryReader reader(list[i], "crocodiles[" + std::to_string(i) + "]");
-        if (auto err = reader.Read(skinCount, &e)) return f + ": " + *err;
-        c.crocodiles.push_back(std::move(e));
+    if (!doc.is_object()) {
+        r.Fail("", "an object", &doc);
+    } else if (r.Known(doc, "", {"crocodiles"})) {
+        if (const json* list = r.Array(doc, "", "crocodiles", true, kMinCount, kMaxCrocodiles)) {
+            for (size_t i = 0; i < list->size() && r.ok(); ++i) {
+                CrocodileEntry e;
+                if (ReadEntry(r, (*list)[i], eng::JsonReader::At("crocodiles", i), skinCount, &e))
+                    c.crocodiles.push_back(std::move(e));
+            }
+        }
     }
+    if (!r.ok()) return r.error();
     c.fromFile = true;
     *out = std::move(c);
     return std::nullopt;
@@ -148,19 +93,13 @@ CrocodileCatalog CrocodileCatalog::Fallback(int skinCount) {
 
 CrocodileCatalog CrocodileCatalog::Load(const std::filesystem::path& dir, int skinCount) {
     std::filesystem::path file = dir / kFile;
-    std::ifstream in(file, std::ios::binary);
-    std::optional<std::string> err;
+    std::string error;
     CrocodileCatalog c;
-    std::error_code ec;
-    if (!in) {
-        err = file.string() + ": cannot read the file";
-    } else if (std::filesystem::file_size(file, ec) > kMaxFileBytes || ec) {
-        err = file.string() + ": larger than " + std::to_string(kMaxFileBytes) + " bytes";
-    } else {
-        std::stringstream text;
-        text << in.rdbuf();
-        err = Parse(text.str(), file.string(), skinCount, &c);
-    }
+    std::optional<std::string> err;
+    if (std::optional<json> doc = eng::ReadJsonFile(file, kLimits, &error))
+        err = Read(*doc, file.string(), skinCount, &c);
+    else
+        err = error;
     if (!err) return c;
     spdlog::error("{}; using the built-in crocodiles", *err);
     return Fallback(skinCount);

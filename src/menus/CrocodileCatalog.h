@@ -6,6 +6,7 @@
 // The list order is the crocodile number; crocodile 0 is always playable. A bad file is a
 // clear log line naming the file and key, and the built-in list is used.
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ struct CrocodileCatalog {
                                             int skinCount, CrocodileCatalog* out);
     static CrocodileCatalog Fallback(int skinCount);
 
+  private:
+    static std::optional<std::string> Read(const nlohmann::json& doc, std::string_view file,
+                                           int skinCount, CrocodileCatalog* out);
+
+  public:
     int count() const { return static_cast<int>(crocodiles.size()); }
     /// The entry of crocodile `number`, clamped into the list.
     const CrocodileEntry& At(int number) const;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "menus/CharacterSelectionManager.h"
+#include "menus/DailyRewardContent.h"
 #include "menus/DailyRewardPanel.h"
 #include "menus/MainMenuManager.h"
 #include "platform/core/GameObject.h"
@@ -178,15 +179,10 @@ void GiftCongrats(Transform& c, MainMenuManager& m) {
     m.giftCongratsPanel = &d;
 }
 
-// The calendar's seven days, their amounts and pictures (amounts below 2 are not coins).
-const eng::DailyRewardCalendar::Reward kDailyRewards[] = {
-    {100, "100", "coin"},  {1, "New crocodile!", "star"}, {200, "200", "coin"},
-    {300, "300", "coin"},  {400, "400", "coin"},          {500, "500", "coin"},
-    {1000, "1000", "gift"}};
-
 void CalendarDays(Transform& w, eng::DailyRewardCalendar& cal) {
-    for (int i = 0; i < 7; ++i) {
-        const auto& r = kDailyRewards[i];
+    const auto& days = DailyRewardContent::Current().days;
+    for (int i = 0; i < static_cast<int>(days.size()); ++i) {
+        const auto& r = days[static_cast<size_t>(i)];
         cal.rewards.push_back(r);
         std::string day = "Day" + std::to_string(i + 1);
         float x = -540.0f + 180.0f * static_cast<float>(i);
