@@ -114,10 +114,10 @@ void PreyAIAgent::Silence() {
     if (eng::Animator* an = animator()) an->SetEnabled(false);
 }
 
-void PreyAIAgent::CheckQuestAndExp(AIShowForAttack& /*enemy*/) {
-    // Free mode only: UIManagerObject::CheckCurrentQuests(enemy), then AddExperience(enemy.
-    // experienceAmount), which counts the kill for the reinforcement wave. Quests and
-    // experience are not part of this build yet; the kill still counts.
+void PreyAIAgent::CheckQuestAndExp(AIShowForAttack& enemy) {
     if (!gamemode::IsFree()) return;
-    if (LevelManger* level = LevelManger::instance()) level->AnimalKilledInFreeMode();
+    if (UIManagerObject* ui = UIManagerObject::instance()) {
+        ui->CheckCurrentQuests(enemy);
+        ui->AddExperience(enemy.experienceAmount);
+    }
 }

@@ -100,10 +100,10 @@ void StartElesticAttack::IncreaseHealth(int amount) {
     if (UIManagerObject* ui = UIManagerObject::instance()) ui->UpdateHealthBar(a->life / 100);
 }
 
-void StartElesticAttack::CheckQuestAndExp(AIShowForAttack& /*enemy*/) {
-    // Free mode only: UIManagerObject::CheckCurrentQuests(enemy), then AddExperience(enemy.
-    // experienceAmount), which counts the kill for the reinforcement wave. Quests and
-    // experience are not part of this build yet; the kill still counts.
+void StartElesticAttack::CheckQuestAndExp(AIShowForAttack& enemy) {
     if (!gamemode::IsFree()) return;
-    if (LevelManger* level = LevelManger::instance()) level->AnimalKilledInFreeMode();
+    if (UIManagerObject* ui = UIManagerObject::instance()) {
+        ui->CheckCurrentQuests(enemy);
+        ui->AddExperience(enemy.experienceAmount);
+    }
 }

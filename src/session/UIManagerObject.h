@@ -7,19 +7,48 @@
 //   UIManagerObject_Hud.cpp        bars, points, abilities, pause menu
 //   UIManagerObject_Gift.cpp       the recurring gift button
 //   UIManagerObject_EndOfLevel.cpp end-of-level panels and scene changes
+//   UIManagerObject_Experience.cpp free-mode experience bar and level-up
+//   UIManagerObject_Quests.cpp     free-mode quests
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Template.h"
+#include "session/FreeModeQuest.h"
+
+class AIShowForAttack;
 
 namespace eng {
+class Button;
 class Camera;
 class Image;
 class RectTransform;
 class Text;
 }  // namespace eng
+
+/// One slot of the quest panel.
+struct QuestDetails {
+    eng::Ref<eng::Image> enemyImage;
+    eng::Ref<eng::Image> fillImage;  ///< progress 0..1
+    eng::Ref<eng::Text> enemyCount;  ///< "count / target"
+    eng::Ref<eng::Text> infoText;
+    eng::Ref<eng::Text> rewardText;
+    eng::Ref<eng::Button> claimbtn;
+    eng::Ref<eng::GameObject> claimAnim;
+};
+
+/// The creatures some quests place in the world, and where: per quest kind, a template and
+/// its placement points (one point, or one creature at every point for sheep and zebras).
+struct FreeModeQuestAnimals {
+    struct Placement {
+        eng::Template creature;
+        std::vector<eng::Ref<eng::Transform>> at;
+    };
+    std::array<Placement, 15> byKind;
+};
 
 class UIManagerObject : public eng::Component {
   public:
@@ -90,6 +119,37 @@ class UIManagerObject : public eng::Component {
     /// A level-complete has been asked for: the level is won and no other ending may start.
     bool _levelWon = false;
 
+    // --- experience (free mode) ---
+    int expDifference = 100;  ///< level n needs n x expDifference points
+    eng::Ref<eng::GameObject> expBarBg;
+    eng::Ref<eng::Text> expLevelNo;
+    eng::Ref<eng::Text> expText;
+    eng::Ref<eng::Image> expBarFill;
+    eng::Ref<eng::Text> expAnimText;  ///< "+N" of the points just gained
+    eng::Ref<eng::GameObject> levelUpCongrats;
+    eng::Ref<eng::GameObject> awesomeText;
+    eng::Ref<eng::Text> congratsLevelNo;
+    eng::Ref<eng::Text> congratsNextExp;
+    eng::Ref<eng::GameObject> freeModeTutorialObj;
+
+    // --- free-mode quests ---
+    std::vector<FreeModeQuest> allQuests;
+    std::vector<QuestDetails> currentQuestsUi;  ///< one per slot
+    FreeModeQuest tutorialQuest;                ///< slot 0 while the tutorial runs
+    FreeModeQuestAnimals freeModeQuestAnimals;
+    eng::Ref<eng::GameObject> questBtn;
+    eng::Ref<eng::GameObject> questPanel;
+    eng::Ref<eng::GameObject> questAlert;  ///< badge on the quest button
+    eng::Ref<eng::GameObject> popUpAlertBg;
+    eng::Ref<eng::Image> popUpAlertImg;
+    eng::Ref<eng::Image> popUpFillBar;
+    eng::Ref<eng::Text> popUpTitle;
+    eng::Ref<eng::Text> popUpCount;
+    eng::Ref<eng::GameObject> questCompleted;
+    /// What the creature eaten during the tutorial was (its body is gone by the time the
+    /// quest panel shows it).
+    std::optional<CreatureKinds> tutorialAi;
+
     /// The free-mode statement.
     static constexpr const char* kFreeModeStatement =
         "Complete Quest And Get More Experience Points By Eating As Much Creatures As You Can "
@@ -156,6 +216,34 @@ class UIManagerObject : public eng::Component {
     /// "0" + minutes + " : " + two-digit seconds, e.g. 75.5 -> "01 : 15".
     static std::string GiftCountdownText(float secondsLeft);
 
+    // Experience (UIManagerObject_Experience.cpp).
+    /// Free mode: `exp` points for a creature eaten or killed; the level rises at most once
+    /// per call, the surplus carried over.
+    void AddExperience(int exp);
+    void LevelUpOk();
+    /// The "+N" pop-up for 1 s of game time.
+    eng::Routine ExpAnim(int exp);
+    /// Leaves the level for the next one, then shows the panel after 2 s of wall-clock time.
+    void LevelUp();
+    /// The bar, every frame in free mode.
+    void UpdateExperienceBar();
+
+    // Quests (UIManagerObject_Quests.cpp).
+    /// Free mode: a creature eaten or killed counts for the first slot of its kind that is
+    /// not complete (none during the tutorial).
+    void CheckCurrentQuests(const AIShowForAttack& enemy);
+    void ClaimQuest(int index);
+    void ShowHideQuestPanel();
+    /// Gives slot `questNum` the first open quest no slot holds (the whole list opens again
+    /// when none is left).
+    void UpdateQuestUi(int questNum);
+    void SetQuestUi();
+    /// Places the target creatures of the quest in slot `index`; returns what went wrong.
+    std::string SpawnRequiredAnimal(int index);
+    void ShowPopUpAlert(int questNo);
+    /// The quest of a slot, or null for an empty one.
+    const FreeModeQuest* QuestOfSlot(int slot) const;
+
     // End of level (UIManagerObject_EndOfLevel.cpp).
     /// Asks for the level-complete panel after `time` s of game time. The level is won from
     /// here on: a fail asked for earlier and still pending is dropped, later ones are ignored.
@@ -186,6 +274,8 @@ class UIManagerObject : public eng::Component {
   private:
     // Session.
     void OpenFreeSession();
+    void SetUpQuests();
+    bool AssignFirstOpen(int questNum);
     void OpenDestructionSession();
     void OpenMissionSession();
     void ArrangeButtons();

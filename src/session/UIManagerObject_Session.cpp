@@ -116,6 +116,7 @@ void UIManagerObject::Start() {
         ads->ShowBanner();
         ads->HideMRecAdBanner();
     }
+    if (gamemode::IsFree()) SetUpQuests();
 }
 
 void UIManagerObject::ArrangeButtons() {
@@ -225,6 +226,7 @@ eng::Routine UIManagerObject::WaitForRealSeconds(float time) {
 
 void UIManagerObject::Update() {
     GiftCountdown();
+    if (gamemode::IsFree()) UpdateExperienceBar();
     EscapeKey();
 }
 
