@@ -57,8 +57,10 @@ bool Click(const char* name) {
     return eng::ClickWidget(App(), name, nullptr);
 }
 
+}  // namespace
+
 // A victim still worth chasing: present, not dead, not held in the jaws.
-bool Alive(const GameObject* go) {
+bool AutoPlayer::Alive(const GameObject* go) {
     if (!go || !go->activeInHierarchy() || go->IsDestroyPending()) return false;
     if (go->CompareTag("Untagged")) return false;
     if (auto* ai = go->GetComponent<eng::AIAgent>(); ai && ai->dead()) return false;
@@ -66,11 +68,13 @@ bool Alive(const GameObject* go) {
     return !(top && top != &go->transform() && top->gameObject().CompareTag("Player"));
 }
 
+namespace {
+
 GameObject* Nearest(const std::vector<GameObject*>& candidates, Vec3 from) {
     GameObject* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (GameObject* go : candidates) {
-        if (!Alive(go)) continue;
+        if (!AutoPlayer::Alive(go)) continue;
         float d = (Flat(go->transform().position()) - Flat(from)).SqrLength();
         if (d < bestDistance) {
             bestDistance = d;
@@ -188,13 +192,14 @@ void AutoPlayer::ClickPanels() {
     if (now < nextClick_) return;
     nextClick_ = now + kClickInterval;
     for (const char* b : {"SkipObjectiveButton", "SkipDestructionObjectiveButton", "ResumeButton",
-                          "ContinueNoButton"})
+                          "ContinueNoButton", "GiftCloseButton"})
         if (Click(b)) return;
+    if (gamemode::IsFree()) FreeModePanels();
 }
 
 GameObject* AutoPlayer::CurrentTarget(Vec3 from) const {
     if (gamemode::IsDestruction()) return Nearest(Tagged({"Exploder", "ExploderBoat"}), from);
-    if (gamemode::IsFree()) return Nearest(Tagged({"EatAble", "EatAbleAnimal"}), from);
+    if (gamemode::IsFree()) return FreeModeTarget(from);
     ObjectiveHandler* tracker = ObjectiveHandler::instance();
     LevelManger* lm = LevelManger::instance();
     LevelIntro* intro = lm ? lm->CurrentLevelIntro.Get() : nullptr;
@@ -310,6 +315,10 @@ void AutoPlayer::Update() {
         ReportIdle();
         return;
     }
+    if (gamemode::IsFree())
+        GiveUpOnRunaways(
+            target,
+            (Flat(target->transform().position()) - Flat(croc->transform().position())).Length());
     SteerTo(*croc, target->transform().position());
     Attack(*croc, *target);
     Report(*croc, *target);

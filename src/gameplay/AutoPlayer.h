@@ -3,8 +3,11 @@
 // statement, steers the crocodile with the held "Horizontal"/"Vertical" axes (relative to the
 // follow camera, along the navigation mesh path when there is one), clicks the HUD's bite and
 // strike buttons in range, presses on through the level-complete panel, and ends the run
-// when an end-of-level panel shows.
+// when an end-of-level panel shows. In free mode it goes for the creatures its quests count,
+// follows the tutorial, claims completed quests and closes the level-up panel.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
@@ -29,12 +32,20 @@ class AutoPlayer : public eng::Component {
     void Start() override;
     void Update() override;
 
+    /// A victim still worth chasing: present, not dead, not held in the jaws.
+    static bool Alive(const eng::GameObject* go);
+
   private:
     bool CheckEnd();
     void Finish(int code, const std::string& what);
     void Log(const std::string& what);
     void PressThroughComplete();
     void ClickPanels();
+    // Free mode (AutoPlayer_FreeMode.cpp).
+    void FreeModePanels();
+    eng::GameObject* FreeModeTarget(eng::Vec3 from) const;
+    void GiveUpOnRunaways(eng::GameObject* target, float distance);
+    bool Ignored(const eng::GameObject* go) const;
     eng::GameObject* CurrentTarget(eng::Vec3 from) const;
     void SteerTo(eng::GameObject& croc, eng::Vec3 goal);
     eng::Vec3 NextCorner(eng::Vec3 from, eng::Vec3 goal) const;
@@ -57,4 +68,8 @@ class AutoPlayer : public eng::Component {
     bool runOn_ = false;
     bool done_ = false;
     double completeSince_ = -1;  ///< unscaled time the complete panel appeared
+    // Free mode: prey that outran the bot is left alone for a while.
+    eng::Ref<eng::GameObject> chased_;
+    float chasedSince_ = 0;
+    std::vector<std::pair<eng::Ref<eng::GameObject>, float>> ignored_;  ///< until (game s)
 };

@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/GamePlayLevelComplete.h"
 #include "scenes/GamePlayPanels.h"
+#include "scenes/GamePlayProgression.h"
 #include "scenes/PlayerFactory.h"
 #include "scenes/SoundBank.h"
 #include "scenes/UiBuild.h"
@@ -332,6 +333,7 @@ TimeController& Controls(const GamePlayControllers& k, eng::Scene& scene,
     Effects(k.session, c);
     Corner(k.session, c, player);
     StrikeButtons(c, player);
+    BuildProgressionHud(k, c);
     return countdown;
 }
 
@@ -365,4 +367,5 @@ void BuildGamePlayHud(eng::Scene& scene, const GamePlayControllers& c, GameObjec
     TimeController& countdown = Controls(c, scene, player);
     BuildGamePlayPanels(scene, c, countdown);
     BuildLevelCompletePanel(scene, c);
+    BuildProgressionPanels(scene, c);
 }

@@ -2,6 +2,7 @@
 // once; a level needs level x expDifference points, the surplus carries over, and a level-up
 // shows its panel after a wall-clock wait.
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include "ads/AdsManagerSlot.h"
 #include "gameplay/LevelManger.h"
@@ -51,6 +52,8 @@ void UIManagerObject::AddExperience(int exp) {
     PrefsManager::CurrentExperience(PrefsManager::CurrentExperience() + exp);
     if (LevelManger* lm = LevelManger::instance()) lm->AnimalKilledInFreeMode();
     StartCoroutine(ExpAnim(exp));
+    spdlog::info("experience +{}: {} / {} at level {}", exp, PrefsManager::CurrentExperience(),
+                 PrefsManager::ExpLevelNo() * expDifference, PrefsManager::ExpLevelNo());
     if (PrefsManager::CurrentExperience() >= PrefsManager::ExpLevelNo() * expDifference) LevelUp();
 }
 
@@ -71,6 +74,8 @@ void UIManagerObject::LevelUp() {
                                     PrefsManager::ExpLevelNo() * expDifference);
     int level = PrefsManager::ExpLevelNo() + 1;
     PrefsManager::ExpLevelNo(level);
+    spdlog::info("experience level {} ({} points carried over)", level,
+                 PrefsManager::CurrentExperience());
     if (eng::GameObject* fx = LevelUpEffect()) fx->SetActive(true);
     SetActive(awesomeText, true);
     if (eng::Text* t = congratsLevelNo.Get()) t->SetText(std::to_string(level));

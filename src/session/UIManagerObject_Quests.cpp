@@ -177,6 +177,7 @@ void UIManagerObject::CheckCurrentQuests(const AIShowForAttack& enemy) {
         int count = PrefsManager::GetCurrentQuestEnemyCount(s);
         if (!q || !Matches(q->questAnimal, enemy) || count == q->enemyCount) continue;
         PrefsManager::SetCurrentQuestEnemyCount(s, count + 1);
+        spdlog::info("quest {} (slot {}): {} / {}", q->questNo, s, count + 1, q->enemyCount);
         SetQuestUi();
         ShowPopUpAlert(s);
         if (count + 1 == q->enemyCount) {

@@ -1,0 +1,110 @@
+// The bot's free mode: the tutorial's buttons, the level-up panel, opening the quest panel
+// when its badge shows and claiming what is complete, and a preference for creatures that an
+// open quest counts.
+#include <fmt/format.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "gameplay/AIShowForAttack.h"
+#include "gameplay/AutoPlayer.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/WidgetQuery.h"
+#include "profile/PrefsManager.h"
+#include "session/UIManagerObject.h"
+
+using eng::GameObject;
+using eng::Vec3;
+
+namespace {
+
+constexpr float kQuestDetour = 120;   // metres the bot goes out of its way for a quest's kind
+constexpr float kChasePatience = 12;  // game seconds to catch a victim before leaving it
+constexpr float kIgnoreSeconds = 45;
+constexpr float kChaseStarts = 25;  // metres
+constexpr float kStrikeReach = 6;  // metres: close enough that the strike can take it
+
+eng::Application& App() {
+    return eng::Application::Current();
+}
+
+bool Visible(const std::string& name) {
+    return eng::FindVisibleWidget(App(), name) != nullptr;
+}
+
+bool Click(const std::string& name) {
+    return eng::ClickWidget(App(), name, nullptr);
+}
+
+// True when an open (not complete) quest slot counts `creature`.
+bool Wanted(const UIManagerObject& ui, const AIShowForAttack& creature) {
+    for (int s = 0; s < static_cast<int>(ui.currentQuestsUi.size()); ++s) {
+        const FreeModeQuest* q = ui.QuestOfSlot(s);
+        if (q && Matches(q->questAnimal, creature) &&
+            PrefsManager::GetCurrentQuestEnemyCount(s) < q->enemyCount)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void AutoPlayer::FreeModePanels() {
+    if (Click("ExpOkayButton")) return Log("read the experience explanation");
+    if (Visible("LevelUpCongrats") && Click("LevelUpOkButton"))
+        return Log(fmt::format("level up: experience level {}", PrefsManager::ExpLevelNo()));
+    if (Visible("QuestPanel")) {
+        for (int s = 0; s < 8; ++s)
+            if (Click("ClaimButton" + std::to_string(s)))
+                return Log(fmt::format("claimed the quest of slot {}, {} coins", s,
+                                       PrefsManager::GetCoinsValue()));
+        if (Click("QuestCloseButton")) Log("closed the quest panel");
+        return;
+    }
+    if ((Visible("QuestAlert") || Visible("QuestHandPointer")) && Click("QuestButton"))
+        Log("opened the quest panel");
+}
+
+// The nearest creature an open quest counts, when one is near enough; else the nearest.
+GameObject* AutoPlayer::FreeModeTarget(Vec3 from) const {
+    UIManagerObject* ui = UIManagerObject::instance();
+    GameObject* nearest = nullptr;
+    GameObject* wanted = nullptr;
+    float nearestD = std::numeric_limits<float>::max(), wantedD = kQuestDetour * kQuestDetour;
+    for (const char* tag : {"EatAble", "EatAbleAnimal"})
+        for (GameObject* go : GameObject::FindGameObjectsWithTag(tag)) {
+            if (!Alive(go) || Ignored(go)) continue;
+            Vec3 d = go->transform().position() - from;
+            float sq = d.x * d.x + d.z * d.z;
+            if (sq < nearestD) nearestD = sq, nearest = go;
+            auto* kind = go->GetComponent<AIShowForAttack>();
+            if (ui && kind && sq < wantedD && Wanted(*ui, *kind)) wantedD = sq, wanted = go;
+        }
+    return wanted ? wanted : nearest;
+}
+
+bool AutoPlayer::Ignored(const GameObject* go) const {
+    float now = Elapsed();
+    for (const auto& [ref, until] : ignored_)
+        if (ref.Get() == go && now < until) return true;
+    return false;
+}
+
+// A victim that keeps running as fast as the crocodile is not caught by following it.
+void AutoPlayer::GiveUpOnRunaways(GameObject* target, float distance) {
+    float now = Elapsed();
+    // Patience counts once the victim is near: walking up to it is not chasing.
+    if (target != chased_.Get() || distance > kChaseStarts) {
+        chased_ = target;
+        chasedSince_ = now;
+        return;
+    }
+    if (distance < kStrikeReach || now - chasedSince_ < kChasePatience) return;
+    std::erase_if(ignored_, [now](const auto& e) { return !e.first || now >= e.second; });
+    ignored_.emplace_back(target, now + kIgnoreSeconds);
+    chased_ = nullptr;
+    Log(fmt::format("gave up chasing {} after {:.0f} s", target->name(), kChasePatience));
+}
