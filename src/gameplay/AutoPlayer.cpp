@@ -315,10 +315,12 @@ void AutoPlayer::Update() {
         ReportIdle();
         return;
     }
-    if (gamemode::IsFree())
-        GiveUpOnRunaways(
-            target,
-            (Flat(target->transform().position()) - Flat(croc->transform().position())).Length());
+    if (gamemode::IsFree()) {
+        float d =
+            (Flat(target->transform().position()) - Flat(croc->transform().position())).Length();
+        GiveUpOnRunaways(target, d);
+        UseAbilities(d);
+    }
     SteerTo(*croc, target->transform().position());
     Attack(*croc, *target);
     Report(*croc, *target);

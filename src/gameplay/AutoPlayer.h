@@ -46,6 +46,7 @@ class AutoPlayer : public eng::Component {
     eng::GameObject* FreeModeTarget(eng::Vec3 from) const;
     void GiveUpOnRunaways(eng::GameObject* target, float distance);
     bool Ignored(const eng::GameObject* go) const;
+    void UseAbilities(float distance);
     eng::GameObject* CurrentTarget(eng::Vec3 from) const;
     void SteerTo(eng::GameObject& croc, eng::Vec3 goal);
     eng::Vec3 NextCorner(eng::Vec3 from, eng::Vec3 goal) const;
@@ -71,5 +72,7 @@ class AutoPlayer : public eng::Component {
     // Free mode: prey that outran the bot is left alone for a while.
     eng::Ref<eng::GameObject> chased_;
     float chasedSince_ = 0;
+    float nextAbility_ = 0;
+    int nextAbilityIndex_ = 0;
     std::vector<std::pair<eng::Ref<eng::GameObject>, float>> ignored_;  ///< until (game s)
 };

@@ -24,8 +24,10 @@ namespace {
 constexpr float kQuestDetour = 120;   // metres the bot goes out of its way for a quest's kind
 constexpr float kChasePatience = 12;  // game seconds to catch a victim before leaving it
 constexpr float kIgnoreSeconds = 45;
-constexpr float kChaseStarts = 25;  // metres
-constexpr float kStrikeReach = 6;  // metres: close enough that the strike can take it
+constexpr float kChaseStarts = 25;     // metres
+constexpr float kAbilityRange = 6;     // metres to a victim for an ability
+constexpr float kAbilityInterval = 6;  // game seconds between abilities
+constexpr float kStrikeReach = 6;      // metres: close enough that the strike can take it
 
 eng::Application& App() {
     return eng::Application::Current();
@@ -107,4 +109,21 @@ void AutoPlayer::GiveUpOnRunaways(GameObject* target, float distance) {
     ignored_.emplace_back(target, now + kIgnoreSeconds);
     chased_ = nullptr;
     Log(fmt::format("gave up chasing {} after {:.0f} s", target->name(), kChasePatience));
+}
+
+// Close to a victim, the next ability that has a charge left, one every few seconds.
+void AutoPlayer::UseAbilities(float distance) {
+    static const char* const kButtons[] = {"FireEffectButton", "SnowEffectButton", "FireBallButton",
+                                           "VenomEffectButton", "AirFireEffectButton"};
+    float now = Elapsed();
+    if (distance > kAbilityRange || now < nextAbility_) return;
+    for (int k = 0; k < 5; ++k) {
+        int n = (nextAbilityIndex_ + k) % 5;
+        if (PrefsManager::GetAbilityStatus(n) <= 0 || !Click(kButtons[n])) continue;
+        nextAbility_ = now + kAbilityInterval;
+        nextAbilityIndex_ = n + 1;
+        Log(fmt::format("used {} ({} charges left)", kButtons[n],
+                        PrefsManager::GetAbilityStatus(n)));
+        return;
+    }
 }

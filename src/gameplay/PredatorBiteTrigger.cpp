@@ -56,8 +56,13 @@ void PredatorBiteTrigger::OnTriggerEnter(eng::Collider& other) {
 }
 
 void PredatorBiteTrigger::Explode(eng::GameObject& victim) {
-    bool boat = victim.CompareTag(ExplodeBoattag);
-    if (!boat && !victim.CompareTag(Explodetag)) return;
+    ExplodeProp(victim, Explodetag, ExplodeBoattag);
+}
+
+void PredatorBiteTrigger::ExplodeProp(eng::GameObject& victim, const std::string& explodeTag,
+                                      const std::string& boatTag) {
+    bool boat = victim.CompareTag(boatTag);
+    if (!boat && !victim.CompareTag(explodeTag)) return;
     // Taken before the explosion, which deactivates the object.
     ExplosionObjectType* points = victim.GetComponent<ExplosionObjectType>();
     eng::GameObject* parent = victim.parentObject();

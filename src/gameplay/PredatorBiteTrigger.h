@@ -29,6 +29,10 @@ class PredatorBiteTrigger : public eng::AttackTrigger {
     void OFFItNow();
     /// Chewing ends: the crocodile's "LongBite" flag off.
     void MakeAnimationFalse();
+    /// Breaks `victim` when it carries one of the two explodable tags: a boat lets its
+    /// swimmer go, and in destruction mode the prop's points count.
+    static void ExplodeProp(eng::GameObject& victim, const std::string& explodeTag,
+                            const std::string& boatTag);
 
   private:
     // The victim (PredatorBiteTrigger_Victims.cpp).

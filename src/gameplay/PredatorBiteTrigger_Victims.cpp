@@ -128,6 +128,9 @@ std::string PredatorBiteTrigger::StartVictory() {
         cam = lm->freeLookCamera->GetComponentInChildren<OrbitFreeLookCamera>(true);
     if (!cam) return "the follow camera has no victory orbit";
     cam->isAutoRotate = true;
-    if (StartElesticAttack* p = predator()) p->EnableEffect();
+    if (StartElesticAttack* p = predator()) {
+        p->EnableEffect();
+        p->EnableXray();  // the won hunt is seen through the crocodile
+    }
     return {};
 }

@@ -78,6 +78,7 @@ void StartElesticAttack::ShowAccessory(const std::vector<eng::Ref<eng::GameObjec
 
 void StartElesticAttack::Update() {
     if (PredatorInput* in = input()) in->isAttack = isAttackEatAble;
+    StepAbilityGauges();
 }
 
 // --- contacts ---

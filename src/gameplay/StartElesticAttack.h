@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/core/Template.h"
 
 namespace eng {
 class Animation;
@@ -88,10 +89,52 @@ class StartElesticAttack : public eng::Component {
 
     static constexpr int kChews = 5;
 
+    // --- abilities (StartElesticAttack_Abilities.cpp) ---
+    /// Ability numbers: the index of the stored charges and of the session's counters.
+    enum Ability { kFire = 0, kSnow = 1, kFireBall = 2, kVenom = 3, kAirFire = 4, kAbilities = 5 };
+    eng::Ref<eng::GameObject> FireEffect, AirFireEffect, VenomEffect;  ///< carry damage volumes
+    eng::Template snowEffect;  ///< created per use at SnowEffectOffSet
+    eng::Ref<eng::Transform> SnowEffectOffSet;
+    eng::Ref<eng::GameObject> NewSnowEffect;  ///< the snow effect alive now
+    eng::Template FireBall;                   ///< created per use at positionFireBall
+    eng::Ref<eng::GameObject> positionFireBall;
+    eng::Ref<eng::GameObject> NewFireBall;  ///< the last fireball created
+    eng::Ref<eng::Animation> eatingAnim;    ///< played by the X-ray view
+    eng::AudioClipPtr fireSound, snowSound, fireBallSound, venomSound, airFireSound, xraySound;
+    bool isFireEffect = false, isAirFireEffect = false, isVenomEffect = false, isSnowEffect = false,
+         isFireBallEffect = false;  ///< the gauge is running
+    bool increaseInFire = false, increaseInAirFire = false, increaseInvenom = false,
+         IncreaseSnow = false, IncreaseFireBall = false;  ///< refilling (false: draining)
+    float timeValue = 1, AirFiretimeValue = 1, venomTimeValue = 1, SnowtimeValue = 1,
+          timeFireBallValue = 1;  ///< gauges of fire, air fire, venom, snow, fireball (0..1)
+
+    /// Begin the ability, or with no charges left ask for its rewarded video.
+    void PlayFireEffect();
+    void PlaySnowEffect();
+    void FireBallEffect();
+    void PlayVenomEffect();
+    void PlayAirFireEffect();
+    /// Shows the stored charges of ability `value` (0 when negative) on its counter.
+    void UpdateAbilityCount(int value);
+    /// Advances every running gauge by the frame's game time.
+    void StepAbilityGauges();
+    /// The X-ray view: the camera orbits, the X-ray camera shows, the crocodile turns
+    /// see-through.
+    void EnableXray();
+
     PredatorInput* input() const;
     eng::AnimalController* animal() const;
 
   private:
+    // Abilities.
+    struct AbilitySlot;
+    static const AbilitySlot& SlotOf(int n);
+    void StartAbility(int n);
+    void BeginEffect(int n);
+    void EndEffect(int n);
+    eng::Routine LaunchFireBall();
+    void PlayAbilitySound(const eng::AudioClipPtr& clip);
+
     void CreditScriptedVictim(eng::GameObject& victim);
     bool FirstReportThisStep(const eng::Collider& other);
     void ShowAccessory(const std::vector<eng::Ref<eng::GameObject>>& models, int selected);

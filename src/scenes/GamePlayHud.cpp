@@ -180,11 +180,17 @@ void ActionButtons(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> playe
     }
 }
 
-void Abilities(UIManagerObject& ui, Transform& c) {
-    eng::Ref<GameObject> UIManagerObject::*const buttons[] = {
+// The five ability buttons press the crocodile's abilities; each shows its charges, and its
+// fill gauge (the first child) while the ability runs or refills.
+void Abilities(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
+    eng::Ref<eng::GameObject> UIManagerObject::*const buttons[] = {
         &UIManagerObject::fireEffectButton, &UIManagerObject::snowEffectbutton,
         &UIManagerObject::FireBallButton, &UIManagerObject::VenomEffectValue,
         &UIManagerObject::AirFireEffect};
+    void (StartElesticAttack::*const press[])() = {
+        &StartElesticAttack::PlayFireEffect, &StartElesticAttack::PlaySnowEffect,
+        &StartElesticAttack::FireBallEffect, &StartElesticAttack::PlayVenomEffect,
+        &StartElesticAttack::PlayAirFireEffect};
     for (int i = 0; i < 5; ++i) {
         std::string name = kAbilityNames[i];
         eng::Image* bg = ui::Picture(
@@ -192,9 +198,17 @@ void Abilities(UIManagerObject& ui, Transform& c) {
             {ui::kBottomRight, {-110.0f - 125.0f * static_cast<float>(i), 470}, {110, 110}},
             {0.25f, 0.2f, 0.15f, 0.85f});
         bg->SetRaycastTarget(true);
-        bg->gameObject().AddComponent<eng::Button>();
+        auto* button = bg->gameObject().AddComponent<eng::Button>();
+        auto op = press[i];
+        button->onClick.AddListener([player, op] {
+            GameObject* p = player.Get();
+            if (auto* predator = p ? p->GetComponent<StartElesticAttack>() : nullptr)
+                (predator->*op)();
+        });
         Gauge(bg->transform(), name + "Fill", {ui::kStretch, {0, 0}, {-10, -10}},
-              {1, 0.55f, 0.15f, 0.9f}, true);  // first child: the fill gauge
+              {1, 0.55f, 0.15f, 0.9f}, true)
+            ->gameObject()
+            .SetActive(false);  // first child: shown while the ability runs or refills
         ui::Icon(bg->transform(), name + "Icon", kAbilityIcons[i], 62);
         ui.AllAbilityCount.push_back(ui::Label(bg->transform(), name + "Count", "1",
                                                {ui::kTopRight, {-10, -10}, {50, 40}}, 30));
@@ -327,7 +341,7 @@ TimeController& Controls(const GamePlayControllers& k, eng::Scene& scene,
     Stick(k.session, c);
     Vitals(k.session, c);
     ActionButtons(k.session, c, player);
-    Abilities(k.session, c);
+    Abilities(k.session, c, player);
     TimeController& countdown = Timer(k.session, c);
     Counters(k, c);
     Effects(k.session, c);

@@ -13,6 +13,7 @@
 #include "gameplay/LevelContent.h"
 #include "gameplay/LevelManger.h"
 #include "gameplay/ObjectiveHandler.h"
+#include "gameplay/StartElesticAttack.h"
 #include "menus/LoadingProgress.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/Text.h"
 #include "profile/PrefsManager.h"
 #include "scenes/GamePlayCutScene.h"
+#include "scenes/AbilityEffects.h"
 #include "scenes/GamePlayHud.h"
 #include "scenes/LevelRoots.h"
 #include "scenes/LevelWorld.h"
@@ -252,6 +254,8 @@ void BuildGamePlayScene(eng::Scene& scene) {
     GameObject* player = BuildPlayerCrocodile(scene, &players->transform());
     lm->Players = {player};
     lm->freeLookCamera = FollowCamera(scene, *player);
+    if (auto* predator = player->GetComponent<StartElesticAttack>())
+        BuildXrayView(scene, *lm, *predator);
     BuildGamePlayHud(scene, controllers, player);
     BuildDestructionCutScene(scene, content, controllers);
 }

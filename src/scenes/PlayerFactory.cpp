@@ -1,5 +1,7 @@
 #include "scenes/PlayerFactory.h"
 
+#include "scenes/AbilityEffects.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -233,6 +235,7 @@ void AddLook(StartElesticAttack& p, PredatorAnimal& animal) {
     AddBitePoints(p, jaw);
     AddBiteVolume(jaw);
     AddEffects(p, model, jaw);
+    AddAbilityEffects(p);
     p.gameObject().scene().RunTask(DriveRig(&animal, rig));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -83,6 +84,32 @@ Samples Music(const int (&chords)[4][3], const int (&melody)[16], float beat) {
     return s;
 }
 
+// The crocodile's abilities: roaring fire, a glassy snow burst, a thrown fireball, a hiss of
+// venom, a whirling twister and the X-ray's rising tone.
+std::optional<Samples> AbilitySound(std::string_view name) {
+    Samples s = Make(1.2f);
+    if (name == "fire_breath") {
+        Noise(s, 0, 1.2f, 0.55f, 1.5f, 0.15f, 17);
+        Sweep(s, 1.2f, 70, 55, 0.25f, 0.8f);
+    } else if (name == "snow_burst") {
+        Noise(s, 0, 0.9f, 0.35f, 3, 0.9f, 19);
+        for (int i = 0; i < 5; ++i) Note(s, i * 0.08f, 0.6f, Midi(84 + 3 * i), 0.12f, 0.1f, 5);
+    } else if (name == "fireball") {
+        Sweep(s, 0.9f, 400, 90, 0.3f, 0.5f);
+        Noise(s, 0.05f, 1.0f, 0.4f, 2.5f, 0.2f, 23);
+    } else if (name == "venom_spit") {
+        Noise(s, 0, 0.8f, 0.45f, 3.5f, 0.95f, 29);
+    } else if (name == "air_fire") {
+        Sweep(s, 1.2f, 120, 320, 0.2f, 0.3f);
+        Noise(s, 0, 1.2f, 0.35f, 0.8f, 0.3f, 31);
+    } else if (name == "xray") {
+        Sweep(s, 1.2f, 300, 900, 0.18f, 0.1f);
+    } else {
+        return std::nullopt;
+    }
+    return s;
+}
+
 Samples Synthesize(std::string_view name) {
     if (name == "menu_music") {
         const int chords[4][3] = {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}};
@@ -160,6 +187,7 @@ Samples Synthesize(std::string_view name) {
         Sweep(s, 1.4f, 120, 40, 0.45f, 0.6f);
         return s;
     }
+    if (std::optional<Samples> s = AbilitySound(name)) return *s;
     return Make(0.05f);
 }
 

@@ -13,7 +13,8 @@ class SoundBank {
   public:
     /// A clip by name ("menu_music", "play_music", "click", "tick", "coin", "level_complete",
     /// "bite", "splash", "roar", "scream", "animal_cry", "jump", "injury", "death",
-    /// "timer_tick"); unknown names give a short silence.
+    /// "timer_tick", and the abilities' "fire_breath", "snow_burst", "fireball", "venom_spit",
+    /// "air_fire", "xray"); unknown names give a short silence.
     static eng::AudioClipPtr Get(std::string_view name);
     /// The sound service with the game's clips, made in `scene` unless one is alive (the
     /// splash makes it; a level started straight from the command line needs its own).

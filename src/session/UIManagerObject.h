@@ -201,6 +201,8 @@ class UIManagerObject : public eng::Component {
     void UpdateFireBallEffectValue(float fillValue);
     void UpdateVenomEffectValue(float fillValue);
     void UpdateAirFireEffectValue(float fillValue);
+    /// While an ability runs or refills its button takes no press and shows its gauge.
+    void LockAbilityButton(int AbilityNo, bool locked);
     void HideGamePlay();
     void ShowGamePlay();
     void ShowPauseMenu();

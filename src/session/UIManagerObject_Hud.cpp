@@ -6,6 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -153,6 +154,18 @@ void UIManagerObject::UpdateFireBallEffectValue(float fillValue) {
 void UIManagerObject::UpdateVenomEffectValue(float fillValue) {
     SetFill(VenomEffectValue, true, fillValue);
 }
+void UIManagerObject::LockAbilityButton(int AbilityNo, bool locked) {
+    const eng::Ref<eng::GameObject>* buttons[] = {&fireEffectButton, &snowEffectbutton,
+                                                  &FireBallButton, &VenomEffectValue,
+                                                  &AirFireEffect};
+    if (AbilityNo < 0 || AbilityNo >= static_cast<int>(std::size(buttons))) return;
+    eng::GameObject* go = buttons[AbilityNo]->Get();
+    if (!go) return;
+    if (auto* button = go->GetComponent<eng::Button>()) button->SetInteractable(!locked);
+    auto children = go->childObjects();
+    if (!children.empty()) children.front()->SetActive(locked);  // the gauge
+}
+
 void UIManagerObject::UpdateAirFireEffectValue(float fillValue) {
     SetFill(AirFireEffect, true, fillValue);
 }
