@@ -45,16 +45,19 @@ void AutoAttackTrigger::Eat(eng::GameObject& victim) {
 }
 
 void AutoAttackTrigger::OnTriggerEnter(eng::Collider& other) {
-    if (other.isTrigger()) return;
+    if (other.isTrigger() || snowSpent_) return;
     eng::GameObject& touched = other.gameObject();
     eng::Ref<eng::GameObject> ref(touched);
     if (eng::AIAgent* ai = Victim(touched)) {
         eng::Ref<eng::AIAgent> hurt(ai);
         Eat(ai->gameObject());
         if (eng::AIAgent* a = hurt.Get()) a->Damage(static_cast<float>(EnterDamage()));
-        // A snow effect hits once: the first character it touches.
-        if (isSnowAttack)
+        // A snow effect hits once: the first character it touches. Its collider goes at the
+        // frame's end, and others touched in the same step are refused until then.
+        if (isSnowAttack) {
+            snowSpent_ = true;
             if (auto* own = GetComponent<eng::Collider>()) eng::Destroy(own);
+        }
     }
     if (eng::GameObject* go = ref.Get())
         PredatorBiteTrigger::ExplodeProp(*go, Explodetag, ExplodeBoattag);

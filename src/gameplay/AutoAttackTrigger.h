@@ -38,4 +38,6 @@ class AutoAttackTrigger : public eng::Component {
     int RangeDamage() const;
     int EnterDamage() const;
     static void Eat(eng::GameObject& victim);
+
+    bool snowSpent_ = false;
 };
