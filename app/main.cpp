@@ -51,6 +51,7 @@ struct Args {
     std::string mode;  ///< empty: keep the stored choice and start at the splash
     int level = 0;     ///< 0: keep the stored level
     bool autoplay = false;
+    std::string ads;  ///< "on", "off" or empty (the settings decide)
     std::string prefsVerb;
     std::vector<std::string> prefsArgs;
 };
@@ -283,6 +284,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--scene", a.scene, "Start in this scene instead of the splash")
         ->check(CLI::IsMember(GameSceneNames()));
+    cli.add_option("--ads", a.ads, "Adverts on or off (default: the settings' adsEnabled)")
+        ->check(CLI::IsMember({"on", "off"}));
     cli.add_option("--screenshot", a.screenshot,
                    "Write a PNG of the window when the run ends (with --seconds S)");
     cli.add_flag("--fullscreen", a.fullscreen, "Fill the screen");
@@ -321,6 +324,7 @@ int main(int argc, char** argv) {
     if (prefs->parsed()) return RunPrefs(a, dataDir);
     std::optional<BuildSettings> settings = LoadSettings(a);
     if (!settings) return 2;
+    if (!a.ads.empty()) settings->adsEnabled = a.ads == "on";
     if (!ApplyLaunchChoice(a, dataDir)) return 2;
     return RunGame(a, dataDir, *settings);
 }

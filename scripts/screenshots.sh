@@ -79,3 +79,19 @@ for entry in "jungle-1 --mode challange --level 1" "jungle-2 --mode challange --
   done
 done
 wait
+
+# Adverts from the local simulator: an interstitial and a rewarded video from the advert test
+# screen, a banner over free play, and the consent form as it opens inside the consent region.
+steps="$work/steps"
+mkdir -p "$steps"
+printf 'wait-real 2\nclick InterstitialButton\nwait-real 1.5\n' > "$steps/inter.txt"
+printf 'wait-real 2\nclick RewardedButton\nwait-real 4\n' > "$steps/rewarded.txt"
+printf 'wait-real 1\nclick ConsentPurpose1\nclick ConsentPurpose2\nclick ConsentPurpose7\nwait-real 0.5\n' \
+  > "$steps/consent.txt"
+echo '{"adSimulator": {"mediation": [{"formats": {"banner": {}, "interstitial": {}, "rewarded": {}}}]}}' \
+  > "$steps/banner.json"
+echo '{"consentRegion": "eea"}' > "$steps/eea.json"
+shot advert-interstitial.png --scene AdsTest --script "$steps/inter.txt" --seconds 4
+shot advert-rewarded.png --scene AdsTest --script "$steps/rewarded.txt" --seconds 6.5
+shot advert-banner.png --settings "$steps/banner.json" --mode free --seconds 12
+shot consent-form.png --settings "$steps/eea.json" --script "$steps/consent.txt" --seconds 2.5

@@ -9,7 +9,9 @@ class AdvertCalls {
     virtual ~AdvertCalls() = default;
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
+    virtual void ShowMRecAdBanner() = 0;
     virtual void HideMRecAdBanner() = 0;
+    virtual void MediationDebug() = 0;
     virtual void ShowInterstitialWithLoadingInst() = 0;
     virtual void ShowRewardedAd() = 0;
 };

@@ -42,3 +42,48 @@ void GameAnalytics::NewProgressionEvent(GAProgressionStatus status,
 void GameAnalytics::NewErrorEvent(GAErrorSeverity severity, const std::string& message) {
     eng::AnalyticsRecorder::Current().Error(ToEngine(severity), message);
 }
+
+namespace {
+
+const char* Name(GAAdAction a) {
+    switch (a) {
+        case GAAdAction::Clicked:
+            return "Clicked";
+        case GAAdAction::Show:
+            return "Show";
+        case GAAdAction::FailedShow:
+            return "FailedShow";
+        case GAAdAction::RewardReceived:
+            return "RewardReceived";
+        case GAAdAction::Request:
+            return "Request";
+        case GAAdAction::Loaded:
+            return "Loaded";
+    }
+    return "?";
+}
+
+const char* Name(GAAdType t) {
+    switch (t) {
+        case GAAdType::Video:
+            return "Video";
+        case GAAdType::RewardedVideo:
+            return "RewardedVideo";
+        case GAAdType::Playable:
+            return "Playable";
+        case GAAdType::Interstitial:
+            return "Interstitial";
+        case GAAdType::OfferWall:
+            return "OfferWall";
+        case GAAdType::Banner:
+            return "Banner";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void GameAnalytics::NewAdEvent(GAAdAction action, GAAdType adType, const std::string& adSdkName,
+                               const std::string& adPlacement) {
+    eng::AnalyticsRecorder::Current().Ad(Name(action), Name(adType), adSdkName, adPlacement);
+}

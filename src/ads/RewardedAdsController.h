@@ -2,11 +2,15 @@
 // The one entry point of every rewarded feature: after writing its type code to
 // Data_Vesk::AdType (and Data_Vesk::ID where needed), a feature calls ShowRewardedAd. The
 // reward, if the player watches to the end, arrives later through Data_Vesk's dispatch.
-//
-// For now this asks the advert manager directly when one is published; the ads subsystem
-// replaces it with its own controller (and its error event) when it lands.
-class RewardedAdsController {
+#include "platform/core/Component.h"
+
+class RewardedAdsController : public eng::Component {
   public:
-    /// Asks the advert manager, if any, for a rewarded video; without one nothing happens.
+    static RewardedAdsController* Instance();
+
+    /// Asks AdsManager for a rewarded video when one exists; a failure is reported as the
+    /// game-analytics Warning "ShowRewarded Ads Here" + its text.
     static void ShowRewardedAd();
+
+    void Awake() override;
 };

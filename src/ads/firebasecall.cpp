@@ -2,9 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include "ads/AdsManager.h"
 #include "platform/core/InstanceSlot.h"
 #include "platform/core/Template.h"
 #include "platform/sdk/AnalyticsRecorder.h"
+#include "platform/sdk/RemoteConfigService.h"
 
 firebasecall* firebasecall::Instance() {
     return eng::InstanceSlot<firebasecall>::Get();
@@ -24,7 +26,66 @@ void firebasecall::OnDependencyCheck(int status) {
                       status == 7 ? "UnavailableOther" : std::to_string(status));
         return;
     }
+    eng::AnalyticsRecorder& a = eng::AnalyticsRecorder::Current();
+    a.collectionEnabled = true;
+    a.userProperties.push_back({"sign_up_method", "Google"});
     firebaseInitialized = true;
+    FetchRemoteConfiguration();
+}
+
+void firebasecall::FetchRemoteConfiguration() {
+    auto& rc = eng::RemoteConfigService::Of(App());
+    eng::Ref<firebasecall> self(this);
+    rc.SetDefaultsAsync({{"RemoteAdsOn", "true"}}, [self, &rc] {
+        if (!self.Get()) return;
+        spdlog::info("Fetching data...");
+        rc.FetchAsync([self](eng::FetchOutcome outcome) {
+            switch (outcome) {
+                case eng::FetchOutcome::Canceled:
+                    spdlog::info("Fetch canceled.");
+                    break;
+                case eng::FetchOutcome::Faulted:
+                    spdlog::info("Fetch encountered an error.");
+                    break;
+                case eng::FetchOutcome::Completed:
+                    spdlog::info("Fetch completed successfully!");
+                    break;
+            }
+            if (firebasecall* f = self.Get()) f->OnFetched();
+        });
+    });
+}
+
+void firebasecall::OnFetched() {
+    auto& rc = eng::RemoteConfigService::Of(App());
+    switch (rc.lastFetchStatus()) {
+        case eng::LastFetchStatus::Success:
+            rc.ActivateAsync([&rc] {
+                spdlog::info("Remote data loaded and ready (last fetch time {}).", rc.fetchTime());
+                AdsManager::RemoteAdsOn() = rc.GetBoolean("RemoteAdsOn");
+                spdlog::info("Remote Ads On : {}", AdsManager::RemoteAdsOn() ? "True" : "False");
+            });
+            break;
+        case eng::LastFetchStatus::Failure:
+            if (rc.lastFailureReason() == eng::FetchFailureReason::Throttled)
+                spdlog::info("Fetch throttled until {}", rc.throttledEndTime());
+            else if (rc.lastFailureReason() == eng::FetchFailureReason::Error)
+                spdlog::info("Fetch failed for unknown reason");
+            break;
+        case eng::LastFetchStatus::Pending:
+            spdlog::info("Latest Fetch call still pending.");
+            break;
+        default:
+            break;
+    }
+}
+
+void firebasecall::SendFirebaseConsentDetail(char ad_Personalization) {
+    const char* status = ad_Personalization == '1' ? "granted" : "denied";
+    eng::AnalyticsRecorder::Current().consent = {{"analytics_storage", status},
+                                                 {"ad_storage", status},
+                                                 {"ad_user_data", status},
+                                                 {"ad_personalization", status}};
 }
 
 bool firebasecall::Initialized() {

@@ -1,8 +1,8 @@
 #pragma once
 // The analytics facade every Part calls: firebasecall::Event(name) and the three-string form.
 // The component lives on a scene object of the first scene and survives scene loads; events
-// are sent only once its dependency check has passed. Remote configuration and consent are
-// added by the ads subsystem.
+// are sent only once its dependency check has passed. It also fetches the remote switch
+// "RemoteAdsOn" into AdsManager::RemoteAdsOn and passes the player's consent to analytics.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -24,9 +24,14 @@ class firebasecall : public eng::Component {
     static void Event(const std::string& name, const std::string& parameterName,
                       const std::string& parameterValue);
 
+    /// '1': the four consent types granted, anything else: denied.
+    void SendFirebaseConsentDetail(char ad_Personalization);
+
     void Awake() override;
 
   private:
     static bool Initialized();
     void OnDependencyCheck(int status);
+    void FetchRemoteConfiguration();
+    void OnFetched();
 };

@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "ads/Data_Vesk.h"
+#include "ads/RewardedAdsController.h"
 #include "gameplay/ExplosionObjectType.h"
 #include "gameplay/GameModes.h"
 #include "gameplay/LevelManger.h"
@@ -195,10 +196,8 @@ void StartElesticAttack::PlayInjuredSound() {
 }
 
 void StartElesticAttack::WatchVideo() {
-    // The rewarded-video placement is not part of this build yet: the request stays written
-    // in Data_Vesk for it.
-    spdlog::info("StartElesticAttack: video requested (AdType {}, ID {})", Data_Vesk::AdType(),
-                 Data_Vesk::ID());
+    // The request (code and animal) was written when the crocodile entered the zone.
+    RewardedAdsController::ShowRewardedAd();
     if (eng::GameObject* b = VideoButton.Get()) b->SetActive(false);
 }
 

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/sdk/AdSimulator.h"
+
 struct BuildSettings {
     std::string remoteConfigUrl;         ///< remote configuration; "" = off
     std::string analyticsUploadUrl;      ///< analytics upload; "" = off
@@ -18,6 +20,34 @@ struct BuildSettings {
     std::string privacyPolicyUrl;        ///< the privacy policy page; "" = none
     std::string moreGamesUrl;            ///< the store page of the maker's games; "" = none
     std::string rateUsUrl;               ///< the game's own store page; "" = none
+
+    // Adverts: the mediation SDK's key (secret) and ad units, the fallback network's units, and
+    // the simulator that stands in for the networks ("adSimulator", an object).
+    bool adsEnabled = true;  ///< false: no advert loads or shows
+    std::string adSdkKey =
+        "SIMULATED-mediation-key-for-local-builds-only_0000000000000000000000000000000000000000";
+    std::string interstitialAdUnitId = "5f1c0a9e3b7d2a41";
+    std::string rewardedAdUnitId = "8e2d4b6a0c1f3e57";
+    std::string appOpenAdUnitId = "c3a7e9b1d5f20468";
+    std::string bannerAdUnitId = "ENTER_BANNER_AD_UNIT_ID_HERE";
+    std::string mrecAdUnitId = "ENTER_MREC_AD_UNIT_ID_HERE";
+    std::string fallbackInterstitialAdUnitId = "fallback-interstitial-local";
+    std::string fallbackRewardedAdUnitId = "fallback-rewarded-local";
+    eng::AdSimSettings adSimulator = eng::AdSimSettings::Defaults();
+    bool deviceOffline = false;  ///< the device reports no network
+
+    // Consent: the test device that sees the debug region, this device's region ("eea" or
+    // "other") and what a headless run answers ("manual", "accept_all", "reject_all").
+    std::string consentTestDeviceId = "0123456789ABCDEF0123456789ABCDEF";
+    std::string consentRegion = "other";
+    std::string consentViewer = "manual";
+
+    // Limits of the remote configuration fetch and the analytics upload queue.
+    int remoteConfigTimeoutMs = 5000;
+    int remoteConfigMinFetchSeconds = 60;
+    int remoteConfigMaxBytes = 64 * 1024;
+    int analyticsBatchSize = 20;
+    int analyticsMaxQueued = 1000;
 
     static constexpr const char* kFile = "settings.json";
 

@@ -19,8 +19,11 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefsManager.h"
+#include "scenes/AdServices.h"
+#include "scenes/AdsTestScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/RewardHandlers.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/UiBuild.h"
@@ -32,7 +35,7 @@ const std::vector<eng::SceneDefinition>& GameScenes() {
     static const std::vector<eng::SceneDefinition> scenes = {
         {"Splash", BuildSplashScene, 10},         {"MenuScene", BuildMenuScene, 30},
         {"GamePlay", BuildGamePlayScene, 60},     {"Sandbox", BuildSandboxScene, 10},
-        {"ArtGallery", BuildArtGalleryScene, 10},
+        {"ArtGallery", BuildArtGalleryScene, 10}, {"AdsTest", BuildAdsTestScene, 10},
     };
     return scenes;
 }
@@ -41,6 +44,7 @@ const std::vector<eng::SceneDefinition>& GameScenes() {
 
 void RegisterGameScenes(eng::SceneManager& scenes) {
     for (const eng::SceneDefinition& s : GameScenes()) scenes.Register(s);
+    InstallRewardHandlers();
 }
 
 std::vector<std::string> GameSceneNames() {
@@ -114,6 +118,7 @@ bool BootGame(eng::Application& app, const GameOptions& options) {
     ApplyGraphicsQuality();
     // Pointer presses reach the widgets through the event system, in a window and in scripts.
     app.Module<eng::EventSystem>();
+    ConfigureAdServices(app, options.dataDir);
     RegisterGameScenes(app.scenes());
     int first = 0;
     if (!options.firstScene.empty()) {

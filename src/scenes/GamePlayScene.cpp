@@ -36,6 +36,7 @@
 #include "scenes/AbilityEffects.h"
 #include "scenes/GamePlayCutScene.h"
 #include "scenes/GamePlayHud.h"
+#include "scenes/AdServices.h"
 #include "scenes/LevelRoots.h"
 #include "scenes/LevelWorld.h"
 #include "scenes/PlayerFactory.h"
@@ -62,14 +63,6 @@ const std::vector<std::string>& FreeRoamers() {
     return kinds;
 }
 
-// Started straight into play (no splash), the scene brings the analytics services itself;
-// they survive scene loads like the ones the splash makes.
-void EnsureServices(eng::Scene& scene) {
-    if (firebasecall::Instance()) return;
-    GameObject* services = scene.CreateObject("AnalyticsServices");
-    services->AddComponent<firebasecall>();
-    services->AddComponent<Data_Vesk>();
-}
 
 // The sun, with the sky, haze and ambient light of the world the level plays in.
 void Sun(eng::Scene& scene, bool city) {
@@ -242,8 +235,9 @@ GamePlayControllers Controllers(eng::Scene& scene, LevelManger& lm) {
 
 void BuildGamePlayScene(eng::Scene& scene) {
     scene.app().Module<eng::PhysicsWorld>();
-    EnsureServices(scene);
     SoundBank::EnsureSoundManager(scene);  // before the level build starts the music
+    BuildAdServices(scene);  // started straight into play, without the splash
+    AddScreenEvent(scene, ScreenName::GamePlay);
     const LevelContent& content = LevelContent::Current();
     // First: its creation builds the level before any other component of the scene wakes.
     auto* lm = scene.CreateObject("LevelManager")->AddComponent<LevelManger>();

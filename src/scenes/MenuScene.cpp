@@ -6,6 +6,7 @@
 #include "platform/packages/LoadingScreen.h"
 #include "platform/ui/FocusNavigator.h"
 #include "scenes/MenuSceneParts.h"
+#include "scenes/AdServices.h"
 #include "scenes/SceneParts.h"
 
 void BuildMenuScene(eng::Scene& scene) {
@@ -20,4 +21,6 @@ void BuildMenuScene(eng::Scene& scene) {
     selection->dogSelectionCanvas = &menuscene::CrocodileCanvas(b);
     // Keyboard and gamepad reach every screen of the menu.
     scene.CreateObject("FocusNavigation")->AddComponent<eng::FocusNavigator>();
+    BuildAdServices(scene);  // started straight into the menu, without the splash
+    AddScreenEvent(scene, ScreenName::MianMenu);
 }

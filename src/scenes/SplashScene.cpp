@@ -9,11 +9,14 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "profile/SoundManager.h"
+#include "scenes/AdServices.h"
 #include "scenes/SoundBank.h"
 #include "scenes/UiBuild.h"
 
 void BuildSplashScene(eng::Scene& scene) {
     SoundBank::EnsureSoundManager(scene);
+    BuildAdServices(scene);
+    AddScreenEvent(scene, ScreenName::Splash);
     auto* canvas = scene.CreateObject("SplashCanvas");
     ui::Canvas(*canvas);
     ui::Panel(canvas->transform(), "Background", {ui::kStretch, {0, 0}, {0, 0}},

@@ -86,7 +86,9 @@ struct FakeAds : eng::Component, AdvertCalls {
     std::vector<std::string> calls;
     void ShowBanner() override { calls.push_back("ShowBanner"); }
     void HideBanner() override { calls.push_back("HideBanner"); }
+    void ShowMRecAdBanner() override { calls.push_back("ShowMRecAdBanner"); }
     void HideMRecAdBanner() override { calls.push_back("HideMRecAdBanner"); }
+    void MediationDebug() override { calls.push_back("MediationDebug"); }
     void ShowInterstitialWithLoadingInst() override { calls.push_back("Interstitial"); }
     void ShowRewardedAd() override { calls.push_back("ShowRewardedAd"); }
 };

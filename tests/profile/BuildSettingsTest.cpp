@@ -63,7 +63,7 @@ TEST_F(Settings, ABadOverrideIsRefusedWithTheFileAndTheKey) {
         {R"(["pingAddress"])", "test.json: (file): expected an object of settings"},
         {R"({"pingAddress": )", "test.json: not valid JSON (line 1, column"},
         {"{\"a\":" + std::string(100, '[') + std::string(100, ']') + "}",
-         "test.json: nested deeper than 4 levels"},
+         "test.json: nested deeper than 6 levels"},
         {R"({"pingAddress": ")" + std::string(70000, '1') + "\"}", "is larger than 65536 bytes"},
         {R"({"promotionDescriptorUrl": ")" + std::string(10000, 'h') + "\"}",
          "promotionDescriptorUrl: expected an http:// or https:// address of at most 2000 "
@@ -74,7 +74,8 @@ TEST_F(Settings, ABadOverrideIsRefusedWithTheFileAndTheKey) {
         std::string error;
         EXPECT_FALSE(BuildSettings::Load(CROC_SOURCE_DATA_DIR, over, &error)) << c.text;
         EXPECT_THAT(error, HasSubstr(c.message)) << c.text.substr(0, 60);
-        EXPECT_LT(error.size(), 400u) << "a message quotes a short excerpt";
+        // The unknown-key message lists every known key (a few dozen); excerpts stay short.
+        EXPECT_LT(error.size(), 1000u) << "a message quotes a short excerpt";
     }
 }
 

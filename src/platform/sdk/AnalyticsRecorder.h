@@ -53,6 +53,12 @@ class AnalyticsRecorder : public EngineModule {
     /// placement (kept as params "adType" and "sdk").
     void Ad(std::string action, std::string adType, std::string sdkName, std::string placement);
 
+    /// Analytics settings the game passes on: collection switch, user properties and the
+    /// four consent types ("analytics_storage" ... -> "granted"/"denied").
+    bool collectionEnabled = false;
+    std::vector<std::pair<std::string, std::string>> userProperties;
+    std::vector<std::pair<std::string, std::string>> consent;
+
     /// Called with each event's JSON line as it is recorded (the upload queue listens here).
     std::function<void(const std::string& jsonLine)> onRecord;
 

@@ -1,0 +1,5 @@
+#include "ads/SendScreenEvent.h"
+
+void SendScreenEvent::OnEnable() {
+    if (screenEvents) screenEvents->SendEvent(screenName);
+}

@@ -1,0 +1,76 @@
+#include "scenes/RewardHandlers.h"
+
+#include "ads/Data_Vesk.h"
+#include "ads/RewardCodes.h"
+#include "gameplay/LevelManger.h"
+#include "gameplay/PredatorInput.h"
+#include "gameplay/StartElesticAttack.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/packages/AnimalController.h"
+#include "platform/packages/MaterialChanger.h"
+#include "session/MoneyCounterAdd.h"
+#include "session/UIManagerObject.h"
+
+namespace {
+
+eng::GameObject* SelectedPlayer() {
+    LevelManger* lm = LevelManger::instance();
+    return lm ? lm->selectPlayer.Get() : nullptr;
+}
+
+// Code 7: the continue offer refills life and resets the low-health warning.
+void RefillLife() {
+    eng::GameObject* player = SelectedPlayer();
+    if (!player) return;
+    if (auto* animal = player->GetComponentInChildren<eng::AnimalController>()) animal->life = 100;
+    if (UIManagerObject* ui = UIManagerObject::instance()) {
+        ui->UpdateHealthBar(1.0f);
+        ui->WarningHealth(false);
+    }
+    if (auto* input = player->GetComponentInChildren<PredatorInput>())
+        input->isSingleCalled = false;
+}
+
+// The first component of type T on any object of the current scene, active or not.
+template <class T>
+T* FindInScene() {
+    eng::Scene* scene = eng::Application::Current().scenes().activeScene();
+    if (!scene) return nullptr;
+    for (const auto& go : scene->objects())
+        if (T* c = go->GetComponent<T>()) return c;
+    return nullptr;
+}
+
+// Code 8: the crocodile takes the skin of the animal tried in the zone.
+void CallBackFromVideo(int id) {
+    auto* switcher = FindInScene<eng::MaterialChanger>();
+    if (!switcher) return;
+    if (LevelManger* lm = LevelManger::instance()) lm->EnableFreeModeEnemy(id);
+    switcher->SetAllItems(id);
+    eng::GameObject* player = SelectedPlayer();
+    auto* attack = player ? player->GetComponentInChildren<StartElesticAttack>() : nullptr;
+    if (eng::GameObject* b = attack ? attack->VideoButton.Get() : nullptr) b->SetActive(false);
+}
+
+// Code 14 in the play scene (the menu's gift is paid by the main menu when it is present).
+void GiveGift() {
+    if (UIManagerObject* ui = UIManagerObject::instance()) ui->GiveGiftAfterVideo();
+}
+
+// Code 5: the level-complete reward times the multiplier under the pin.
+void MultiplyReward() {
+    if (auto* counter = FindInScene<MoneyCounterAdd>()) counter->DoubleReward();
+}
+
+}  // namespace
+
+void InstallRewardHandlers() {
+    Data_Vesk::SetRewardHandlers({
+        {reward::LevelMultiplier, MultiplyReward},
+        {reward::Continue, RefillLife},
+        {reward::TryAnimal, [] { CallBackFromVideo(Data_Vesk::ID()); }},
+        {reward::Gift, GiveGift},
+    });
+}
