@@ -121,7 +121,9 @@ expect-visible MissionLevel3Lock
 
 TEST(MenuWalkthrough, AFreshProfileVisitsEveryScreenThenPlaysItsChoice) {
     GameSandbox box;
-    GameRun first = box.Run("--headless --script " + box.Script("fresh.txt", kFreshProfile));
+    // Adverts off: the locked level asks for its video, and the walk goes on without one.
+    GameRun first =
+        box.Run("--ads off --headless --script " + box.Script("fresh.txt", kFreshProfile));
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_THAT(first.output, HasSubstr("rewarded video requested (type 9)"));
     EXPECT_THAT(first.output, HasSubstr("MissionLevel2 Button \"2\" (not interactable)"));
