@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "ads/AdsManager.h"
+#include "ads/Data_Vesk.h"
 #include "ads/GameAnalytics.h"
 #include "platform/core/InstanceSlot.h"
 #include "platform/core/Template.h"
@@ -20,6 +21,8 @@ void RewardedAdsController::Awake() {
 
 void RewardedAdsController::ShowRewardedAd() {
     AdsManager* ads = AdsManager::Instance();
+    spdlog::info("RB >> rewarded video requested (type {}){}", Data_Vesk::AdType(),
+                 ads ? "" : "; no advert manager");
     if (!ads) return;
     try {
         ads->ShowRewardedAd();
