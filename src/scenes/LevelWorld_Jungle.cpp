@@ -57,13 +57,18 @@ eng::Color GroundColour(float x, float y, float z) {
 void JungleGroundChunks(eng::Scene& scene, GameObject& ground, const JungleLayout& j) {
     constexpr int kChunks = 10;
     const float chunk = j.size / kChunks;
-    const int cells = std::max(1, static_cast<int>(chunk / kCellSize));
+    const int fine = std::max(1, static_cast<int>(chunk / kCellSize));
     auto material = ArtKit::Current().Lit("jungle ground", eng::Color::White(), 0.02f, "grass");
     for (int cz = 0; cz < kChunks; ++cz)
         for (int cx = 0; cx < kChunks; ++cx) {
             const float ox = -j.size / 2 + static_cast<float>(cx) * chunk;
             const float oz = -j.size / 2 + static_cast<float>(cz) * chunk;
             auto height = [&](float x, float z) { return JungleGroundHeight(j, x + ox, z + oz); };
+            // Away from the river the ground is flat: a few cells carry its colours, and
+            // the edges it shares with finer chunks are flat in both, so nothing cracks.
+            const bool flat = DistanceToRiver(j, ox + chunk / 2, oz + chunk / 2) >
+                              chunk * 0.75f + j.riverWidth / 2 + kBankSlope;
+            const int cells = flat ? 4 : fine;
             eng::Mesh m = *eng::MeshFactory::Terrain(chunk, chunk, cells, cells, height);
             for (size_t i = 0; i < m.vertices.size(); ++i) {
                 const Vec3 v = m.vertices[i];

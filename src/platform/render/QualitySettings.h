@@ -17,9 +17,10 @@ struct QualityLevel {
     int shadowCascades = 1;
     int pixelLightCount = 2;
     int antiAliasing = 0;  ///< MSAA samples: 0, 2, 4, 8
-    float lodBias = 1;  ///< scales Renderer::cullDistance: higher draws dressing further out
+    float lodBias = 1;     ///< scales Renderer::cullDistance: higher draws dressing further out
     int vSyncCount = 1;
-    int textureLimit = 0;  ///< mip levels dropped: 0 full size, 1 half, ...
+    int textureLimit = 0;  ///< mip levels dropped: 0 full size, 1 half, ...; above 0 the
+                           ///< renderer also leaves out fine detail textures
     float renderScale = 1;
     int particleBudget = 1000;  ///< cap of live particles per system
     bool softParticles = false;

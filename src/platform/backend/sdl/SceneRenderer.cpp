@@ -154,6 +154,7 @@ int FogModeCode(const RenderSettings& s) {
 }
 
 constexpr int kMaxPointLights = 4;
+constexpr int kFirstDetailPattern = 6;  // grass, sand, mud, concrete, asphalt (PatternOf)
 constexpr long kSweepEveryFrames = 600;
 
 }  // namespace
@@ -415,7 +416,10 @@ void SceneRenderer::DrawMeshBatch(const DrawBatch& b, size_t first, ViewState& v
                            m.mainTextureOffset.y));
     s.Set("uEmission", m.emissionColor);
     s.Set("uGloss", look.gloss);
-    s.Set("uPattern", look.pattern);
+    // Lower texture quality (a texture limit) keeps the patterns that draw shapes (windows,
+    // bricks, planks) and leaves out the fine detail textures of ground and walls.
+    const bool detail = look.pattern >= kFirstDetailPattern;
+    s.Set("uPattern", detail && QualitySettings::current().textureLimit > 0 ? 0 : look.pattern);
     s.Set("uWorldTile", m.HasProperty("_WorldTile") ? m.GetFloat("_WorldTile") : 0.0f);
     s.Set("uRimPower", m.HasProperty("_RimPower") ? std::max(0.1f, m.GetFloat("_RimPower")) : 2.0f);
     s.Set("uShadowStrength", vs.shadows && b.receiveShadows ? vs.sun.strength : 0.0f);
