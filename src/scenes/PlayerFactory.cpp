@@ -23,9 +23,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/packages/AIAgent.h"
 #include "platform/packages/AnimalAnimatorFactory.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticleSystem.h"
@@ -92,6 +95,45 @@ void BindStrikeEvents(eng::Animator& an, StartElesticAttack& p) {
 
 // --- body ----------------------------------------------------------------------------------
 
+// Keeps walking creatures (navigation agents) out of the crocodile's body: the agents move
+// themselves, not through the physics, so after they moved each frame any that stands in the
+// body is pushed out sideways (the agent follows its moved transform). Creatures held in the
+// jaws are the crocodile's children and stay where they are.
+class BodySeparation : public eng::Component {
+  public:
+    float radius = 0.45f;      ///< the body capsule's
+    float halfLength = 1.15f;  ///< from its centre to the centre of each end cap
+    Vec3 center{0, 0.5f, 0.3f};
+
+    void LateUpdate() override {
+        const Transform& self = transform();
+        const Vec3 c = self.TransformPoint(center);
+        const Vec3 along = self.forward() * halfLength;
+        for (eng::Collider* col : eng::PhysicsWorld::Current().SphereOverlap(
+                 c, halfLength + radius + 1.5f, ~0u, false)) {
+            auto* agent = col->GetComponentInParent<eng::NavMeshAgent>();
+            if (!agent || !agent->isActiveAndEnabled()) continue;
+            Transform& other = agent->transform();
+            if (&other == &self || other.IsChildOf(self)) continue;
+            PushOut(other, c, along, radius + agent->radius());
+        }
+    }
+
+  private:
+    static void PushOut(Transform& t, Vec3 c, Vec3 along, float keep) {
+        const Vec3 p = t.position();
+        const float len2 = Dot(along, along);
+        const float k = len2 > 0 ? std::clamp(Dot(p - c, along) / len2, -1.0f, 1.0f) : 0;
+        Vec3 away = p - (c + along * k);
+        away.y = 0;
+        const float d = away.Length();
+        if (d >= keep) return;
+        // Straight on the axis: out to the body's side.
+        const Vec3 dir = d > 1e-4f ? away / d : Vec3{along.z, 0, -along.x}.Normalized();
+        t.SetPosition(p + dir * (keep - d));
+    }
+};
+
 void AddBody(GameObject& root) {
     root.AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
     auto* capsule = root.AddComponent<eng::CapsuleCollider>();
@@ -107,6 +149,7 @@ void AddBody(GameObject& root) {
     volume->SetCenter({0, 0.5f, 0.5f});
     volume->SetRadius(0.9f);
     volume->SetHeight(4.2f);
+    root.AddComponent<BodySeparation>();
 }
 
 PredatorAnimal& AddLocomotion(GameObject& root) {
