@@ -26,13 +26,14 @@ menu_shot() {
   "$game" --data-dir "$data" prefs set-int UNLOCKLEVEL 4 >/dev/null
   "$game" --data-dir "$data" prefs set-int UNLOCKLEVELDESTRUCTION 2 >/dev/null
   "$game" --data-dir "$data" prefs set-int player2 1 >/dev/null
+  "$game" --data-dir "$data" prefs set-int Quality 3 >/dev/null
   while [ $# -gt 0 ]; do
     "$game" --data-dir "$data" prefs set-int "$1" "$2" >/dev/null
     shift 2
   done
-  printf '%b' "set-date 2027-03-01\nexpect-scene MenuScene within 6\n$script\nwait-real 1.5\n" \
+  printf '%b' "set-date 2027-03-01\nexpect-scene MenuScene within 20\n$script\nwait-real 1.5\n" \
     >"$work/s$n.txt"
-  xvfb-run -a -s "-screen 0 2400x1080x24" "$game" --data-dir "$data" --seed 1 \
+  xvfb-run -a -s "-screen 0 2400x1080x24" "$game" --data-dir "$data" --seed 1 --headless \
     --script "$work/s$n.txt" --seconds 20 --screenshot "docs/$file"
 }
 mkdir -p docs
@@ -61,7 +62,7 @@ level_shot() {  # FILE DISPLAY QUALITY ARGS...
   shift 3
   data=$(mktemp -d -p "$work")
   "$game" --data-dir "$data" prefs set-int Quality "$quality" >/dev/null
-  xvfb-run -n "$display" -s "-screen 0 1280x720x24" "$game" --data-dir "$data" --seed 1 \
+  xvfb-run -n "$display" -s "-screen 0 1280x720x24" "$game" --data-dir "$data" --seed 1 --headless \
     --screenshot "docs/$file" "$@" >/dev/null 2>&1 || echo "screenshot $file failed"
 }
 mkdir -p docs/shots

@@ -70,11 +70,13 @@ bool& MainMenuManager::GoToLevelScreen() {
 
 void MainMenuManager::Awake() {
     eng::InstanceSlot<MainMenuManager>::Set(this);
+    // Here rather than in Start: a menu opened straight on the level list (Next after a
+    // level) hides this canvas before it starts, and the menu music must still play.
+    if (SoundManager* sm = SoundManager::Instance()) sm->PlayAudio(sm->menuSound);
 }
 
 void MainMenuManager::Start() {
     eng::Application& app = eng::Application::Current();
-    if (SoundManager* sm = SoundManager::Instance()) sm->PlayAudio(sm->menuSound);
     BeginGiftTimer(giftHideTime - 5);
     eng::AudioListener::SetVolume(PrefsManager::GetSound());
     if (eng::Toggle* t = volume_value.Get()) t->SetIsOnWithoutNotify(PrefsManager::GetSound() != 0);
