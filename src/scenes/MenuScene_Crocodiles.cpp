@@ -68,8 +68,9 @@ void CrocodileList(Transform& c, CharacterSelectionManager& s, const CrocodileCa
                     {ui::kStretch, {0, 0}, {14, 14}}, kGold)
             ->gameObject()
             .SetActive(false);
-        ui::Picture(item->transform(), name + "Lock", "lock",
-                    {ui::kTopRight, {-28, -28}, {48, 48}});
+        eng::Image* lock = ui::Picture(item->transform(), name + "Lock", "lock",
+                                       {ui::kTopRight, {-28, -28}, {48, 48}});
+        lock->gameObject().SetActive(i > 0);  // crocodile 0 is always playable
         ui::Label(item->transform(), name + "Number", std::to_string(i + 1),
                   {ui::kCenter, {0, 14}, {kItem, 70}}, 56);
         ui::Label(item->transform(), name + "Name", e.name, {ui::kBottom, {0, 24}, {kItem, 40}},
