@@ -75,6 +75,11 @@ void MainMenuManager::Awake() {
     if (SoundManager* sm = SoundManager::Instance()) sm->PlayAudio(sm->menuSound);
 }
 
+void MainMenuManager::OnEnable() {
+    // A new player meets the calendar after the first visit to the crocodiles.
+    Show(dailyButton, PrefsManager::GetFirstTimeGame() == 1);
+}
+
 void MainMenuManager::Start() {
     eng::Application& app = eng::Application::Current();
     BeginGiftTimer(giftHideTime - 5);

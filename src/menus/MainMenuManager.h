@@ -31,6 +31,8 @@ class MainMenuManager : public eng::Component {
     eng::Ref<eng::GameObject> ExitDialog;
     eng::Ref<eng::GameObject> Modes;
     eng::Ref<eng::GameObject> DailyReward;
+    /// The button that opens the calendar; shown once FirstTimeGame is 1, like the calendar.
+    eng::Ref<eng::GameObject> dailyButton;
     eng::Ref<eng::GameObject> giftBtn;
     float giftTime = 30;
     float giftHideTime = 60;
@@ -80,6 +82,7 @@ class MainMenuManager : public eng::Component {
     void CloseAds(eng::GameObject* objectHide);
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 

@@ -69,11 +69,14 @@ void Centre(Transform& c, MainMenuManager& m, CharacterSelectionManager& sel) {
 }
 
 void Sides(Transform& c, MainMenuManager& m) {
-    ui::IconButton(c, "DailyRewardButton", "star", "DAILY",
-                   {ui::kBottomLeft, {190, 300}, {300, 110}}, [&m] {
-                       if (GameObject* d = m.DailyReward.Get())
-                           if (auto* p = d->GetComponent<DailyRewardPanel>()) p->ShowCalendar();
-                   });
+    m.dailyButton = &ui::IconButton(c, "DailyRewardButton", "star", "DAILY",
+                                    {ui::kBottomLeft, {190, 300}, {300, 110}},
+                                    [&m] {
+                                        if (GameObject* d = m.DailyReward.Get())
+                                            if (auto* p = d->GetComponent<DailyRewardPanel>())
+                                                p->ShowCalendar();
+                                    })
+                         ->gameObject();
     eng::Button* gift =
         ui::IconButton(c, "GiftButton", "gift", "GIFT", {ui::kBottomLeft, {190, 170}, {300, 110}},
                        [&m] { m.WatchVideoForGift(); });

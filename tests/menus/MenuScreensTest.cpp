@@ -256,6 +256,7 @@ TEST_F(MenuFixture, FirstStartShowsPrivacyOnceAndNoCalendar) {
     EXPECT_TRUE(Visible("PrivacyDialog"));
     EXPECT_FALSE(Visible("DailyCalendar"));
     Click("AcceptPolicyButton");
+    EXPECT_FALSE(Visible("DailyRewardButton"));  // nor a way to it before the first play
     PrefsManager::SetFirstTimeGame(1);
     app.scenes().LoadSceneNow(app.scenes().BuildIndexOf("MenuScene"));
     Steps(3);
