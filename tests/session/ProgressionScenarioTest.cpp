@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "scenes/RunGame.h"
 
 using ::testing::HasSubstr;
@@ -47,6 +49,35 @@ expect-pref COINSEARNED 500
 quit
 )"));
     EXPECT_EQ(destruction.exitCode, 0) << destruction.output;
+}
+
+}  // namespace
+
+namespace {
+
+int Count(const std::string& log, const std::string& what) {
+    int n = 0;
+    for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++n;
+    return n;
+}
+
+// Five minutes of free mode from a fresh profile, played by the bot: the tutorial, level-ups,
+// a claimed quest and the abilities, as its log and the stored profile show them.
+TEST(ProgressionScenario, TheBotLevelsUpClaimsQuestsAndUsesAbilitiesInFreeMode) {
+    if (kSanitized) GTEST_SKIP() << "five minutes of play: in the optimised build";
+    GameSandbox box;
+    GameRun run = box.Run("--headless --autoplay --mode free --seconds 300");
+    EXPECT_THAT(run.output, HasSubstr("autoplay: read the experience explanation"));
+    EXPECT_THAT(run.output, HasSubstr("True Quest_1000_Claimed_1")) << "the tutorial quest";
+    EXPECT_GE(Count(run.output, "] experience level "), 2);
+    EXPECT_GE(Count(run.output, "autoplay: claimed the quest of slot"), 2);
+    EXPECT_GE(Count(run.output, "autoplay: used "), 3);
+    auto stored = [&](const char* key) {
+        return std::stoi(box.Run(std::string("prefs get ") + key).output);
+    };
+    EXPECT_GE(stored("ExpLevelNo"), 3);
+    EXPECT_EQ(stored("FreeModeTutorialDone"), 1);
+    EXPECT_EQ(stored("AbilityNo0"), 0) << "the fire breath's one charge was spent";
 }
 
 }  // namespace
