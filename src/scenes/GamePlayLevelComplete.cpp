@@ -111,11 +111,11 @@ void CoinScreen(Transform& window, LevelCompleteScript& panel, MoneyCounterAdd& 
     screen->GetComponent<eng::Image>()->SetRaycastTarget(false);
     panel.secondScreen = screen;
     Transform& s = screen->transform();
-    ui::Picture(s, "RewardCoinIcon", "coin", {ui::kCenter, {-190, 150}, {80, 80}}, kGold);
+    ui::Picture(s, "RewardCoinIcon", "coin", {ui::kCenter, {-190, 140}, {80, 80}}, kGold);
     counter.rewradMoneyText =
-        ui::Label(s, "RewardMoneyText", "0", {ui::kCenter, {40, 150}, {360, 110}}, 96, kGold);
+        ui::Label(s, "RewardMoneyText", "0", {ui::kCenter, {40, 140}, {360, 120}}, 80, kGold);
     GameObject* stars =
-        &ui::Label(s, "StarsEffect", "*  *  *", {ui::kCenter, {0, 235}, {500, 70}}, 60, kGold)
+        &ui::Label(s, "StarsEffect", "*  *  *", {ui::kCenter, {0, -195}, {500, 70}}, 60, kGold)
              ->gameObject();
     stars->SetActive(false);
     counter.startsObj = stars;
