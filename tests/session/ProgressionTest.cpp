@@ -60,10 +60,11 @@ TEST(Experience, RisesOneLevelPerCallAndCarriesTheSurplus) {
         {1, 0, {350, 10}, 3, 60, "60 / 300"},  // the next call raises it again
         {3, 40, {0}, 3, 40, "40 / 300"},
     };
+    Free f;
     for (const auto& c : cases) {
-        Free f;
         PrefsManager::ExpLevelNo(c.level);
         PrefsManager::CurrentExperience(c.points);
+        f.s.lm().animalsKilledCount = 0;
         for (int g : c.gains) f.ui().AddExperience(g);
         f.s.Frames(1);
         EXPECT_EQ(PrefsManager::ExpLevelNo(), c.levelAfter) << c.points;
@@ -117,10 +118,10 @@ TEST(Quests, AKillCountsForTheFirstSlotOfItsKindThatIsNotComplete) {
         {{0, 1, 2, 2, 0, 0}, {2, 1, 0}},  // the first complete: the second
         {{0, 1, 2, 2, 3, 0}, {2, 3, 0}},  // both complete: nothing
     };
+    Free f;
+    f.ui().allQuests = {Quest(1, QuestAnimal::Rabbit, 2), Quest(2, QuestAnimal::Rabbit, 3),
+                        Quest(3, QuestAnimal::Duck, 1), Quest(4, QuestAnimal::Fish, 1)};
     for (const auto& c : cases) {
-        Free f;
-        f.ui().allQuests = {Quest(1, QuestAnimal::Rabbit, 2), Quest(2, QuestAnimal::Rabbit, 3),
-                            Quest(3, QuestAnimal::Duck, 1), Quest(4, QuestAnimal::Fish, 1)};
         Store(c.before);
         f.ui().CheckCurrentQuests(f.Creature(&AIShowForAttack::isRabbit));
         for (int s = 0; s < 3; ++s)
