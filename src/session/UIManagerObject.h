@@ -260,6 +260,7 @@ class UIManagerObject : public eng::Component {
     void HideLevelComplete();
     void ShowContinue();
     void HideContinue();
+    /// Closes the fail panel and play resumes: time scale 1, the play controls back.
     void Reset();
     void ReplayButtonEvent();
     void RedirectHome();

@@ -126,6 +126,8 @@ void UIManagerObject::HideContinue() {
 void UIManagerObject::Reset() {
     SetActive(levelFailMenu, false);
     SetTimeScale(1);
+    // Play goes on: the fail panel took the controls away, so they come back with it.
+    ShowGamePlay();
 }
 
 void UIManagerObject::LoadThroughLoading(const std::string& sceneName) {

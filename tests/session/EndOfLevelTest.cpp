@@ -42,6 +42,7 @@ TEST_F(EndOfMission, ASecondFailAfterResetShowsNothing) {
     s.ui().Reset();
     EXPECT_FALSE(s.Shown("LevelFailMenu"));
     EXPECT_EQ(s.timeScale(), 1);
+    EXPECT_TRUE(s.Shown("RCC_Canvas")) << "play goes on with its controls";
     s.ui().ShowLevelFailAfter(2, "second reason");
     s.GameSeconds(3);
     EXPECT_FALSE(s.Shown("LevelFailMenu"));
