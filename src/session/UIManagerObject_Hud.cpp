@@ -23,6 +23,11 @@ void SetActive(const eng::Ref<eng::GameObject>& ref, bool on) {
     if (eng::GameObject* go = ref.Get()) go->SetActive(on);
 }
 
+bool Shown(const eng::Ref<eng::GameObject>& ref) {
+    eng::GameObject* go = ref.Get();
+    return go && go->activeSelf();
+}
+
 void SetMiniMapAlpha(const eng::Ref<eng::GameObject>& map, float alpha) {
     eng::GameObject* go = map.Get();
     if (auto* group = go ? go->GetComponent<eng::CanvasGroup>() : nullptr) group->SetAlpha(alpha);
@@ -207,10 +212,14 @@ void UIManagerObject::ChangeTimeScale() {
 void UIManagerObject::HidePauseMenu() {
     // Closed within its first 0.1 s, the pending freeze would stop a game with no menu open.
     CancelInvoke(&UIManagerObject::ChangeTimeScale);
-    eng::Application::Current().time().timeScale = 1;
     SetActive(pauseMenu, false);
     eng::AudioListener::SetVolume(PrefsManager::GetSound());
-    SetUiCameraClear(false);
     PlayClick();
-    ShowGamePlay();
+    // A level that ended in the menu's first 0.1 s (its panel came up under the menu) stays
+    // ended: the fail and time-up panels keep time stopped, a won level gets no controls back.
+    if (Shown(levelFailMenu) || Shown(timeupsDialog)) return;
+    eng::Application::Current().time().timeScale = 1;
+    if (Shown(levelCompleteMenu)) return;
+    SetUiCameraClear(false);
+    if (!_levelWon) ShowGamePlay();
 }

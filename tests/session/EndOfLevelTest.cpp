@@ -84,6 +84,27 @@ TEST_F(EndOfMission, DelaysAskedForWhileTimeStandsFireOnlyAfterPlayResumes) {
     EXPECT_EQ(s.Designs("SendFailEvent"), 0);
 }
 
+// The level ends within the pause menu's first 0.1 s, under the menu: closing the menu does
+// not bring play back.
+TEST(EndOfLevelUnderThePauseMenu, ClosingTheMenuLeavesTheLevelEnded) {
+    for (bool won : {false, true}) {
+        PlayScene s("challange", 3);
+        s.StartPlaying();
+        s.ui().ShowPauseMenu();
+        if (won)
+            s.ui().ShowLevelCompleteAfter(0.05f);
+        else
+            s.ui().ShowLevelFailAfter(0.05f, "Beware Of Other Animals");
+        s.GameSeconds(0.2);
+        s.ui().HidePauseMenu();
+        EXPECT_FALSE(s.Shown("PauseMenu")) << won;
+        EXPECT_FALSE(s.Shown("RCC_Canvas")) << won;
+        EXPECT_EQ(s.Shown("LevelFailMenu"), !won);
+        EXPECT_EQ(s.Shown("LevelCompleteMenu"), won);
+        EXPECT_EQ(s.timeScale(), won ? 1 : 0) << "the fail panel keeps time stopped";
+    }
+}
+
 // Won one step from starving, the forward key held on: the panel comes, the crocodile goes,
 // and no fail follows however long the panel stays.
 TEST_F(EndOfMission, AWonLevelCannotFailAfterwards) {
