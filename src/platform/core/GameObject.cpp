@@ -18,7 +18,7 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene) {
 GameObject::~GameObject() {
     if (transform_) {
         transform_->DetachFromParent();
-        for (Transform* c : transform_->children_) c->parent_ = nullptr;
+        for (Transform* c : transform_->children_) c->LoseParent();
         transform_->children_.clear();
     }
     // Components go before the transform they may still look at.

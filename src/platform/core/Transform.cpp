@@ -6,29 +6,35 @@
 
 namespace eng {
 
-Vec3 Transform::position() const {
-    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
-
-Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    MarkDirty();
 }
 
 void Transform::SetRotation(Quat q) {
     localRotation_ = (parent_ ? parent_->rotation().Inverse() * q : q).Normalized();
+    MarkDirty();
 }
 
-Vec3 Transform::lossyScale() const {
-    return parent_ ? Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
-
-Mat4 Transform::localToWorldMatrix() const {
+void Transform::RebuildWorld() const {
     Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (parent_) {
+        const WorldPose& p = parent_->World();
+        world_.matrix = p.matrix * local;
+        world_.rotation = p.rotation * localRotation_;
+        world_.scale = Scale(p.scale, localScale_);
+    } else {
+        world_.matrix = local;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    worldDirty_ = false;
+}
+
+void Transform::MarkDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Transform* c : children_) c->MarkDirty();
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 p) const {
@@ -44,6 +50,7 @@ void Transform::Rotate(Vec3 e, bool worldSpace) {
         SetRotation(r * rotation());
     } else {
         localRotation_ = (localRotation_ * r).Normalized();
+        MarkDirty();
     }
 }
 
@@ -60,6 +67,11 @@ void Transform::DetachFromParent() {
     parent_ = nullptr;
 }
 
+void Transform::LoseParent() {
+    parent_ = nullptr;
+    MarkDirty();
+}
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     // Refuse cycles: a transform cannot move below its own descendant.
@@ -71,12 +83,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    MarkDirty();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         Vec3 ps = newParent ? newParent->lossyScale() : Vec3::One();
         auto div = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
-        localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+        localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};  // still marked
     }
     GameObject* p = newParent ? &newParent->gameObject() : nullptr;
     gameObject().UpdateActiveInHierarchy(p ? p->activeInHierarchy() : true);

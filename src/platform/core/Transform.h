@@ -1,5 +1,8 @@
 #pragma once
 // Position, rotation and scale of a game object, local to its parent, and the hierarchy.
+// The world pose (matrix, rotation, scale) is cached: a change to a local value or to the
+// parent marks this transform and everything below it stale, and the next read rebuilds it
+// parent first. Reads of an unchanged pose cost a flag test.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -11,22 +14,34 @@ class Transform : public Component {
   public:
     // Local values (relative to the parent).
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        MarkDirty();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q.Normalized();
+        MarkDirty();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        MarkDirty();
+    }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e); }
+    void SetLocalEulerAngles(Vec3 e) {
+        localRotation_ = Quat::Euler(e);
+        MarkDirty();
+    }
 
     // World values.
-    Vec3 position() const;
+    Vec3 position() const { return parent_ ? World().translation() : localPosition_; }
     void SetPosition(Vec3 p);
-    Quat rotation() const;
+    Quat rotation() const { return parent_ ? World().rotation : localRotation_; }
     void SetRotation(Quat q);
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return parent_ ? World().scale : localScale_; }
     void SetPositionAndRotation(Vec3 p, Quat q) {
         SetPosition(p);
         SetRotation(q);
@@ -36,8 +51,8 @@ class Transform : public Component {
     Vec3 right() const { return rotation() * Vec3::Right(); }
     Vec3 up() const { return rotation() * Vec3::Up(); }
 
-    Mat4 localToWorldMatrix() const;
-    Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
+    const Mat4& localToWorldMatrix() const { return World().matrix; }
+    Vec3 TransformPoint(Vec3 p) const { return World().matrix.MultiplyPoint(p); }
     Vec3 InverseTransformPoint(Vec3 p) const;
 
     /// Turns by Euler angles in degrees, about local axes unless worldSpace.
@@ -62,13 +77,32 @@ class Transform : public Component {
     friend class GameObject;
     friend class Scene;
     friend class Application;
+    struct WorldPose {
+        Mat4 matrix;
+        Quat rotation;
+        Vec3 scale = Vec3::One();
+        Vec3 translation() const { return {matrix.m[12], matrix.m[13], matrix.m[14]}; }
+    };
+    const WorldPose& World() const {
+        if (worldDirty_) RebuildWorld();
+        return world_;
+    }
+    void RebuildWorld() const;
+    /// This transform's world pose changed: it and every descendant rebuild on the next read.
+    void MarkDirty();
     void DetachFromParent();
+    /// The parent went away without a re-parent (it is being destroyed): become a root.
+    void LoseParent();
 
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::One();
     Transform* parent_ = nullptr;  // engine-maintained, never kept by game code
     std::vector<Transform*> children_;
+    // Invariant: a stale transform has only stale descendants (a rebuild goes parent first),
+    // so MarkDirty can stop at a transform that is already stale.
+    mutable WorldPose world_;
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace eng

@@ -110,8 +110,15 @@ Camera* RenderWorld::MainCamera() const {
 
 // ---- collection --------------------------------------------------------------------------
 
-void RenderWorld::Render() {
-    Collect();
+const RenderFrame& RenderWorld::frame() {
+    Application* app = Application::TryCurrent();
+    if (!app || app->time().frameCount != collectedFrame_) Collect();
+    return frame_;
+}
+
+bool RenderWorld::drawnRecently() const {
+    Application* app = Application::TryCurrent();
+    return app && app->time().frameCount - collectedFrame_ <= 1;
 }
 
 void RenderWorld::OnSceneUnloading(Scene& scene) {
@@ -146,6 +153,7 @@ void RenderWorld::GatherRenderers() {
 void RenderWorld::Collect() {
     Application* app = Application::TryCurrent();
     frame_.frameCount = app ? app->time().frameCount : 0;
+    collectedFrame_ = frame_.frameCount;
     frame_.settings = RenderSettings::Current();
     frame_.lights.clear();
     for (const Ref<Light>& ref : lights_) {
@@ -194,7 +202,6 @@ void RenderWorld::CollectView(const Camera& cam, bool isMain, CameraView& v) {
         }
         ++v.visibleRenderers;
         r.visible_ = true;
-        if (!buildDrawLists_) continue;
         for (size_t i = g.firstItem; i < g.endItem; ++i) {
             const RenderItem& item = items_[i];
             const MaterialPtr& m = MaterialOf(r, item.materialIndex);
@@ -207,7 +214,6 @@ void RenderWorld::CollectView(const Camera& cam, bool isMain, CameraView& v) {
             }
         }
     }
-    if (!buildDrawLists_) return;
     std::stable_sort(v.opaque.begin(), v.opaque.end(), [](const DrawBatch& a, const DrawBatch& b) {
         return a.renderQueue != b.renderQueue ? a.renderQueue < b.renderQueue : a.depth < b.depth;
     });

@@ -1,10 +1,12 @@
 #pragma once
-// Collects what the cameras see, once per frame after LateUpdate: for every enabled camera
-// in draw order, the renderers inside its view volume on layers it sees, grouped into draw
-// batches by (mesh, material) with per-instance world matrices and colours. Renderers,
-// cameras, lights and particle systems enter and leave its lists when they are enabled and
-// disabled. It also decides Renderer::isVisible, which game code reads, also headless.
-// A drawing backend reads frame() after this module's Render (or calls Collect itself).
+// Collects what the cameras see: for every enabled camera in draw order, the renderers inside
+// its view volume on layers it sees, grouped into draw batches by (mesh, material) with
+// per-instance world matrices and colours. Renderers, cameras, lights and particle systems
+// enter and leave its lists when they are enabled and disabled.
+// Collection happens only when something draws: the first frame() of a frame collects it
+// (a drawing backend calls it once per drawn frame), so a headless run that draws nothing
+// pays nothing. A collected frame also decides Renderer::isVisible; without one (headless)
+// Renderer::isVisible asks the cameras itself.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -44,16 +46,13 @@ class RenderWorld : public EngineModule {
     std::vector<Camera*> CamerasInDrawOrder() const;
     int rendererCount() const { return static_cast<int>(renderers_.size()); }
 
-    /// Off: only visibility is decided, no batches are built (for runs that draw nothing).
-    void SetBuildDrawLists(bool on) { buildDrawLists_ = on; }
-    bool buildDrawLists() const { return buildDrawLists_; }
-
-    /// Collects the frame now; Render does this every frame.
+    /// Collects the frame now, even if this frame was already collected.
     void Collect();
-    /// The last collected frame.
-    const RenderFrame& frame() const { return frame_; }
+    /// This frame's views, collected on the first call of the frame.
+    const RenderFrame& frame();
+    /// True when the current or the previous frame was collected (something draws).
+    bool drawnRecently() const;
 
-    void Render() override;
     void OnSceneUnloading(Scene& scene) override;
 
   private:
@@ -93,7 +92,7 @@ class RenderWorld : public EngineModule {
     std::vector<Ref<Light>> lights_;
     std::vector<Ref<ParticleSystem>> particleSystems_;
     uint64_t cameraOrder_ = 0;
-    bool buildDrawLists_ = true;
+    long collectedFrame_ = -2;  // frame count of the last collection
     MaterialPtr defaultMaterial_;
     RenderFrame frame_;
 

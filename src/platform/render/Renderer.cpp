@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/core/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
 
@@ -41,6 +42,14 @@ bool Renderer::IsVisibleFrom(const Camera& camera) const {
     if (!isActiveAndEnabled() || !camera.isActiveAndEnabled()) return false;
     if (!camera.Sees(gameObject().layer())) return false;
     return camera.frustum().Intersects(bounds());
+}
+
+bool Renderer::isVisible() const {
+    RenderWorld* world = App().GetModule<RenderWorld>();
+    if (!world || world->drawnRecently()) return visible_;
+    for (const Camera* c : world->CamerasInDrawOrder())
+        if (IsVisibleFrom(*c)) return true;
+    return false;
 }
 
 void Renderer::OnEnable() {

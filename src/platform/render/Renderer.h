@@ -53,8 +53,9 @@ class Renderer : public Component {
 
     /// True when enabled, active, on a layer the camera sees and inside its view volume.
     bool IsVisibleFrom(const Camera& camera) const;
-    /// True when some camera drew this renderer in the last rendered frame.
-    bool isVisible() const { return visible_; }
+    /// True when some camera drew this renderer in the last drawn frame; where nothing draws
+    /// (headless), when some enabled camera would draw it now.
+    bool isVisible() const;
 
     void OnEnable() override;
     void OnDisable() override;

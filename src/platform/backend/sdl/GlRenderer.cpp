@@ -20,9 +20,9 @@ namespace eng {
 
 namespace {
 
-// The application's side of the renderer: draws while the renderer exists. It draws at
-// the end of the frame so that the render world has collected the frame whatever the order
-// the modules were added in.
+// The application's side of the renderer: draws while the renderer exists, at the end of
+// the frame (after the frame's destructions); the render world collects its views when the
+// draw asks for them.
 class RenderHook final : public EngineModule {
   public:
     std::weak_ptr<GlRenderer> renderer;
