@@ -1,5 +1,6 @@
-// crocbench --workload W --objects N --frames F
-// Prints: crocgame workload=W objects=N frames=F ms_per_frame=X
+// crocbench --workload W --objects N --frames F [--profile]
+// Prints: crocgame workload=W objects=N frames=F ms_per_frame=X [extra figures]
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 
@@ -15,6 +16,18 @@ std::map<std::string, Workload>& Registry() {
 }
 }  // namespace bench
 
+namespace {
+// " ai=0.120 physics=0.300 ..." in ms per frame.
+std::string SystemTimes(const eng::FrameProfile& p) {
+    std::string out;
+    double frames = std::max<long>(1, p.frames);
+    for (size_t g = 0; g < p.seconds.size(); ++g)
+        out += fmt::format(" {}={:.3f}", eng::ProfileGroupName(static_cast<eng::ProfileGroup>(g)),
+                           p.seconds[g] * 1000 / frames);
+    return out;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App cli{"crocbench: whole-frame workloads"};
     std::string workload = "idle";
@@ -25,8 +38,9 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", frames, "timed frames (after 100 warm-up frames)")
         ->capture_default_str();
     cli.add_option("--seed", seed, "random seed")->capture_default_str();
-    bool list = false;
+    bool list = false, profile = false;
     cli.add_flag("--list", list, "list workloads");
+    cli.add_flag("--profile", profile, "also print the time per system (ms per frame)");
     CLI11_PARSE(cli, argc, argv);
     spdlog::set_level(spdlog::level::warn);
     auto& reg = bench::Registry();
@@ -45,11 +59,14 @@ int main(int argc, char** argv) {
     bench::WorkloadContext ctx{app, objects};
     it->second.setup(ctx);
     for (int i = 0; i < 100; ++i) app.Step();
+    app.profile().enabled = profile;
+    app.profile().Reset();
     auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) app.Step();
     auto t1 = std::chrono::steady_clock::now();
     double ms = std::chrono::duration<double, std::milli>(t1 - t0).count() / std::max(1, frames);
     std::string extra = it->second.extra ? it->second.extra(ctx) : "";
+    if (profile) extra += SystemTimes(app.profile());
     std::printf("crocgame workload=%s objects=%d frames=%d ms_per_frame=%.4f%s\n", workload.c_str(),
                 objects, frames, ms, extra.c_str());
     return 0;

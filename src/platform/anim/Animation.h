@@ -53,6 +53,7 @@ class Animation : public Component {
 
     void OnEnable() override;
     void Update() override;
+    ProfileGroup profileGroup() const override { return ProfileGroup::Animation; }
 
   private:
     WrapMode EffectiveWrap(const AnimationState& s) const;

@@ -73,6 +73,7 @@ class Animator : public Component {
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    ProfileGroup profileGroup() const override { return ProfileGroup::Animation; }
 
   private:
     struct LayerRun {

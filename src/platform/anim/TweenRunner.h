@@ -62,6 +62,7 @@ class TweenRunner : public EngineModule {
     int activeCount() const;
 
     void EarlyUpdate() override;
+    ProfileGroup profileGroup() const override { return ProfileGroup::Animation; }
 
   private:
     bool Step(TweenState& t, double dt);

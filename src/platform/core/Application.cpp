@@ -9,6 +9,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
 
+static_assert(eng::Component::kHookCount == 3, "Application::hookLists_ holds one list per moment");
+
 namespace eng {
 namespace {
 Application* g_current = nullptr;
@@ -61,6 +63,7 @@ void Application::Step() {
 }
 
 void Application::Frame() {
+    const auto frameStart = FrameProfile::Clock::now();
     double now = clock_->Now();
     double real = std::max(0.0, now - lastClock_);
     lastClock_ = now;
@@ -71,8 +74,8 @@ void Application::Frame() {
     time_.time += time_.frameDelta_;
     ++time_.frameCount;
 
-    scenes_->ProcessLoads();
-    RunStarts();
+    Timed(ProfileGroup::Engine, [&] { scenes_->ProcessLoads(); });
+    Timed(ProfileGroup::Scripts, [&] { RunStarts(); });
 
     // Fixed steps: as many physics steps as the frame's game time holds.
     fixedAccumulator_ += time_.frameDelta_;
@@ -82,28 +85,58 @@ void Application::Frame() {
         fixedAccumulator_ -= step;
         time_.fixedTime += step;
         time_.inFixedStep = true;
-        for (size_t i = 0, n = live_.size(); i < n; ++i)
-            if (Component* c = live_[i]) c->FixedUpdate();
+        RunHook(Component::kFixedUpdateHook, &Component::FixedUpdate);
         // By index: a module may be added lazily while the others run.
         for (size_t i = 0; i < modules_.size(); ++i)
-            modules_[i]->FixedStep(static_cast<float>(step));
+            Timed(modules_[i]->profileGroup(),
+                  [&] { modules_[i]->FixedStep(static_cast<float>(step)); });
         time_.inFixedStep = false;
     }
     if (guard >= 100) fixedAccumulator_ = 0;
 
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->EarlyUpdate();
-    for (size_t i = 0, n = live_.size(); i < n; ++i)
-        if (Component* c = live_[i]) c->Update();
-    routines_->RunFrame();
-    routines_->RunInvokes();
-    for (size_t i = 0, n = live_.size(); i < n; ++i)
-        if (Component* c = live_[i]) c->LateUpdate();
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->Render();
-    routines_->RunEndOfFrame();
-    ProcessDestroys();
-    routines_->Collect();
-    CompactLive();
-    for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->EndOfFrame();
+    for (size_t i = 0; i < modules_.size(); ++i)
+        Timed(modules_[i]->profileGroup(), [&] { modules_[i]->EarlyUpdate(); });
+    RunHook(Component::kUpdateHook, &Component::Update);
+    Timed(ProfileGroup::Scripts, [&] {
+        routines_->RunFrame();
+        routines_->RunInvokes();
+    });
+    RunHook(Component::kLateUpdateHook, &Component::LateUpdate);
+    for (size_t i = 0; i < modules_.size(); ++i)
+        Timed(modules_[i]->profileGroup(), [&] { modules_[i]->Render(); });
+    Timed(ProfileGroup::Scripts, [&] { routines_->RunEndOfFrame(); });
+    Timed(ProfileGroup::Engine, [&] {
+        ProcessDestroys();
+        routines_->Collect();
+        CompactLive();
+    });
+    for (size_t i = 0; i < modules_.size(); ++i)
+        Timed(modules_[i]->profileGroup(), [&] { modules_[i]->EndOfFrame(); });
+    if (profile_.enabled) {
+        profile_.frameSeconds +=
+            std::chrono::duration<double>(FrameProfile::Clock::now() - frameStart).count();
+        ++profile_.frames;
+    }
+}
+
+// One moment on every running behaviour that defines it, over a snapshot of the count: what
+// is enabled meanwhile runs from the next frame, what is disabled is skipped.
+void Application::RunHook(int hook, void (Component::*moment)()) {
+    std::vector<Component*>& list = hookLists_[hook];
+    const size_t n = list.size();
+    if (!profile_.enabled) {
+        for (size_t i = 0; i < n; ++i)
+            if (Component* c = list[i]) (c->*moment)();
+        return;
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c) continue;
+        auto t0 = FrameProfile::Clock::now();
+        (c->*moment)();
+        // The moment may have destroyed the component: read its group from the list again.
+        if (Component* still = list[i]) profile_.Add(still->profileGroup(), t0);
+    }
 }
 
 void Application::RunStarts() {
@@ -189,12 +222,22 @@ void Application::RegisterLive(Component& c) {
     if (c.liveIndex_ >= 0 || dynamic_cast<Transform*>(&c)) return;
     c.liveIndex_ = static_cast<int>(live_.size());
     live_.push_back(&c);
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        if (!(c.hooks_ & (1u << h))) continue;
+        c.hookIndex_[h] = static_cast<int>(hookLists_[h].size());
+        hookLists_[h].push_back(&c);
+    }
 }
 
 void Application::UnregisterLive(Component& c) {
     if (c.liveIndex_ < 0) return;
     live_[static_cast<size_t>(c.liveIndex_)] = nullptr;
     c.liveIndex_ = -1;
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        if (c.hookIndex_[h] < 0) continue;
+        hookLists_[h][static_cast<size_t>(c.hookIndex_[h])] = nullptr;
+        c.hookIndex_[h] = -1;
+    }
     liveHasHoles_ = true;
 }
 
@@ -208,6 +251,17 @@ void Application::CompactLive() {
         ++w;
     }
     live_.resize(w);
+    for (int h = 0; h < Component::kHookCount; ++h) {
+        std::vector<Component*>& list = hookLists_[h];
+        size_t k = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            if (!list[r]) continue;
+            list[k] = list[r];
+            list[k]->hookIndex_[h] = static_cast<int>(k);
+            ++k;
+        }
+        list.resize(k);
+    }
     liveHasHoles_ = false;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/EngineModule.h"
+#include "platform/core/FrameProfile.h"
 #include "platform/core/SceneManager.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
@@ -91,6 +92,9 @@ class Application {
     /// Sends the pause / resume moment to every running component.
     void SetPaused(bool paused);
 
+    /// Time per system over the frames run while `profile().enabled`.
+    FrameProfile& profile() { return profile_; }
+
     // --- called by the object model ---
     void BeginConstruction();
     void EndConstruction();
@@ -111,6 +115,14 @@ class Application {
     void RegisterLive(Component& c);
     void UnregisterLive(Component& c);
     void CompactLive();
+    void RunHook(int hook, void (Component::*moment)());
+    template <class F>
+    void Timed(ProfileGroup g, F&& f) {
+        if (!profile_.enabled) return f();
+        auto t0 = FrameProfile::Clock::now();
+        f();
+        profile_.Add(g, t0);
+    }
     void DestroyObjectNow(GameObject& go);
     void DestroyComponentNow(Component& c);
 
@@ -128,6 +140,9 @@ class Application {
     std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;
 
     std::vector<Component*> live_;
+    // Running behaviours that define FixedUpdate, Update, LateUpdate, in registration order.
+    std::vector<Component*> hookLists_[3];
+    FrameProfile profile_;
     bool liveHasHoles_ = false;
     std::vector<ObjectId> startQueue_;
     int constructionDepth_ = 0;

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "platform/core/FrameProfile.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/time/Routine.h"
@@ -56,6 +57,20 @@ class Component : public Object {
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnApplicationPause(bool) {}
+
+    /// The system this component's time is counted under when the frame is profiled.
+    virtual ProfileGroup profileGroup() const { return ProfileGroup::Scripts; }
+
+    /// The per-frame moments a component type defines itself. The frame loop calls a moment
+    /// only on the components that define it, as mature engines skip empty Update methods.
+    enum Hook : uint8_t { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kHookCount };
+    template <class T>
+    static constexpr uint8_t HooksOf() {
+        using Base = void (Component::*)();
+        return (std::is_same_v<decltype(&T::FixedUpdate), Base> ? 0 : 1u << kFixedUpdateHook) |
+               (std::is_same_v<decltype(&T::Update), Base> ? 0 : 1u << kUpdateHook) |
+               (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : 1u << kLateUpdateHook);
+    }
 
     /// Starts a routine owned by this component; it runs up to its first wait at once and
     /// stops when the object is deactivated or destroyed.
@@ -112,6 +127,8 @@ class Component : public Object {
     bool startCalled_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     int liveIndex_ = -1;          // slot in the application's list of running behaviours
+    uint8_t hooks_ = 0xff;        // moments it defines (all when added without its type)
+    int hookIndex_[kHookCount] = {-1, -1, -1};  // slots in the application's moment lists
     bool startPending_ = false;
 };
 

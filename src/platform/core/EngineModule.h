@@ -1,5 +1,7 @@
 #pragma once
 // A subsystem that takes part in the frame loop (physics, input, audio, UI, rendering).
+#include "platform/core/FrameProfile.h"
+
 namespace eng {
 
 class Scene;
@@ -17,6 +19,8 @@ class EngineModule {
     virtual void EndOfFrame() {}
     /// Before a scene's objects are destroyed by a load.
     virtual void OnSceneUnloading(Scene&) {}
+    /// The system this module's time is counted under when the frame is profiled.
+    virtual ProfileGroup profileGroup() const { return ProfileGroup::Engine; }
 };
 
 }  // namespace eng

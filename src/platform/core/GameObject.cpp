@@ -26,6 +26,10 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
+void GameObject::SetHooks(Component& c, uint8_t hooks) {
+    c.hooks_ = hooks;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component& ref = *c;

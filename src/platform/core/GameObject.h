@@ -38,6 +38,7 @@ class GameObject final : public Object {
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        SetHooks(*raw, T::template HooksOf<T>());
         Attach(std::move(c));
         return raw;
     }
@@ -65,6 +66,7 @@ class GameObject final : public Object {
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
   private:
+    static void SetHooks(Component& c, uint8_t hooks);
     friend class Scene;
     friend class Application;
     friend class Transform;

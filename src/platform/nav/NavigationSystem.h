@@ -37,6 +37,7 @@ class NavigationSystem final : public EngineModule {
     const std::shared_ptr<NavMesh>& navMesh() const { return mesh_; }
 
     void EarlyUpdate() override;
+    ProfileGroup profileGroup() const override { return ProfileGroup::Navigation; }
     void OnSceneUnloading(Scene& scene) override;
 
     // Queries on the current mesh; all false without one.

@@ -76,6 +76,7 @@ class AIAgent : public Component, public IDamageable {
     void Awake() override;
     void Start() override;
     void Update() override;
+    ProfileGroup profileGroup() const override { return ProfileGroup::AI; }
 
   protected:
     virtual Routine DeathRoutine();

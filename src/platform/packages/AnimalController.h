@@ -171,6 +171,7 @@ class AnimalController : public Component, public IDamageable {
     void Awake() override;
     void Start() override;
     void Update() override;
+    ProfileGroup profileGroup() const override { return ProfileGroup::Locomotion; }
     void OnDisable() override;
 
   protected:

@@ -60,6 +60,7 @@ class PhysicsWorld final : public EngineModule {
     static PhysicsWorld* Find();
 
     void FixedStep(float dt) override;
+    ProfileGroup profileGroup() const override { return ProfileGroup::Physics; }
     void OnSceneUnloading(Scene& scene) override;
 
     /// m/s^2; default (0, -9.81, 0).

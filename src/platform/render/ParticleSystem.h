@@ -119,6 +119,7 @@ class ParticleSystem : public Component {
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    ProfileGroup profileGroup() const override { return ProfileGroup::Engine; }
 
   private:
     enum class State : uint8_t { Stopped, Playing };

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <chrono>
+
 #include "platform/backend/headless/ScriptDriver.h"
 #include "platform/core/Application.h"
 
@@ -17,7 +19,10 @@ bool HeadlessRunner::LimitReached(const Application& app, const RunLimits& limit
 
 int HeadlessRunner::Run(Application& app, const RunLimits& limits, ScriptDriver* script,
                         const std::function<void()>& perFrame) {
-    for (long frames = 0; !app.quitRequested(); ++frames) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double playedStart = app.time().realtimeSinceStartup;
+    long frames = 0;
+    for (; !app.quitRequested(); ++frames) {
         if (LimitReached(app, limits, frames)) break;
         if (script) {
             script->Tick(app);
@@ -30,6 +35,12 @@ int HeadlessRunner::Run(Application& app, const RunLimits& limits, ScriptDriver*
         if (perFrame) perFrame();
         app.Step();
     }
+    // How much faster than real time the frames ran (the start before the loop not counted).
+    double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    double played = app.time().realtimeSinceStartup - playedStart;
+    spdlog::info("headless: {} frames, {:.2f} s played in {:.3f} s ({:.1f}x real time)", frames,
+                 played, wall, wall > 0 ? played / wall : 0.0);
     return app.quitRequested() ? app.exitCode() : 0;
 }
 

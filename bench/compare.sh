@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# bench/compare.sh [--build DIR] [--repeats N] [--only engine|play|free] [--levels "M1 D1 ..."]
+#
+# One run that puts our engine beside the peer engine on this machine and prints:
+#   1. engine workloads (idle, move, area): our crocbench and the peer harness
+#      (../shared/peers/godot, or $CROC_PEER) run alternately REPEATS times each; the medians
+#      and the ratio peer / ours, with the goal ratio where there is one;
+#   2. headless play speed with the bot, per level: virtual seconds played per wall second of
+#      the frames (goal >= 50), and of the whole process (start and level build included);
+#   3. free mode with 100, 300 and 1000 animals: ms per frame and ms per frame per system.
+# The tables are also written as data files under $CROC_BENCH_OUT (default build/bench-out)
+# for bench/plot.sh. Run it on a quiet machine: other load shows in every figure.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+build=$root/build/test
+repeats=3
+only=all
+levels=""
+while [ $# -gt 0 ]; do
+    case $1 in
+        --build) build=$(cd "$2" && pwd); shift 2 ;;
+        --repeats) repeats=$2; shift 2 ;;
+        --only) only=$2; shift 2 ;;
+        --levels) levels=$2; shift 2 ;;
+        *) echo "usage: bench/compare.sh [--build DIR] [--repeats N] [--only engine|play|free] [--levels \"M1 D1 ...\"]" >&2; exit 2 ;;
+    esac
+done
+[[ $repeats =~ ^[1-9][0-9]*$ ]] || { echo "compare: --repeats must be a positive whole number" >&2; exit 2; }
+bench=$build/bench/crocbench
+game=$build/crocgame
+peer=${CROC_PEER:-$root/../shared/peers/godot}
+[ -d "$peer" ] || peer=/work/shared/peers/godot
+out=${CROC_BENCH_OUT:-$root/build/bench-out}
+mkdir -p "$out"
+for exe in "$bench" "$game"; do
+    [ -x "$exe" ] || { echo "compare: $exe is missing (cmake --build $build)" >&2; exit 2; }
+done
+
+median() { sort -g | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
+field() { grep -o "$1=[^ ]*" | head -n1 | cut -d= -f2; }
+
+engine_table() {
+    [ -x "$peer/run.sh" ] || { echo "compare: peer harness not found at $peer (set CROC_PEER)" >&2; return 1; }
+    local cases=("idle 1000 -" "idle 10000 30" "move 1000 -" "move 10000 60"
+                 "area 100 -" "area 300 -" "area 1000 8")
+    echo "== engine workloads: ms per frame, median of $repeats (peer = $(basename "$peer") harness) =="
+    printf '%-6s %7s %10s %10s %8s %6s\n' workload objects ours peer ratio goal
+    : >"$out/engine.dat"
+    for c in "${cases[@]}"; do
+        set -- $c
+        local ours=() theirs=()
+        for _ in $(seq "$repeats"); do
+            ours+=("$("$bench" --workload "$1" --objects "$2" --frames 2000 | field ms_per_frame)")
+            theirs+=("$("$peer/run.sh" "$1" "$2" 2000 2>/dev/null | field ms_per_frame)")
+        done
+        local o p
+        o=$(printf '%s\n' "${ours[@]}" | median)
+        p=$(printf '%s\n' "${theirs[@]}" | median)
+        local ratio
+        ratio=$(awk -v p="$p" -v o="$o" 'BEGIN {printf "%.1f", p / o}')
+        printf '%-6s %7s %10.4f %10.4f %7sx %6s\n' "$1" "$2" "$o" "$p" "$ratio" "$3"
+        echo "$1 $2 $o $p $ratio" >>"$out/engine.dat"
+    done
+}
+
+all_levels() {
+    local l
+    for l in $(seq 1 20); do echo "M$l"; done
+    for l in $(seq 1 10); do echo "D$l"; done
+}
+
+play_table() {
+    echo "== headless play with the bot: virtual seconds per wall second =="
+    echo "   (speed: the frames only; whole: the whole process, start and level build included)"
+    printf '%-6s %8s %8s %8s %8s %8s  %s\n' level played frames speed whole wspeed result
+    : >"$out/play.dat"
+    local tmp
+    tmp=$(mktemp -d)
+    local lv
+    for lv in ${levels:-$(all_levels)}; do
+        local mode=challange
+        [ "${lv:0:1}" = D ] && mode=DestructionMode
+        rm -rf "$tmp/d"
+        mkdir -p "$tmp/d"
+        local t0 t1 log
+        t0=$(date +%s.%N)
+        log=$("$game" --headless --autoplay --mode "$mode" --level "${lv:1}" --data-dir "$tmp/d" 2>&1) || true
+        t1=$(date +%s.%N)
+        # "headless: N frames, P s played in W s (X real time)"
+        local line result
+        line=$(grep -o 'headless: [0-9]* frames, [0-9.]* s played in [0-9.]* s' <<<"$log" | tail -n1)
+        result=$(grep -o 'autoplay: level [a-z]*' <<<"$log" | tail -n1 | awk '{print $3}')
+        awk -v lv="$lv" -v a="$t0" -v b="$t1" -v r="${result:-?}" -v l="$line" 'BEGIN {
+            n = split(l, f, " "); played = f[4] + 0; frames = f[8] + 0; whole = b - a;
+            speed = frames > 0 ? played / frames : 0
+            printf "%-6s %7.1fs %7.2fs %7.1fx %7.2fs %7.1fx  %s\n", lv, played, frames, speed,
+                   whole, played / whole, r
+            print lv, played, frames, speed, whole, played / whole >> "'"$out/play.dat"'" }'
+    done
+    rm -rf "$tmp"
+    awk '{ if (min == "" || $4 < min) { min = $4; at = $1 } } END {
+        if (NR) printf "slowest: %s at %.1fx real time (goal >= 50x)\n", at, min }' "$out/play.dat"
+}
+
+free_table() {
+    echo "== free mode, headless: ms per frame and per system (median of $repeats by total) =="
+    printf '%-7s %8s  %s\n' animals total "per system"
+    : >"$out/free.dat"
+    local n
+    for n in 100 300 1000; do
+        local runs=()
+        for _ in $(seq "$repeats"); do
+            runs+=("$("$bench" --workload freemode --objects "$n" --frames 600 --profile)")
+        done
+        # The run whose total is the median.
+        local line
+        line=$(for r in "${runs[@]}"; do echo "$(field ms_per_frame <<<"$r") $r"; done | sort -g |
+            awk -v k=$(((repeats + 1) / 2)) 'NR == k {$1 = ""; print}')
+        local total systems
+        total=$(field ms_per_frame <<<"$line")
+        systems=$(grep -o ' scripts=.*' <<<"$line")
+        printf '%-7s %8.2f %s\n' "$n" "$total" "$systems"
+        echo "$n $total$(sed 's/ [a-z]*=/ /g' <<<"$systems")" >>"$out/free.dat"
+    done
+    echo "(budget: 16.7 ms per frame at 60 Hz)"
+}
+
+case $only in
+    all) engine_table; play_table; free_table ;;
+    engine) engine_table ;;
+    play) play_table ;;
+    free) free_table ;;
+    *) echo "compare: --only takes engine, play or free" >&2; exit 2 ;;
+esac
