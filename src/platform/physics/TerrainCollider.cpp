@@ -57,6 +57,8 @@ std::unique_ptr<btCollisionShape> TerrainCollider::BuildShape(Vec3 scale) const 
     shape->setLocalScaling(
         btVector3(cellX * std::fabs(scale.x), std::fabs(scale.y), cellZ * std::fabs(scale.z)));
     shape->BuildEdges();
+    // Per-chunk height bounds: a ray skips the chunks it passes above or below.
+    shape->buildAccelerator();
     return shape;
 }
 

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "platform/backend/headless/ScriptDriver.h"
 #include "platform/core/Application.h"
@@ -36,11 +37,15 @@ int HeadlessRunner::Run(Application& app, const RunLimits& limits, ScriptDriver*
         app.Step();
     }
     // How much faster than real time the frames ran (the start before the loop not counted).
-    double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    double played = app.time().realtimeSinceStartup - playedStart;
-    spdlog::info("headless: {} frames, {:.2f} s played in {:.3f} s ({:.1f}x real time)", frames,
-                 played, wall, wall > 0 ? played / wall : 0.0);
+    // Wall-clock figures differ from run to run, so they stay out of the log unless asked for:
+    // the same seed and script must give the same log.
+    if (std::getenv("CROC_HEADLESS_SPEED")) {
+        double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        double played = app.time().realtimeSinceStartup - playedStart;
+        spdlog::info("headless: {} frames, {:.2f} s played in {:.3f} s ({:.1f}x real time)", frames,
+                     played, wall, wall > 0 ? played / wall : 0.0);
+    }
     return app.quitRequested() ? app.exitCode() : 0;
 }
 
