@@ -101,6 +101,8 @@ BulletWorld::BulletWorld()
     pairs->setInternalGhostPairCallback(ghostPairs_.get());
     pairs->setOverlapFilterCallback(filter_.get());
     dispatcher_->setNearCallback(&NearCallback);
+    // Only awake objects' bounds are refreshed in a step; the world refreshes what it moves.
+    world_->setForceUpdateAllAabbs(false);
     gContactAddedCallback = &AdjustInternalEdges;
 }
 

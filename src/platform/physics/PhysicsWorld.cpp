@@ -358,6 +358,7 @@ void PhysicsWorld::ReaddAll() {
     for (auto& p : colliders_)
         if (p->inWorld) {
             bt_->world().removeCollisionObject(p->object.get());
+            if (p->trigger) triggerGrid_.dirty = true;
             p->inWorld = false;
             AddToBullet(*p);
         }
@@ -389,7 +390,11 @@ void PhysicsWorld::AddToBullet(ColliderProxy& p) {
     bt_->world().addCollisionObject(p.object.get(),
                                     static_cast<int>(LayerCollisionMatrix::BitOf(p.layer)),
                                     static_cast<int>(layers_.MaskOf(p.layer)));
+    // Bullet refreshes the bounds of awake objects only; the world refreshes these itself
+    // whenever it moves them (PushStandalone), as Bullet does for its own static bodies.
+    p.object->forceActivationState(ISLAND_SLEEPING);
     p.inWorld = true;
+    if (p.trigger) triggerGrid_.dirty = true;
 }
 
 void PhysicsWorld::AddToBullet(BodyProxy& b) {
@@ -405,6 +410,7 @@ void PhysicsWorld::DetachFromBullet(ColliderProxy& p) {
     if (p.standalone()) {
         if (p.inWorld && !p.trigger) WakeBodiesTouching(*p.object);
         if (p.inWorld) bt_->world().removeCollisionObject(p.object.get());
+        if (p.inWorld && p.trigger) triggerGrid_.dirty = true;
         p.object.reset();
     } else if (p.owner) {
         BodyProxy& b = *p.owner;

@@ -26,6 +26,8 @@
 //
 // Queries (Raycast, RaycastAll, SphereOverlap) first bring changed colliders and moved
 // Transforms into the world, at most once a frame unless colliders were added or changed.
+#include <LinearMath/btVector3.h>
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -126,9 +128,15 @@ class PhysicsWorld final : public EngineModule {
 
     // Poses (PhysicsWorld_Poses.cpp).
     void PushPoses(bool applyMoves, bool refreshAabbs);
-    void PushStandalone(ColliderProxy& p, bool refreshAabb);
+    void PushStandalone(ColliderProxy& p);
     void WriteBackDynamicBodies();
     void PrepareForQuery();
+
+    // Kinematic bodies that only meet triggers (PhysicsWorld_TriggerOnly.cpp).
+    static bool Parked(const BodyProxy& b);
+    void UpdateParking();
+    void RefreshParkedAabbs();
+    void FindParkedTriggerPairs(std::vector<ContactPair>& found);
 
     // Events (PhysicsWorld_Events.cpp).
     void DetectAndDeliver();
@@ -151,6 +159,23 @@ class PhysicsWorld final : public EngineModule {
     bool attachmentsDirty_ = false;
     bool filtersDirty_ = false;
     long queriedFrame_ = -1;
+    size_t parkedCount_ = 0;
+    // The in-world triggers by cell of a grid over their bounds, for parked bodies; rebuilt
+    // when a trigger enters, leaves or moves.
+    struct TriggerGrid {
+        std::vector<ColliderProxy*> triggers;
+        std::vector<btVector3> lo, hi;  // bounds, with a little slack
+        float x0 = 0, z0 = 0, cell = 1;
+        int nx = 0, nz = 0;
+        std::vector<uint32_t> start, items;  // cell c holds items[start[c] .. start[c + 1])
+        std::vector<uint32_t> seen;          // per trigger: the last part that looked at it
+        uint32_t stamp = 0;
+        bool dirty = true;
+        void Build(const std::vector<std::unique_ptr<ColliderProxy>>& all);
+        int CellX(float x) const;
+        int CellZ(float z) const;
+    };
+    TriggerGrid triggerGrid_;
 };
 
 }  // namespace eng

@@ -87,6 +87,7 @@ struct CollisionRecord {
 
 void PhysicsWorld::FixedStep(float dt) {
     Prepare(true, false);
+    UpdateParking();
     for (auto& b : bodies_) b->preStepVelocity = b->body->getLinearVelocity();
     bt_->world().stepSimulation(dt, 0, dt);
     WriteBackDynamicBodies();
@@ -161,6 +162,8 @@ std::vector<ContactPair> PhysicsWorld::FindTriggerPairs() {
             PhysicsProxy* tag = TagOf(ghost->getOverlappingObject(i));
             if (!tag) continue;
             if (tag->isBody) {
+                // A parked body's bounds here are old; the trigger grid below has it.
+                if (Parked(*static_cast<BodyProxy*>(tag))) continue;
                 for (ColliderProxy* part : static_cast<BodyProxy*>(tag)->parts)
                     TestTriggerPair(p, *part, found);
                 continue;
@@ -171,6 +174,7 @@ std::vector<ContactPair> PhysicsWorld::FindTriggerPairs() {
             TestTriggerPair(p, *q, found);
         }
     }
+    FindParkedTriggerPairs(found);
     return found;
 }
 

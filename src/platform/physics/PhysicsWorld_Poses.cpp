@@ -40,18 +40,27 @@ void PhysicsWorld::PushPoses(bool applyMoves, bool refreshAabbs) {
         }
         if (!moved) continue;
         if (b.mobility == Mobility::Dynamic) body.activate(true);
-        if (refreshAabbs) bt_->world().updateSingleAabb(&body);
+        if (refreshAabbs) {
+            bt_->world().updateSingleAabb(&body);
+            b.aabbStale = false;
+        } else if (Parked(b)) {
+            // The step leaves parked bodies' bounds alone: a query brings them up to date.
+            b.aabbStale = true;
+            queriedFrame_ = -1;
+        }
     }
     for (auto& p : colliders_)
-        if (p->inWorld) PushStandalone(*p, refreshAabbs);
+        if (p->inWorld) PushStandalone(*p);
 }
 
-void PhysicsWorld::PushStandalone(ColliderProxy& p, bool refreshAabb) {
+void PhysicsWorld::PushStandalone(ColliderProxy& p) {
     Pose now = p.TransformPose();
     if (now == p.lastPose) return;
     p.object->setWorldTransform(p.ShapePose(now));
     p.lastPose = now;
-    if (refreshAabb) bt_->world().updateSingleAabb(p.object.get());
+    // Bullet updates only moving bodies' bounds in its step (see BulletWorld).
+    bt_->world().updateSingleAabb(p.object.get());
+    if (p.trigger) triggerGrid_.dirty = true;
 }
 
 void PhysicsWorld::WriteBackDynamicBodies() {
@@ -74,7 +83,7 @@ void PhysicsWorld::WriteBackDynamicBodies() {
     // Triggers riding on dynamic bodies follow them now, so this step's overlaps see them there.
     for (auto& p : colliders_)
         if (p->inWorld && p->owner && p->owner->mobility == Mobility::Dynamic)
-            PushStandalone(*p, true);
+            PushStandalone(*p);
     // The broadphase finds new pairs only when it updates (see BulletWorld): once more, so that
     // triggers see where the bodies went in this step.
     bt_->world().computeOverlappingPairs();
@@ -86,6 +95,7 @@ void PhysicsWorld::PrepareForQuery() {
     if (!structureDirty_ && !attachmentsDirty_ && !filtersDirty_ && frame == queriedFrame_) return;
     queriedFrame_ = frame;
     Prepare(false, true);
+    RefreshParkedAabbs();
 }
 
 }  // namespace eng

@@ -123,7 +123,8 @@ Rigidbody::PendingMove Rigidbody::TakeMove() {
 
 bool Rigidbody::IsSleeping() const {
     btRigidBody* b = BodyOf(*this);
-    return b && b->getActivationState() == ISLAND_SLEEPING;
+    // A parked kinematic body sleeps in Bullet only (see PhysicsWorld_TriggerOnly.cpp).
+    return b && !isKinematic_ && b->getActivationState() == ISLAND_SLEEPING;
 }
 
 }  // namespace eng
