@@ -53,6 +53,8 @@ struct SequenceCase {
     const char* name;
     bool useMovePosition;
     bool triggerOnMover;  // else the static box is the trigger
+    /// A dynamic body elsewhere keeps the kinematic mover in Bullet's step (not parked).
+    bool dynamicElsewhere = false;
 };
 
 struct TriggerSequence : PhysicsFixture, ::testing::WithParamInterface<SequenceCase> {};
@@ -67,6 +69,11 @@ TEST_P(TriggerSequence, EnterStayExitOnTheStepsOfOverlapOnBothSides) {
     (tc.triggerOnMover ? static_cast<Collider*>(mover->GetComponent<SphereCollider>())
                        : box->GetComponent<BoxCollider>())
         ->SetIsTrigger(true);
+    if (tc.dynamicElsewhere) {
+        GameObject* far = Make("far", {50, 0, 50});
+        far->AddComponent<Rigidbody>()->SetUseGravity(false);
+        far->AddComponent<BoxCollider>();
+    }
     auto* path = mover->AddComponent<PathDriver>();
     path->xs = ThereAndBack();
     path->useMovePosition = tc.useMovePosition;
@@ -89,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(Moves, TriggerSequence,
                          ::testing::Values(SequenceCase{"MovePosition", true, false},
                                            SequenceCase{"TransformTeleport", false, false},
                                            SequenceCase{"TriggerRidesBody", true, true},
-                                           SequenceCase{"RidingTriggerTeleported", false, true}),
+                                           SequenceCase{"RidingTriggerTeleported", false, true},
+                                           SequenceCase{"MovePositionNotParked", true, false, true},
+                                           SequenceCase{"TriggerRidesBodyNotParked", true, true,
+                                                        true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Notes where its object is before each step, i.e. where the previous step left it.

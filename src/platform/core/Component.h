@@ -63,14 +63,19 @@ class Component : public Object {
 
     /// The per-frame moments a component type defines itself. The frame loop calls a moment
     /// only on the components that define it, as mature engines skip empty Update methods.
+    /// OnTriggerStay, called every physics step for every overlap, is skipped the same way.
     enum Hook : uint8_t { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kHookCount };
+    static constexpr uint8_t kTriggerStayBit = 1u << kHookCount;
     template <class T>
     static constexpr uint8_t HooksOf() {
         using Base = void (Component::*)();
+        using StayBase = void (Component::*)(Collider&);
         return (std::is_same_v<decltype(&T::FixedUpdate), Base> ? 0 : 1u << kFixedUpdateHook) |
                (std::is_same_v<decltype(&T::Update), Base> ? 0 : 1u << kUpdateHook) |
-               (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : 1u << kLateUpdateHook);
+               (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : 1u << kLateUpdateHook) |
+               (std::is_same_v<decltype(&T::OnTriggerStay), StayBase> ? 0 : kTriggerStayBit);
     }
+    bool definesTriggerStay() const { return hooks_ & kTriggerStayBit; }
 
     /// Starts a routine owned by this component; it runs up to its first wait at once and
     /// stops when the object is deactivated or destroyed.

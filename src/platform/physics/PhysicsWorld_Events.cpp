@@ -21,17 +21,27 @@ namespace eng {
 namespace {
 
 // Calls `call(component, otherCollider)` on each enabled behaviour of `target`, over a snapshot
-// of its components. Stops as soon as the object is being destroyed or deactivated, or the
-// event no longer holds (`valid`).
+// of its components (only those that define OnTriggerStay when `stay`). Stops as soon as the
+// object is being destroyed or deactivated, or the event no longer holds (`valid`).
 template <class Valid, class Call>
 void SendToObject(const Ref<GameObject>& target, const Ref<Collider>& other, const Scene* leaving,
-                  const Valid& valid, const Call& call) {
+                  const Valid& valid, const Call& call, bool stay = false) {
     GameObject* go = target.Get();
     if (!go || (leaving && &go->scene() == leaving)) return;
-    std::vector<ObjectId> ids;
-    ids.reserve(go->components().size());
-    for (auto& c : go->components()) ids.push_back(c->Id());
-    for (ObjectId id : ids) {
+    // Most objects have a handful of components: no allocation for those.
+    constexpr size_t kInline = 16;
+    ObjectId inlineIds[kInline];
+    std::vector<ObjectId> heapIds;
+    ObjectId* ids = inlineIds;
+    if (go->components().size() > kInline) {
+        heapIds.resize(go->components().size());
+        ids = heapIds.data();
+    }
+    size_t n = 0;
+    for (auto& c : go->components())
+        if (!stay || c->definesTriggerStay()) ids[n++] = c->Id();
+    for (size_t k = 0; k < n; ++k) {
+        ObjectId id = ids[k];
         go = target.Get();
         if (!go || go->IsDestroyPending() || !go->activeInHierarchy() || !valid()) return;
         auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id));
@@ -44,11 +54,11 @@ void SendToObject(const Ref<GameObject>& target, const Ref<Collider>& other, con
 // The objects that hear about `self`: its own, and its body's when that is another one.
 template <class Valid, class Call>
 void SendToSide(const Ref<Collider>& self, const Ref<GameObject>& body, const Ref<Collider>& other,
-                const Scene* leaving, const Valid& valid, const Call& call) {
+                const Scene* leaving, const Valid& valid, const Call& call, bool stay = false) {
     Collider* s = self.Get();
     if (!s) return;
-    SendToObject(Ref<GameObject>(&s->gameObject()), other, leaving, valid, call);
-    if (!body.Id().IsNull()) SendToObject(body, other, leaving, valid, call);
+    SendToObject(Ref<GameObject>(&s->gameObject()), other, leaving, valid, call, stay);
+    if (!body.Id().IsNull()) SendToObject(body, other, leaving, valid, call, stay);
 }
 
 // The body's object when it is not the collider's own; null otherwise.
@@ -205,8 +215,9 @@ void PhysicsWorld::DeliverTrigger(Phase phase, const ContactPair& pair, const Sc
                 break;
         }
     };
-    SendToSide(pair.a, pair.bodyOfA, pair.b, leaving, valid, call);
-    SendToSide(pair.b, pair.bodyOfB, pair.a, leaving, valid, call);
+    const bool stay = phase == Phase::Stay;
+    SendToSide(pair.a, pair.bodyOfA, pair.b, leaving, valid, call, stay);
+    SendToSide(pair.b, pair.bodyOfB, pair.a, leaving, valid, call, stay);
 }
 
 }  // namespace eng

@@ -82,8 +82,7 @@ void PhysicsWorld::WriteBackDynamicBodies() {
     if (!moved) return;
     // Triggers riding on dynamic bodies follow them now, so this step's overlaps see them there.
     for (auto& p : colliders_)
-        if (p->inWorld && p->owner && p->owner->mobility == Mobility::Dynamic)
-            PushStandalone(*p);
+        if (p->inWorld && p->owner && p->owner->mobility == Mobility::Dynamic) PushStandalone(*p);
     // The broadphase finds new pairs only when it updates (see BulletWorld): once more, so that
     // triggers see where the bodies went in this step.
     bt_->world().computeOverlappingPairs();

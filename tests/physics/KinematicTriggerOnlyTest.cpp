@@ -1,0 +1,109 @@
+// Kinematic bodies that no dynamic body can touch are kept out of Bullet's step (parked) and
+// find their triggers on a grid. Everything a game sees must stay as it was: queries find them
+// where they moved to, triggers that move or ride other bodies still see them, and a dynamic
+// body that arrives is pushed and reported as before.
+#include "PhysicsTestSupport.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace physics_test {
+namespace {
+
+struct Mover : Component {
+    Vec3 velocity;  // m/s, by MovePosition each step
+    void FixedUpdate() override {
+        GetComponent<Rigidbody>()->MovePosition(transform().position() +
+                                                velocity * App().time().fixedDeltaTime);
+    }
+};
+
+GameObject* KinematicBall(PhysicsFixture& f, const std::string& name, Vec3 at, Vec3 velocity) {
+    GameObject* go = f.Make(name, at);
+    go->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    go->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    go->AddComponent<Mover>()->velocity = velocity;
+    return go;
+}
+
+Recorder* Listen(PhysicsFixture& f, GameObject* go) {
+    auto* r = go->AddComponent<Recorder>();
+    r->step = &f.step;
+    return r;
+}
+
+void CountSteps(PhysicsFixture& f) {
+    f.Make("clock", {0, 100, 0})->AddComponent<StepCounter>()->step = &f.step;
+}
+
+int Count(const std::vector<std::string>& log, const std::string& what) {
+    int n = 0;
+    for (const std::string& s : log) n += s.rfind(what, 0) == 0;
+    return n;
+}
+
+TEST_F(PhysicsFixture, RaysFindAParkedBodyWhereItMovedToNotWhereItWas) {
+    KinematicBall(*this, "ball", {0, 0, 0}, {6, 0, 0});
+    Frames(60);  // about 6 m along x
+    RaycastHit hit;
+    float x = 0;
+    for (x = 0; x < 12; x += 0.25f)
+        if (world->Raycast({x, 10, 0}, {0, -1, 0}, 20, &hit, ~0u, false)) break;
+    EXPECT_NEAR(x, 5.5f, 0.5f) << "the first x where a ray down meets the ball";
+    EXPECT_FALSE(world->Raycast({0, 10, 0}, {0, -1, 0}, 20, &hit, ~0u, false));
+}
+
+TEST_F(PhysicsFixture, ParkedBodyMeetsTriggersThatMoveOrRideAnotherBody) {
+    CountSteps(*this);
+    GameObject* ball = KinematicBall(*this, "ball", {-6, 0, 0}, {6, 0, 0});
+    Recorder* onBall = Listen(*this, ball);
+    // A trigger riding a second kinematic body, which stands still on the ball's path.
+    GameObject* carrier = Make("carrier", {0, 0, 0});
+    carrier->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* zone = scene->CreateObject("zone", &carrier->transform());
+    zone->AddComponent<SphereCollider>()->SetRadius(1);
+    zone->GetComponent<SphereCollider>()->SetIsTrigger(true);
+    Frames(120);
+    EXPECT_EQ(Count(onBall->log, "enter"), 1) << ::testing::PrintToString(onBall->log);
+    EXPECT_EQ(Count(onBall->log, "exit"), 1);
+    // A static trigger the game puts down where the ball is now.
+    GameObject* dropped = Make("dropped", {100, 0, 100});
+    dropped->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
+    dropped->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Recorder* onDropped = Listen(*this, dropped);
+    Frames(2);
+    EXPECT_TRUE(onDropped->log.empty());
+    ball->GetComponent<Mover>()->velocity = {};
+    dropped->transform().SetPosition(ball->transform().position());
+    Frames(1);
+    EXPECT_EQ(onDropped->log, std::vector<std::string>{"enter@" + std::to_string(step)});
+}
+
+TEST_F(PhysicsFixture, AParkedBodyNeverMeetsItsOwnRidingTrigger) {
+    CountSteps(*this);
+    GameObject* ball = KinematicBall(*this, "ball", {0, 0, 0}, {2, 0, 0});
+    GameObject* reach = scene->CreateObject("reach", &ball->transform());
+    reach->AddComponent<SphereCollider>()->SetRadius(1.5f);
+    reach->GetComponent<SphereCollider>()->SetIsTrigger(true);
+    Recorder* onBall = Listen(*this, ball);
+    Recorder* onReach = Listen(*this, reach);
+    Frames(30);
+    EXPECT_TRUE(onBall->log.empty()) << ::testing::PrintToString(onBall->log);
+    EXPECT_TRUE(onReach->log.empty());
+}
+
+TEST_F(PhysicsFixture, ADynamicBodyThatArrivesIsPushedAndReported) {
+    CountSteps(*this);
+    GameObject* ball = KinematicBall(*this, "ball", {-4, 0, 0}, {4, 0, 0});
+    Frames(10);  // parked by now: nothing dynamic in the world
+    GameObject* crate = Make("crate", {0, 0, 0});
+    auto* rb = crate->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    crate->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+    Recorder* onCrate = Listen(*this, crate);
+    Frames(90);
+    EXPECT_EQ(Count(onCrate->log, "hit"), 1) << ::testing::PrintToString(onCrate->log);
+    EXPECT_GT(crate->transform().position().x, 0.5f) << "pushed along by the ball";
+    (void)ball;
+}
+
+}  // namespace
+}  // namespace physics_test
