@@ -85,7 +85,7 @@ play_table() {
         mkdir -p "$tmp/d"
         local t0 t1 log
         t0=$(date +%s.%N)
-        log=$(CROC_HEADLESS_SPEED=1 "$game" --headless --autoplay --mode "$mode" --level "${lv:1}" --data-dir "$tmp/d" 2>&1) || true
+        log=$(ENG_HEADLESS_SPEED=1 "$game" --headless --autoplay --mode "$mode" --level "${lv:1}" --data-dir "$tmp/d" 2>&1) || true
         t1=$(date +%s.%N)
         # "headless: N frames, P s played in W s (X real time)"
         local line result

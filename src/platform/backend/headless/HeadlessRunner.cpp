@@ -39,7 +39,7 @@ int HeadlessRunner::Run(Application& app, const RunLimits& limits, ScriptDriver*
     // How much faster than real time the frames ran (the start before the loop not counted).
     // Wall-clock figures differ from run to run, so they stay out of the log unless asked for:
     // the same seed and script must give the same log.
-    if (std::getenv("CROC_HEADLESS_SPEED")) {
+    if (std::getenv("ENG_HEADLESS_SPEED")) {
         double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         double played = app.time().realtimeSinceStartup - playedStart;
