@@ -28,15 +28,16 @@ Vec3 Translation(const Mat4& m) {
     return {m.m[12], m.m[13], m.m[14]};
 }
 
-// Dressing with a cull distance drops out beyond it, sooner at lower quality levels.
-bool TooFar(const Renderer& r, const Bounds& b, Vec3 eye, float lodBias) {
-    if (r.cullDistance <= 0) return false;
-    const Vec3 d = b.center - eye;
+}  // namespace
+
+bool RenderWorld::TooFar(const Renderer& r, const Bounds& b, const Camera& cam) {
+    // Distance culling applies to perspective views (orthographic maps show everything).
+    const float lodBias = cam.orthographic ? 0.0f : QualitySettings::current().lodBias;
+    if (r.cullDistance <= 0 || lodBias <= 0) return false;
+    const Vec3 d = b.center - cam.transform().position();
     const float reach = r.cullDistance * lodBias;
     return Dot(d, d) > reach * reach;
 }
-
-}  // namespace
 
 RenderWorld::RenderWorld() : defaultMaterial_(std::make_shared<Material>("Standard")) {
     defaultMaterial_->name = "Default-Material";
@@ -189,14 +190,12 @@ void RenderWorld::CollectView(const Camera& cam, bool isMain, CameraView& v) {
 
     const Frustum frustum = Frustum::FromMatrix(v.projection * v.view);
     const Vec3 eye = v.position, ahead = ct.forward();
-    // Distance culling applies to perspective views (orthographic maps show everything).
-    const float lodBias = cam.orthographic ? 0.0f : QualitySettings::current().lodBias;
     opaqueIndex_.clear();
     transparentItems_.clear();
     for (const Gathered& g : gathered_) {
         Renderer& r = *g.renderer;
         if (!cam.Sees(r.gameObject().layer()) || !frustum.Intersects(g.bounds) ||
-            (lodBias > 0 && TooFar(r, g.bounds, eye, lodBias))) {
+            TooFar(r, g.bounds, cam)) {
             ++v.culledRenderers;
             continue;
         }

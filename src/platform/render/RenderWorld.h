@@ -52,6 +52,9 @@ class RenderWorld : public EngineModule {
     const RenderFrame& frame();
     /// True when the current or the previous frame was collected (something draws).
     bool drawnRecently() const;
+    /// Dressing with a cull distance drops out beyond it, sooner at lower quality levels
+    /// (perspective cameras only).
+    static bool TooFar(const Renderer& r, const Bounds& b, const Camera& cam);
 
     void OnSceneUnloading(Scene& scene) override;
 

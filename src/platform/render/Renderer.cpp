@@ -41,7 +41,8 @@ void Renderer::SetColorOverride(Color c) {
 bool Renderer::IsVisibleFrom(const Camera& camera) const {
     if (!isActiveAndEnabled() || !camera.isActiveAndEnabled()) return false;
     if (!camera.Sees(gameObject().layer())) return false;
-    return camera.frustum().Intersects(bounds());
+    const Bounds b = bounds();
+    return camera.frustum().Intersects(b) && !RenderWorld::TooFar(*this, b, camera);
 }
 
 bool Renderer::isVisible() const {

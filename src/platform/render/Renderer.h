@@ -51,7 +51,8 @@ class Renderer : public Component {
     /// The meshes this renderer draws this frame.
     virtual void CollectItems(std::vector<RenderItem>& out) const = 0;
 
-    /// True when enabled, active, on a layer the camera sees and inside its view volume.
+    /// True when enabled, active, on a layer the camera sees, inside its view volume and within
+    /// its cull distance.
     bool IsVisibleFrom(const Camera& camera) const;
     /// True when some camera drew this renderer in the last drawn frame; where nothing draws
     /// (headless), when some enabled camera would draw it now.
