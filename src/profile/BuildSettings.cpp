@@ -39,6 +39,7 @@ constexpr eng::Setting<BuildSettings> kSettings[] = {
     {"remoteConfigMaxBytes", &BuildSettings::remoteConfigMaxBytes, TextRule::Any, 256, 1 << 20},
     {"analyticsBatchSize", &BuildSettings::analyticsBatchSize, TextRule::Any, 1, 500},
     {"analyticsMaxQueued", &BuildSettings::analyticsMaxQueued, TextRule::Any, 1, 100000},
+    {"storePageUrl", &BuildSettings::storePageUrl, TextRule::HttpAddress},
 };
 
 // The advert simulator's settings are one nested object, read by the simulator's own reader.

@@ -48,6 +48,8 @@ struct BuildSettings {
     int remoteConfigMaxBytes = 64 * 1024;
     int analyticsBatchSize = 20;
     int analyticsMaxQueued = 1000;
+    /// The store's app-details page, ending in "details?id="; a promoted game's id is appended.
+    std::string storePageUrl = "https://example.com/store/apps/details?id=";
 
     static constexpr const char* kFile = "settings.json";
 

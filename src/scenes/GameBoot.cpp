@@ -19,6 +19,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefsManager.h"
+#include "promo/PromoCache.h"
 #include "scenes/AdServices.h"
 #include "scenes/AdsTestScene.h"
 #include "scenes/GamePlayScene.h"
@@ -111,6 +112,7 @@ bool BootGame(eng::Application& app, const GameOptions& options) {
     BuildToastOverlay(app);
     OpenProfile(options.dataDir);
     BuildSettings::Use(options.settings);
+    PromoCache::SetDataDirectory(options.dataDir);
     // Every haptic request of the game is dropped while the player has vibration off.
     eng::Vibration::Of(app).SetEnabledPredicate([] { return PrefsManager::GetVibration() != 0; });
     // A phone's display rate; the main menu sets it again when it starts.

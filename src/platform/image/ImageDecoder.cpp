@@ -58,8 +58,7 @@ bool DecodePng(std::span<const std::byte> bytes, const ImageLimits& limits, Deco
                std::string* error) {
     PngErrorState state;
     PngSource src{bytes};
-    png_structp png =
-        png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, PngError, PngWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, PngError, PngWarning);
     if (!png) return Fail(error, "out of memory for the PNG decoder");
     png_infop info = png_create_info_struct(png);
     std::vector<png_bytep> rows;
@@ -86,7 +85,8 @@ bool DecodePng(std::span<const std::byte> bytes, const ImageLimits& limits, Deco
     out->rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
     rows.resize(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y)
-        rows[static_cast<std::size_t>(y)] = out->rgba.data() + static_cast<std::size_t>(y) * width * 4;
+        rows[static_cast<std::size_t>(y)] =
+            out->rgba.data() + static_cast<std::size_t>(y) * width * 4;
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
@@ -111,8 +111,8 @@ bool DecodeJpeg(std::span<const std::byte> bytes, const ImageLimits& limits, Dec
     if (!SizeAllowed(width, height, limits, error)) return false;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
     // TJFLAG_STOPONWARNING: a truncated stream is refused rather than shown half grey.
-    if (tjDecompress2(tj.get(), data, static_cast<unsigned long>(bytes.size()), rgba.data(),
-                      width, 0, height, TJPF_RGBA, TJFLAG_STOPONWARNING) != 0)
+    if (tjDecompress2(tj.get(), data, static_cast<unsigned long>(bytes.size()), rgba.data(), width,
+                      0, height, TJPF_RGBA, TJFLAG_STOPONWARNING) != 0)
         return Fail(error, std::string("truncated or damaged JPEG: ") + tjGetErrorStr2(tj.get()));
     out->width = width;
     out->height = height;
@@ -131,8 +131,8 @@ ImageFormat SniffImageFormat(std::span<const std::byte> bytes) {
     return ImageFormat::Unknown;
 }
 
-std::optional<DecodedImage> DecodeImage(std::span<const std::byte> bytes,
-                                        const ImageLimits& limits, std::string* error) {
+std::optional<DecodedImage> DecodeImage(std::span<const std::byte> bytes, const ImageLimits& limits,
+                                        std::string* error) {
     if (bytes.size() > limits.maxFileBytes) {
         Fail(error, std::to_string(bytes.size()) + " bytes is over the " +
                         std::to_string(limits.maxFileBytes) + "-byte limit");

@@ -32,7 +32,7 @@ ImageFormat SniffImageFormat(std::span<const std::byte> bytes);
 
 /// The image of `bytes`, or nullopt with *error ("not a PNG or JPEG image", "40000 x 40000
 /// pixels is over the 1024 x 1024 limit", "truncated or damaged JPEG: ...").
-std::optional<DecodedImage> DecodeImage(std::span<const std::byte> bytes,
-                                        const ImageLimits& limits, std::string* error);
+std::optional<DecodedImage> DecodeImage(std::span<const std::byte> bytes, const ImageLimits& limits,
+                                        std::string* error);
 
 }  // namespace eng
