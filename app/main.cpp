@@ -21,6 +21,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/UrlOpener.h"
+#include "platform/net/Reachability.h"
 #include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PlayerPrefs.h"
@@ -52,6 +53,7 @@ struct Args {
     int level = 0;     ///< 0: keep the stored level
     bool autoplay = false;
     std::string ads;  ///< "on", "off" or empty (the settings decide)
+    bool offline = false;
     std::string prefsVerb;
     std::vector<std::string> prefsArgs;
 };
@@ -301,6 +303,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--autoplay", a.autoplay,
                  "A bot plays the level; exit 0 when complete, 1 when failed, 2 on a time-out");
 
+    cli.add_flag("--offline", a.offline,
+                 "Act as if the machine had no network (the connectivity check freezes the game)");
+
     auto* prefs =
         cli.add_subcommand("prefs",
                            "Read and edit the stored profile: list | get KEY | set-int KEY VALUE | "
@@ -326,5 +331,6 @@ int main(int argc, char** argv) {
     if (!settings) return 2;
     if (!a.ads.empty()) settings->adsEnabled = a.ads == "on";
     if (!ApplyLaunchChoice(a, dataDir)) return 2;
+    eng::Reachability::SetForcedOffline(a.offline);
     return RunGame(a, dataDir, *settings);
 }

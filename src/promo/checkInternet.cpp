@@ -70,9 +70,8 @@ void checkInternet::ShowOffline() {
     frozeGame_ = true;
     if (eng::GameObject* panel = PanelToShow.Get()) panel->SetActive(true);
     Running = false;
-    if (CurrentConnection == InternetConnection::Connected) {
+    if (CurrentConnection == InternetConnection::Connected)
         CurrentConnection = InternetConnection::NotConnected;
-        spdlog::info("connectivity: offline; the game waits for Retry");
-    }
+    spdlog::info("connectivity: offline; the game waits for Retry");
     retryClicked = false;
 }

@@ -22,6 +22,7 @@
 #include "promo/PromoCache.h"
 #include "scenes/AdServices.h"
 #include "scenes/AdsTestScene.h"
+#include "scenes/ConnectivityPanel.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/RewardHandlers.h"
@@ -113,6 +114,7 @@ bool BootGame(eng::Application& app, const GameOptions& options) {
     OpenProfile(options.dataDir);
     BuildSettings::Use(options.settings);
     PromoCache::SetDataDirectory(options.dataDir);
+    BuildConnectivityCheck(app);
     // Every haptic request of the game is dropped while the player has vibration off.
     eng::Vibration::Of(app).SetEnabledPredicate([] { return PrefsManager::GetVibration() != 0; });
     // A phone's display rate; the main menu sets it again when it starts.
