@@ -16,9 +16,11 @@ void BuildMenuScene(eng::Scene& scene) {
     selection->LOADING = &loading->gameObject();
     menuscene::Build b{scene, *selection, loading->gameObject()};
     menuscene::Environment(b);
-    selection->menuCanvas = &menuscene::MainMenuCanvas(b);
+    eng::GameObject& menuCanvas = menuscene::MainMenuCanvas(b);
+    selection->menuCanvas = &menuCanvas;
     selection->levelSelectionCanvas = &menuscene::LevelSelectionCanvas(b);
     selection->dogSelectionCanvas = &menuscene::CrocodileCanvas(b);
+    menuscene::PromoViews(b, menuCanvas);
     // Keyboard and gamepad reach every screen of the menu.
     scene.CreateObject("FocusNavigation")->AddComponent<eng::FocusNavigator>();
     BuildAdServices(scene);  // started straight into the menu, without the splash

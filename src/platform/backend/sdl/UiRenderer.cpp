@@ -3,10 +3,13 @@
 #include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/image/SpritePixels.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -70,8 +73,51 @@ int UiRenderer::Draw(Application& app, int width, int height) {
     return batch_.End();
 }
 
+UiRenderer::~UiRenderer() {
+    for (auto& [name, picture] : pictures_) glDeleteTextures(1, &picture.texture);
+}
+
+unsigned UiRenderer::PictureTexture(const std::string& sprite) {
+    SpritePixels::Entry entry = SpritePixels::Find(sprite);
+    auto it = pictures_.find(sprite);
+    if (!entry.image) {
+        if (it != pictures_.end()) {
+            glDeleteTextures(1, &it->second.texture);
+            pictures_.erase(it);
+        }
+        return 0;
+    }
+    if (it == pictures_.end()) {
+        it = pictures_.emplace(sprite, Picture{}).first;
+        glGenTextures(1, &it->second.texture);
+    }
+    Picture& p = it->second;
+    if (p.revision != entry.revision) {
+        glBindTexture(GL_TEXTURE_2D, p.texture);
+        // Textured quads read their rows bottom-up; decoded pixels run top to bottom.
+        const size_t row = static_cast<size_t>(entry.image->width) * 4;
+        std::vector<std::uint8_t> flipped(entry.image->rgba.size());
+        for (int y = 0; y < entry.image->height; ++y)
+            std::copy_n(entry.image->rgba.data() + static_cast<size_t>(y) * row, row,
+                        flipped.data() + static_cast<size_t>(entry.image->height - 1 - y) * row);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.image->width, entry.image->height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        p.revision = entry.revision;
+    }
+    return p.texture;
+}
+
 void UiRenderer::DrawImage(const Image& image, const LayoutNode& node) {
     Rect r = image.DrawRect(node.rect);
+    if (unsigned texture = image.sprite().empty() ? 0 : PictureTexture(image.sprite())) {
+        batch_.AddTexture(r, image.DrawColor(node.alpha), texture, false);
+        return;
+    }
     // A camera's off-screen target: "rt:NAME", round with " circle" after the name.
     if (std::string_view sprite = image.sprite(); sprite.rfind("rt:", 0) == 0) {
         std::string_view name =
