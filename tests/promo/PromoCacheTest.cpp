@@ -16,6 +16,7 @@
 #include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/ui/Button.h"
+#include "promo/MoreAppsHandler.h"
 #include "promo/SelfCrossPromotionHandler.h"
 #include "promo/StoreLink.h"
 #include "support/HttpTestServer.h"
@@ -257,6 +258,59 @@ TEST_F(Promo, PlayButtonOpensOnlyTheGameShownAndOwnGameIsNeverPromoted) {
     for (int i = 0; i < 10; ++i) app->Step();
     play->onClick.Invoke();
     EXPECT_EQ(LastOpenedStorePage(), StorePageAddress("com.maker.game0"));
+}
+
+}  // namespace
+
+namespace {
+
+// The more-apps list with an entry template that records what it was given.
+TEST_F(Promo, MoreAppsListsEveryGameButThisOneAndShowsItsButtonOnlyWithEntries) {
+    Serve("/promo.json", Answer(200, R"({"Version": 1, "AppsList-Android": [
+        {"AppTitle": "A", "IconUrl": ")" +
+                                         server.Url("/icon0.png") + R"(", "Id": "com.a"},
+        {"AppTitle": "Me", "Id": ")" + std::string(kOwnAppId) +
+                                         R"("},
+        {"AppTitle": "B", "Id": "com.b"}]})"));
+    Serve("/icon0.png", Answer(200, testimg::Png(4, 4)));
+    auto* scene = app->scenes().activeScene();
+    auto* button = scene->CreateObject("MoreAppsButton");
+    auto* content = scene->CreateObject("Content");
+    auto* list = scene->CreateObject("List")->AddComponent<MoreAppsScrollController>();
+    list->_fitter = content;
+    std::vector<ItemContainer> entries;
+    list->makeEntry = [&](eng::Transform& parent, const ItemContainer& item, int) {
+        entries.push_back(item);
+        return scene->CreateObject(item.appName, &parent);
+    };
+    PromoHandler::ResetUpdatesChecked();
+    auto* h = scene->CreateObject("MoreApps")->AddComponent<MoreAppsHandler>();
+    h->configFileUrl = server.Url("/promo.json");
+    h->ownAppId = kOwnAppId;
+    h->list = list;
+    h->_moreAppsBtn = button;
+    for (int i = 0; i < 400 && (i < 5 || h->Busy()); ++i) {
+        app->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].appName, "A");
+    EXPECT_FALSE(entries[0].sprite.empty()) << "the decoded icon";
+    EXPECT_TRUE(entries[1].sprite.empty()) << "no icon address";
+    EXPECT_TRUE(button->activeSelf());
+    entries[1].btnAction();
+    EXPECT_EQ(LastOpenedStorePage(), StorePageAddress("com.b"));
+
+    // A newer list with only this game empties the list and hides its button.
+    Serve("/promo.json", Answer(200, R"({"Version": 2, "AppsList-Android": [{"Id": ")" +
+                                         std::string(kOwnAppId) + R"("}]})"));
+    h->checkForUpdates();
+    for (int i = 0; i < 400 && (i < 5 || h->Busy()); ++i) {
+        app->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(list->ItemCount(), 0);
+    EXPECT_FALSE(button->activeSelf());
 }
 
 }  // namespace
