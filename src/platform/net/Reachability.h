@@ -16,6 +16,8 @@
 
 namespace eng {
 
+class Application;
+
 enum class NetworkReachability {
     NotReachable,
     ReachableViaCarrierDataNetwork,
