@@ -8,7 +8,7 @@
 
 checkInternet& BuildConnectivityCheck(eng::Application& app) {
     eng::GameObject* canvas = app.scenes().persistentScene().CreateObject("InternetCheck");
-    ui::Canvas(*canvas, 90);
+    ui::Canvas(*canvas, 950);  // over adverts too: nothing plays while offline
     auto* check = canvas->AddComponent<checkInternet>();
     check->pingAddress = BuildSettings::Current().pingAddress;
     eng::GameObject* dim = ui::Panel(canvas->transform(), "OfflinePanel",
