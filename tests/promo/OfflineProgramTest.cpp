@@ -6,7 +6,7 @@
 
 TEST(OfflineProgram, PanelShowsAfterTheFirstWaitAndRetryKeepsItWhileOffline) {
     GameSandbox box;
-    GameRun r = box.Run("--headless --offline --script " + box.Script("o.txt", R"(
+    GameRun r = box.Run("--headless --offline --ads off --script " + box.Script("o.txt", R"(
 wait 4.5
 expect-hidden OfflinePanel
 expect-visible OfflinePanel within 1
