@@ -15,11 +15,12 @@ struct UpdatesCheckedGlobals {
     std::map<std::string, bool> byClass;
 };
 
-// Counts a routine as running for Busy() for as long as it lives.
+// Counts a routine as running for Busy() for as long as it lives. The count is shared: a
+// routine's frame may be destroyed after its component.
 struct RunningGuard {
-    int& count;
-    explicit RunningGuard(int& c) : count(c) { ++count; }
-    ~RunningGuard() { --count; }
+    std::shared_ptr<int> count;
+    explicit RunningGuard(const std::shared_ptr<int>& c) : count(c) { ++*count; }
+    ~RunningGuard() { --*count; }
 };
 
 }  // namespace

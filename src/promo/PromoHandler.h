@@ -8,6 +8,7 @@
 // Network errors, unparsable text, icons that are not images and failed file writes leave the
 // cached copy as it was; they are logged (and reported as analytics error events by the
 // handlers that send them) and never stop the game.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ class PromoHandler : public eng::Component {
     void loadConfig();
     const PromoCache& cache() const { return cache_; }
     /// True while a download or refresh routine runs (tests wait for it).
-    bool Busy() const { return running_ > 0; }
+    bool Busy() const { return *running_ > 0; }
     /// Forgets which handler classes downloaded in this process (a new process, for tests).
     static void ResetUpdatesChecked();
     static eng::HttpLimits DefaultLimits();
@@ -87,5 +88,5 @@ class PromoHandler : public eng::Component {
 
     PromoHandlerInfo info_;
     PromoCache cache_;
-    int running_ = 0;
+    std::shared_ptr<int> running_ = std::make_shared<int>(0);
 };
