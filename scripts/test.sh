@@ -14,6 +14,9 @@ run() {
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 900
 }
 run build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# -O1 keeps the sanitizers' reports exact while running the play scenes about five times faster
+# than -O0, which keeps the whole run within a two-core CI budget.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run build/asan -DCMAKE_BUILD_TYPE=Debug -DCROC_SANITIZE=ON -DCROC_BENCH=OFF
+  run build/asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" "-DCMAKE_C_FLAGS_DEBUG=-g -O1" \
+  -DCROC_SANITIZE=ON -DCROC_BENCH=OFF
 echo "all tests passed"
