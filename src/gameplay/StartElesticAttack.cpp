@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "ads/Data_Vesk.h"
+#include "ads/RewardCodes.h"
 #include "ads/RewardedAdsController.h"
 #include "gameplay/ExplosionObjectType.h"
 #include "gameplay/GameModes.h"
@@ -27,7 +28,7 @@
 #include "session/UIManagerObject.h"
 
 namespace {
-constexpr int kTryAnimalAdType = 8;
+constexpr int kTryAnimalAdType = reward::TryAnimal;
 constexpr float kFoodPulseSeconds = 0.2f;
 constexpr float kLooseExplodableSeconds = 5;
 

@@ -4,17 +4,19 @@
 // placement. Controls configured with a bare code send no event (empty placement).
 #include <string>
 
+#include "ads/RewardCodes.h"
+
 namespace video {
 
-/// Rewarded-ad type codes the menus request (the dispatcher's table).
-inline constexpr int kUnlockNextLevel = 9;
-inline constexpr int kTryCrocodile = 10;
-inline constexpr int kTryLevel = 11;
-inline constexpr int kGift = 14;
-inline constexpr int kDailyReward2x = 15;
-inline constexpr int kUnlockFreeMode = 18;
-inline constexpr int kCountTowardCrocodile = 21;
-inline constexpr int kUnlockCoinsMode = 29;
+/// Rewarded-ad type codes the menus request (the dispatcher's codes, ads/RewardCodes.h).
+inline constexpr int kUnlockNextLevel = reward::UnlockNextLevel;
+inline constexpr int kTryCrocodile = reward::TryCrocodile;
+inline constexpr int kTryLevel = reward::TempLevel;
+inline constexpr int kGift = reward::Gift;
+inline constexpr int kDailyReward2x = reward::DailyReward2x;
+inline constexpr int kUnlockFreeMode = reward::FreeModeUnlock;
+inline constexpr int kCountTowardCrocodile = reward::CrocodileVideoCount;
+inline constexpr int kUnlockCoinsMode = reward::OpenWorldUnlock;
 
 void Request(int code, const std::string& placement = {});
 

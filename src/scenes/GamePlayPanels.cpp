@@ -5,6 +5,7 @@
 
 #include "ads/AdsManagerSlot.h"
 #include "ads/Data_Vesk.h"
+#include "ads/RewardCodes.h"
 #include "gameplay/LevelManger.h"
 #include "gameplay/ObjectiveHandler.h"
 #include "gameplay/TimeController.h"
@@ -26,7 +27,7 @@ using eng::Transform;
 
 namespace {
 
-constexpr int kContinueAdType = 7;
+constexpr int kContinueAdType = reward::Continue;
 constexpr eng::Color kPanel{0.05f, 0.12f, 0.08f, 0.92f};
 constexpr eng::Color kTitle{0.55f, 0.9f, 0.35f, 1};
 

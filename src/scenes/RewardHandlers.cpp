@@ -1,10 +1,16 @@
 #include "scenes/RewardHandlers.h"
 
+#include <functional>
+
 #include "ads/Data_Vesk.h"
 #include "ads/RewardCodes.h"
 #include "gameplay/LevelManger.h"
 #include "gameplay/PredatorInput.h"
 #include "gameplay/StartElesticAttack.h"
+#include "menus/CharacterSelectionManager.h"
+#include "menus/DailyRewardPanel.h"
+#include "menus/LevelSelecionHandler.h"
+#include "menus/MainMenuManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -54,9 +60,20 @@ void CallBackFromVideo(int id) {
     if (eng::GameObject* b = attack ? attack->VideoButton.Get() : nullptr) b->SetActive(false);
 }
 
-// Code 14 in the play scene (the menu's gift is paid by the main menu when it is present).
+// Code 14: the main menu's gift when the menu is loaded, else the play scene's; never both.
 void GiveGift() {
-    if (UIManagerObject* ui = UIManagerObject::instance()) ui->GiveGiftAfterVideo();
+    if (MainMenuManager* menu = MainMenuManager::instance())
+        menu->GiveGiftAfterVideo();
+    else if (UIManagerObject* ui = UIManagerObject::instance())
+        ui->GiveGiftAfterVideo();
+}
+
+// Runs `op` on the live instance of T, if the loaded scene has one.
+template <class T>
+std::function<void()> OnInstance(void (T::*op)()) {
+    return [op] {
+        if (T* t = T::instance()) (t->*op)();
+    };
 }
 
 // Code 5: the level-complete reward times the multiplier under the pin.
@@ -72,5 +89,14 @@ void InstallRewardHandlers() {
         {reward::Continue, RefillLife},
         {reward::TryAnimal, [] { CallBackFromVideo(Data_Vesk::ID()); }},
         {reward::Gift, GiveGift},
+        {reward::UnlockNextLevel, OnInstance(&LevelSelecionHandler::UnlockLevelonVideo)},
+        {reward::TryCrocodile, OnInstance(&CharacterSelectionManager::TryAnimal)},
+        {reward::TempLevel, OnInstance(&LevelSelecionHandler::UnlockTempLevelOnVideo)},
+        {reward::DailyReward2x, OnInstance(&DailyRewardPanel::Give2xRewardAfterVideo)},
+        {reward::FreeModeUnlock, OnInstance(&LevelSelecionHandler::UnlockFreeModeAfterVideo)},
+        {reward::CrocodileVideoCount,
+         OnInstance(&CharacterSelectionManager::CheckCharacterCountAfterVideo)},
+        {reward::OpenWorldUnlock, OnInstance(&LevelSelecionHandler::unlockFreeModeOnVideo),
+         "OpenWorldMode_UnlockOnVideo"},
     });
 }

@@ -6,6 +6,7 @@
 // the panel opens on the coin screen) and its Next, Replay and Home buttons, and asks for the video
 // that multiplies the coin reward. Lives on the panel's object next to MoneyCounterAdd; the panel
 // is activated by the session controller when a level is won.
+#include "ads/RewardCodes.h"
 #include "platform/core/Component.h"
 
 namespace eng {
@@ -22,7 +23,7 @@ class LevelCompleteScript : public eng::Component {
     static bool& oneTimeInstantiate();
 
     /// Rewarded-ad type code of the multiplied coin reward.
-    static constexpr int kMultiplyRewardAdType = 5;
+    static constexpr int kMultiplyRewardAdType = reward::LevelMultiplier;
 
     eng::Ref<eng::Text> timetocompleteLevel;
     eng::Ref<eng::GameObject> LOADING;  ///< carries the loading screen in its children

@@ -4,6 +4,7 @@
 
 #include "ads/AdsManagerSlot.h"
 #include "ads/Data_Vesk.h"
+#include "ads/RewardCodes.h"
 #include "ads/firebasecall.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kGiftAdType = 14;
+constexpr int kGiftAdType = reward::Gift;
 constexpr int kGiftMin = 50;
 constexpr int kGiftMax = 500;
 

@@ -128,3 +128,44 @@ TEST(ChainThreads, SdkReportsStartOnTheSimulatorThreadAndReachTheGameOnTheMainOn
 }
 
 }  // namespace
+
+namespace {
+
+// The menu's rewarded features, from their buttons to the profile.
+struct MenuChain : ::testing::Test {
+    AdGame game{TestAdSettings(), "MenuScene"};
+    void SetUp() override {
+        ASSERT_TRUE(game.started());
+        game.LetAdvertsLoad();
+        if (game.Shown("AcceptPolicyButton")) game.Click("AcceptPolicyButton");
+        game.Frames(2);
+    }
+};
+
+TEST_F(MenuChain, TheLockedLevelsVideoUnlocksIt) {
+    int before = PrefsManager::GetLevelLocking();
+    game.Click("PlayButton");
+    game.Click("MissionModeButton");
+    game.Frames(2);
+    game.Click("MissionLevel2Lock");
+    EXPECT_TRUE(game.simulator().presenting());
+    ASSERT_TRUE(game.UntilAdvertEnds());
+    EXPECT_EQ(PrefsManager::GetLevelLocking(), before + 1);
+}
+
+TEST_F(MenuChain, TheMenusGiftIsPaidByTheMenuOnly) {
+    int before = PrefsManager::GetCoinsValue();
+    eng::GameObject* gift = game.Find("GiftButton");
+    ASSERT_NE(gift, nullptr);
+    gift->SetActive(true);  // its timer has run out
+    game.Frames(1);
+    game.Click("GiftButton");
+    ASSERT_TRUE(game.UntilAdvertEnds());
+    int gained = PrefsManager::GetCoinsValue() - before;
+    EXPECT_GE(gained, 50);
+    EXPECT_LE(gained, 500);
+    EXPECT_EQ(game.Designs("Rewarded_ADGift_MainMenuShown"), 1);
+    EXPECT_EQ(game.Designs("Rewarded_ADGift_GameplayShown"), 0);
+}
+
+}  // namespace

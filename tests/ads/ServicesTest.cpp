@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "ads/AdGame.h"
 #include "ads/AdjustCustomEvent.h"
-#include "ads/Adscaller_Vesk.h"
 #include "ads/AdsIds_Vesk.h"
+#include "ads/Adscaller_Vesk.h"
 #include "ads/ScreenEvents.h"
 #include "ads/UmpManager.h"
-#include "ads/AdGame.h"
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/ConsentSdk.h"
 #include "platform/store/PlayerPrefs.h"
@@ -92,7 +92,8 @@ TEST_F(ConsentPanel, AcceptAllStoresTheStringsAndGrantsEverything) {
     EXPECT_FALSE(game.Shown("ConsentTitle"));
     EXPECT_EQ(eng::PlayerPrefs::GetString("IABTCF_PurposeConsents"), "1111111111");
     EXPECT_EQ(eng::PlayerPrefs::GetInt("IABTCF_gdprApplies"), 1);
-    for (const auto& [type, status] : game.analytics().consent) EXPECT_EQ(status, "granted") << type;
+    for (const auto& [type, status] : game.analytics().consent)
+        EXPECT_EQ(status, "granted") << type;
     EXPECT_EQ(game.analytics().consent.size(), 4u);
     auto& sharing = eng::AttributionSdk::Of(game.app).sharing;
     ASSERT_EQ(sharing.size(), 1u);
