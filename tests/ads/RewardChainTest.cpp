@@ -103,7 +103,7 @@ TEST_F(Chain, ConfiguredControlsPayCoinsAndRaiseTheRewardedUserEvent) {
 TEST(ChainElsewhere, ACodeWhoseScreenIsNotLoadedPaysNothingAndTheGameRunsOn) {
     AdGame game(TestAdSettings(), "MenuScene");
     game.LetAdvertsLoad();
-    for (int code : {reward::Gift, reward::Continue, reward::LevelMultiplier}) {
+    for (int code : {reward::Continue, reward::LevelMultiplier, reward::TryAnimal}) {
         int before = PrefsManager::GetCoinsValue();
         Data_Vesk::AdType() = code;
         RewardedAdsController::ShowRewardedAd();
