@@ -86,6 +86,55 @@ TEST_F(Chain, TheTryAnimalButtonDressesTheCrocodileInThatAnimalsSkin) {
     EXPECT_EQ(Data_Vesk::ID(), 1);
 }
 
+// Codes 24 to 28: a press with no charge left asks for the ability's video; the video refills
+// three charges and presses again, so the ability runs and the button's counter shows two.
+TEST_F(Chain, AnAbilityVideoRefillsItsChargesAndStartsTheAbility) {
+    struct Case {
+        const char* button;
+        int ability;
+        const char* requested;
+        const char* done;
+    };
+    const Case cases[] = {
+        {"FireEffectButton", 0, "Rewarded_FireEffect_Requested", "Rewarded_FireEffect_Done"},
+        {"SnowEffectButton", 1, "Rewarded_SnowEffect_Requested", "Rewarded_SnowEffect_Done"},
+        {"FireBallButton", 2, "Rewarded_Fireball_Requested", "Rewarded_Fireball_Done"},
+        {"VenomEffectButton", 3, "Rewarded_VenomEffect_Requested", "Rewarded_VenomEffect_Done"},
+        {"AirFireEffectButton", 4, "Rewarded_TronadoEffect_Requested",
+         "Rewarded_TronadoEffect_Done"},
+    };
+    // The level's objective shows over the buttons first; the player closes it.
+    ASSERT_TRUE(game.Until([&] { return game.Shown("SkipObjectiveButton"); }, 20));
+    game.Click("SkipObjectiveButton");
+    game.Frames(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        PrefsManager::SetAbalityStatus(c.ability, 0);
+        Open(c.button);
+        game.Click(c.button);
+        EXPECT_TRUE(game.simulator().presenting()) << "no charge left: the press asks for a video";
+        EXPECT_EQ(game.Designs(c.requested), 1);
+        EXPECT_EQ(PrefsManager::GetAbilityStatus(c.ability), 0) << "nothing before the video ends";
+        ASSERT_TRUE(game.UntilAdvertEnds());
+        EXPECT_EQ(game.Designs(c.done), 1);
+        EXPECT_EQ(PrefsManager::GetAbilityStatus(c.ability), 2) << "three, one spent at once";
+        EXPECT_EQ(game.Text(std::string(c.button) + "Count"), "2");
+        EXPECT_TRUE(game.Shown(std::string(c.button) + "Fill")) << "the ability's gauge runs";
+        game.LetAdvertsLoad();
+    }
+}
+
+TEST(ChainElsewhere, AnAbilityVideoOutsidePlayStillStoresItsChargesAndSendsItsEvent) {
+    AdGame game(TestAdSettings(), "MenuScene");
+    game.LetAdvertsLoad();
+    PrefsManager::SetAbalityStatus(0, 0);
+    Data_Vesk::AdType() = reward::FireAbility;
+    RewardedAdsController::ShowRewardedAd();
+    ASSERT_TRUE(game.UntilAdvertEnds());
+    EXPECT_EQ(PrefsManager::GetAbilityStatus(0), 3);
+    EXPECT_EQ(game.Designs("Rewarded_FireEffect_Done"), 1);
+}
+
 TEST_F(Chain, ConfiguredControlsPayCoinsAndRaiseTheRewardedUserEvent) {
     int raised = 0;
     Data_Vesk::OnRewardedUser().push_back([&] { ++raised; });
