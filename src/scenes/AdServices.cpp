@@ -71,9 +71,7 @@ void ConfigureAdServices(eng::Application& app, const std::filesystem::path& dat
     consent.region = c.consentRegion;
     consent.viewer = c.consentViewer;
     eng::ConsentSdk::Of(app).Configure(consent);
-    eng::Reachability::Of(app).status =
-        c.deviceOffline ? eng::NetworkReachability::NotReachable
-                        : eng::NetworkReachability::ReachableViaLocalAreaNetwork;
+    eng::Reachability::Of(app).SetOffline(c.deviceOffline);
     if (c.analyticsUploadUrl.empty()) return;  // upload off: nothing is queued
     eng::UploadSettings upload;
     upload.endpoint = c.analyticsUploadUrl;
