@@ -1,14 +1,19 @@
 #include "scenes/AdServices.h"
 
+#include <spdlog/spdlog.h>
+
 #include "ads/AdMob_Orv.h"
 #include "ads/AdjustCustomEvent.h"
 #include "ads/AdsIds_Vesk.h"
 #include "ads/AdsManager.h"
+#include "ads/Adscaller_Vesk.h"
 #include "ads/Data_Vesk.h"
+#include "ads/RectBannerManager.h"
 #include "ads/RewardedAdsController.h"
 #include "ads/SendScreenEvent.h"
 #include "ads/UmpManager.h"
 #include "ads/firebasecall.h"
+
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -117,4 +122,35 @@ void AddScreenEvent(eng::Scene& scene, ScreenName screen) {
     go->SetActive(false);
     go->AddComponent<SendScreenEvent>()->screenName = screen;
     go->SetActive(true);
+}
+
+std::span<const AdPlacement> GamePlayAdPlacements() {
+    // The end panels: the win waits behind the loading screen, a failure or the time-up gives
+    // the player two seconds to read why first; the pause and fail panels carry the MREC.
+    static const AdPlacement kPlacements[] = {
+        {AdPlacement::Interstitial, "LevelCompleteMenu", true, false},
+        {AdPlacement::Interstitial, "LevelFailMenu", false, true},
+        {AdPlacement::Interstitial, "TimeupsDialog", false, true},
+        {AdPlacement::Mrec, "LevelFailMenu"},
+        {AdPlacement::Mrec, "PauseMenu"},
+    };
+    return kPlacements;
+}
+
+void PlaceGamePlayAdverts(eng::Scene& scene) {
+    for (const AdPlacement& p : GamePlayAdPlacements()) {
+        eng::GameObject* panel = scene.FindObject(p.panel, true);
+        if (!panel) {
+            spdlog::error("advert placement: the play scene has no panel '{}'", p.panel);
+            continue;
+        }
+        if (p.kind == AdPlacement::Mrec) {
+            panel->AddComponent<RectBannerManager>();
+            continue;
+        }
+        auto* caller = panel->AddComponent<Adscaller_Vesk>();
+        caller->IsRemoteDependant = true;
+        caller->isLoading = p.loading;
+        caller->isDelay = p.delay;
+    }
 }

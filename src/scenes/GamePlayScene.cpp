@@ -252,4 +252,5 @@ void BuildGamePlayScene(eng::Scene& scene) {
         BuildXrayView(scene, *lm, *predator);
     BuildGamePlayHud(scene, controllers, player);
     BuildDestructionCutScene(scene, content, controllers);
+    PlaceGamePlayAdverts(scene);
 }
