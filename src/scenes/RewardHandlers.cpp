@@ -17,6 +17,7 @@
 #include "platform/packages/AnimalController.h"
 #include "platform/packages/MaterialChanger.h"
 #include "profile/PrefsManager.h"
+#include "session/LevelCompleteScript.h"
 #include "session/MoneyCounterAdd.h"
 #include "session/UIManagerObject.h"
 
@@ -121,6 +122,16 @@ void InstallRewardHandlers() {
          "Rewarded_VenomEffect_Done"},
         {reward::AirFireAbility, RefillAbility(S::kAirFire, &S::PlayAirFireEffect),
          "Rewarded_TronadoEffect_Done"},
+        {reward::Glasses, OnInstance(&CharacterSelectionManager::UnlockGlassesAfterVideo)},
+        {reward::Neckband, OnInstance(&CharacterSelectionManager::UnlockNeckBandAfterVideo)},
+        {reward::BoostCroco,
+         [] {
+             if (auto* l = LevelCompleteScript::instance()) l->CheckCrocoFill(true);
+         },
+         "Rewarded_ADBoost_CrocoShown"},
+        {reward::ClaimCroco, OnInstance(&LevelCompleteScript::ClaimCrocoAfterVideo)},
+        {reward::ClaimGlasses, OnInstance(&LevelCompleteScript::ClaimGlassesAfterVideo)},
+        {reward::ClaimNeckband, OnInstance(&LevelCompleteScript::ClaimNeckbandAfterVideo)},
         {reward::OpenWorldUnlock, OnInstance(&LevelSelecionHandler::unlockFreeModeOnVideo),
          "OpenWorldMode_UnlockOnVideo"},
     });

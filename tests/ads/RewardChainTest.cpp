@@ -6,6 +6,7 @@
 #include "ads/AdGame.h"
 #include "ads/RewardCodes.h"
 #include "ads/RewardedAdsController.h"
+#include "gameplay/PlaySceneFixture.h"
 #include "gameplay/LevelManger.h"
 #include "gameplay/StartElesticAttack.h"
 #include "platform/packages/AnimalController.h"
@@ -59,6 +60,7 @@ TEST_F(Chain, TheContinueVideoRefillsLife) {
 }
 
 TEST_F(Chain, TheMultiplierVideoPaysTheRewardAgainTimesThePin) {
+    PlayScene::TakeEveryExtraOffer();  // no extra offer before the coin screen
     UIManagerObject::instance()->ShowLevelCompleteAfter(0);
     ASSERT_TRUE(game.Until([&] { return game.Shown("DoubleRewardButton"); }, 20));
     game.RealSeconds(3);  // the count-up of the reward ends
