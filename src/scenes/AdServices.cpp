@@ -6,6 +6,7 @@
 #include "ads/AdjustCustomEvent.h"
 #include "ads/AdsIds_Vesk.h"
 #include "ads/AdsManager.h"
+#include "ads/CheckInternetPing_Vesk.h"
 #include "ads/Adscaller_Vesk.h"
 #include "ads/Data_Vesk.h"
 #include "ads/RectBannerManager.h"
@@ -101,6 +102,7 @@ void BuildAdServices(eng::Scene& scene) {
     go->AddComponent<AdsIds_Vesk>();
     go->AddComponent<AdjustCustomEvent>();
     go->AddComponent<RewardedAdsController>();
+    go->AddComponent<CheckInternetPing_Vesk>()->defaultAddress = c.pingAddress;
     auto* fallback = go->AddComponent<AdMob_Orv>();
     fallback->interstitialID = c.fallbackInterstitialAdUnitId;
     fallback->rewardedID = c.fallbackRewardedAdUnitId;
