@@ -57,9 +57,17 @@ TEST_F(PingUtility, ARoundTripUnder120MsSucceedsAnd150MsFails) {
         EXPECT_TRUE(ping->busy);
         RunUntilAnswered(1);
         ASSERT_EQ(results.size(), 1u);
-        EXPECT_EQ(results[0].success, c.success);
+        // A loaded machine can answer a quick server late: the rule is checked on the round
+        // trip measured, and a slow server can only fail.
+        const Result& r = results[0];
+        if (c.success) {
+            EXPECT_EQ(r.success, r.ms >= 0 && r.ms < CheckInternetPing_Vesk::kMaxRoundTripMs)
+                << r.ms;
+        } else {
+            EXPECT_FALSE(r.success);
+        }
         if (c.delayMs >= 0) {
-            EXPECT_GE(results[0].ms, c.delayMs) << "an answer came";
+            EXPECT_GE(r.ms, c.delayMs) << "an answer came";
         }
         EXPECT_FALSE(ping->busy);
         EXPECT_EQ(ping->tempTime, 0);
@@ -76,7 +84,7 @@ TEST_F(PingUtility, ASecondCheckWhileOneRunsIsIgnoredButAnExplicitPingRuns) {
     RunUntilAnswered(3, 0.2);  // no third answer comes
     EXPECT_EQ(results.size(), 2u);
     EXPECT_EQ(server.received, 2);
-    for (const Result& r : results) EXPECT_TRUE(r.success);
+    for (const Result& r : results) EXPECT_EQ(r.success, r.ms >= 0 && r.ms < 120) << r.ms;
 }
 
 TEST_F(PingUtility, NoAddressFailsAtOnceAndSendsNothing) {

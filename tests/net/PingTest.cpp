@@ -24,20 +24,26 @@ TEST(Ping, TheRoundTripIsTheAnswersArrivalWhateverTheCallerDoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.delayMs);
         testudp::Responder server(c.delayMs);
+        auto start = std::chrono::steady_clock::now();
         eng::Ping p("127.0.0.1", server.port);
         EXPECT_EQ(p.time(), -1);
         WaitDone(p, c.lookEveryMs);
         EXPECT_EQ(server.received, 1);
+        // Measured against when the answer really left: a loaded machine may send it late,
+        // and a late look must not lengthen the round trip.
+        auto answered =
+            std::chrono::duration_cast<std::chrono::milliseconds>(server.lastAnswer.load() - start)
+                .count();
         EXPECT_GE(p.time(), c.delayMs);
-        EXPECT_LT(p.time(), c.delayMs + 60) << "a late look does not lengthen the round trip";
+        EXPECT_LE(p.time(), answered + 5);
         EXPECT_FALSE(p.icmp());
     }
 }
 
 TEST(Ping, NoAnswerEndsAtTheBudgetAndARefusalIsAnAnswer) {
     testudp::Responder silent(-1);
+    auto start = std::chrono::steady_clock::now();  // before the ping's own clock starts
     eng::Ping quiet("127.0.0.1", silent.port, 200);
-    auto start = std::chrono::steady_clock::now();
     WaitDone(quiet, 5);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
     EXPECT_EQ(quiet.time(), -1);

@@ -33,6 +33,8 @@ class Responder {
     }
     int port = 0;
     std::atomic<int> received{0};
+    /// When the last answer left (steady clock), for round trips a loaded machine stretches.
+    std::atomic<std::chrono::steady_clock::time_point> lastAnswer{};
 
   private:
     void Serve() {
@@ -48,6 +50,7 @@ class Responder {
             ++received;
             if (delayMs_ < 0) continue;
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs_));
+            lastAnswer = std::chrono::steady_clock::now();
             ::sendto(fd_, buf, static_cast<size_t>(n), 0, reinterpret_cast<sockaddr*>(&from), len);
         }
     }
