@@ -25,6 +25,7 @@
 #include "scenes/GamePlayLevelComplete.h"
 #include "scenes/GamePlayPanels.h"
 #include "scenes/GamePlayProgression.h"
+#include "scenes/GamePlayTutorials.h"
 #include "scenes/PlayerFactory.h"
 #include "scenes/SoundBank.h"
 #include "scenes/UiBuild.h"
@@ -294,9 +295,6 @@ void MiniMap(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
 
 void Corner(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
     MiniMap(ui, c, player);
-    eng::Image* hint = ui::Picture(c, "HintImage", "", {ui::kTopRight, {-360, -90}, {120, 120}});
-    hint->gameObject().SetActive(false);  // the tutorials show it
-    ui.hintImage = hint;
     eng::Button* gift =
         ui::Button(c, "GiftButton", "GIFT", {ui::kTopRight, {-150, -340}, {190, 110}},
                    Session(&UIManagerObject::WatchVideoForGift));
@@ -347,6 +345,7 @@ TimeController& Controls(const GamePlayControllers& k, eng::Scene& scene,
     Effects(k.session, c);
     Corner(k.session, c, player);
     StrikeButtons(c, player);
+    BuildGamePlayTutorials(k, c);  // over the controls its hands point at
     BuildProgressionHud(k, c);
     return countdown;
 }
