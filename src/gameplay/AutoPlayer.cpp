@@ -23,6 +23,7 @@
 #include "platform/packages/AnimalController.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/WidgetQuery.h"
+#include "session/UIManagerObject.h"
 
 using eng::GameObject;
 using eng::Vec3;
@@ -104,6 +105,17 @@ float Reach(Vec3 from, const GameObject& target) {
         best = std::min(best, (nearest - Flat(from)).Length());
     }
     return best;
+}
+
+bool Shown(const eng::Ref<GameObject>& ref) {
+    const GameObject* go = ref.Get();
+    return go && go->activeInHierarchy();
+}
+
+// The play controls are on the screen without the movement stick.
+bool StickHeldBack() {
+    UIManagerObject* ui = UIManagerObject::instance();
+    return ui && Shown(ui->rcc_canvas) && !Shown(ui->touchpad);
 }
 
 GameObject* Crocodile() {
@@ -330,8 +342,9 @@ void AutoPlayer::Update() {
     ClickPanels();
     GameObject* croc = Crocodile();
     if (!croc || !croc->activeInHierarchy()) return;
-    // No stick on the screen (a tutorial step holds it back, or a panel is open): no steering.
-    if (!Visible("Touchpad")) {
+    // The play controls are up but the stick is not (a tutorial step holds it back): a new
+    // player on a touch screen cannot move yet.
+    if (StickHeldBack()) {
         Hold(0, 0);
         return;
     }

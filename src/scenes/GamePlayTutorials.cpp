@@ -8,7 +8,6 @@
 #include "gameplay/LevelContent.h"
 #include "gameplay/LevelManger.h"
 #include "gameplay/ObjectiveHandler.h"
-#include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -23,6 +22,7 @@
 #include "profile/PrefsManager.h"
 #include "scenes/GamePlayHud.h"
 #include "scenes/SceneBinding.h"
+#include "scenes/TutorialHands.h"
 #include "scenes/UiBuild.h"
 #include "session/EnableAttackTutorial.h"
 #include "session/HintManger.h"
@@ -38,7 +38,6 @@ using eng::Vec3;
 namespace {
 
 constexpr eng::Color kBackdrop{0.03f, 0.07f, 0.04f, 0.92f};
-constexpr eng::Color kGold{1, 0.85f, 0.2f, 1};
 constexpr int kUiLayer = 5;
 constexpr int kStepLevel = 1;       // the level whose steps open by themselves
 constexpr int kRecapLevel = 3;      // the level that replays steps 1 and 2 and stores the end
@@ -74,28 +73,6 @@ constexpr const char* kViewpointText =
 GameObject* Hidden(GameObject* go) {
     go->SetActive(false);
     return go;
-}
-
-// A gentle pulse, so that a hand reads as "tap here".
-void Pulse(GameObject& go) {
-    constexpr float kLength = 0.8f;
-    auto clip = std::make_shared<eng::AnimationClip>("HandPulse", kLength, true);
-    for (auto p : {eng::AnimatedProperty::ScaleX, eng::AnimatedProperty::ScaleY}) {
-        eng::AnimationCurve curve;
-        curve.AddKey(0, 1.0f);
-        curve.AddKey(kLength / 2, 1.2f);
-        curve.AddKey(kLength, 1.0f);
-        clip->SetCurve("", p, std::move(curve));
-    }
-    auto* anim = go.AddComponent<eng::Animation>();
-    anim->clip = clip;
-    anim->AddClip(clip);
-}
-
-GameObject* Hand(Transform& parent, const std::string& name, const ui::Place& place) {
-    eng::Image* hand = ui::Picture(parent, name, "hand", place, kGold);
-    Pulse(hand->gameObject());
-    return &hand->gameObject();
 }
 
 // A full-screen layer that lets taps through to the controls under it.
@@ -153,7 +130,7 @@ void MissionSteps(UIManagerObject& ui, Transform& c) {
         GameObject* step = Hidden(Layer(panel->transform(), name));
         Explanation(step->transform(), name, steps[k].text, On(ref, &TutorialLevel::ButtonClicked),
                     On(ref, &TutorialLevel::SkipTutorial));
-        Hand(step->transform(), name + "Hand", steps[k].hand);
+        PointingHand(step->transform(), name + "Hand", steps[k].hand);
     }
     if (level == kRecapLevel)
         holder->AddComponent<SceneBinding>()->onStart = [ref] {
@@ -279,8 +256,11 @@ void HintDrawer(UIManagerObject& ui, Transform& c) {
 }  // namespace
 
 void BuildGamePlayTutorials(const GamePlayControllers& c, Transform& controls) {
-    HideJumpInLevel1(controls);
     HintDrawer(c.session, controls);
+    // Destruction mode plays the mission roots without their missions, and so without the
+    // lessons that belong to them.
+    if (gamemode::IsDestruction()) return;
+    HideJumpInLevel1(controls);
     ViewpointLesson(c, controls);
     MissionSteps(c.session, controls);  // last: drawn over the controls it points at
 }

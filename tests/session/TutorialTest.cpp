@@ -190,7 +190,9 @@ TEST(MissionTutorial, AKillOfTheCrocodileInTheMiddleLeavesItWhereItWas) {
         m.s.GameSeconds(kStepPause + 0.1);
         EXPECT_EQ(m.StepShown(), c.stepAfter) << c.level << " after " << c.stepsFirst;
         EXPECT_EQ(PrefsManager::GetTutorial(), 0);
-        if (c.level == 1) EXPECT_EQ(m.s.Shown("Touchpad"), c.stepAfter >= 2);
+        if (c.level == 1) {
+            EXPECT_EQ(m.s.Shown("Touchpad"), c.stepAfter >= 2);
+        }
     }
 }
 
