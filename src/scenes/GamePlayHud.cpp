@@ -295,6 +295,9 @@ void MiniMap(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
 
 void Corner(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
     MiniMap(ui, c, player);
+    eng::Image* hint = ui::Picture(c, "HintImage", "", {ui::kTopRight, {-360, -90}, {120, 120}});
+    hint->gameObject().SetActive(false);  // the tutorials show it
+    ui.hintImage = hint;
     eng::Button* gift =
         ui::Button(c, "GiftButton", "GIFT", {ui::kTopRight, {-150, -340}, {190, 110}},
                    Session(&UIManagerObject::WatchVideoForGift));

@@ -54,7 +54,7 @@ struct Step {
 // Level 1 walks through life, the bite and the stick; level 3 replays steps 1 and 2 with its
 // own lessons, the strike and the abilities. Step 0 is level 1's only.
 const Step kLevel1Steps[] = {
-    {"You are starving! Your life bar is almost empty.", {ui::kTopLeft, {260, -150}, {110, 110}}},
+    {"You are starving! Your life bar is almost empty.", {ui::kTopLeft, {95, -150}, {110, 110}}},
     {"Rabbits and chickens heal you. Get close to one and tap BITE to eat it.",
      {ui::kBottomRight, {-130, 90}, {110, 110}}},
     {"Move with the stick. Hunt the food down and eat until your life is full!",
@@ -140,15 +140,16 @@ void MissionSteps(UIManagerObject& ui, Transform& c) {
         };
 }
 
-// Above and behind the spawn, looking at the first prey of level 2.
+// Between the spawn and the first prey of level 2, looking at it.
 GameObject* Viewpoint(GameObject& root, const LevelSpec& level) {
     GameObject* view = root.scene().CreateObject("TutorialViewpoint", &root.transform());
     Vec3 from = level.spawn.position;
     Vec3 to = from + Vec3{0, 0, 20};
     if (!level.objectives.empty() && !level.objectives[0].targets.empty())
         to = level.objectives[0].targets[0].position;
-    Vec3 along = Vec3{to.x - from.x, 0, to.z - from.z}.Normalized();
-    view->transform().SetPosition(from - along * 6 + Vec3{0, 8, 0});
+    Vec3 flat{to.x - from.x, 0, to.z - from.z};
+    // Half way there and up a little: the herd fills the middle of the screen.
+    view->transform().SetPosition(from + flat * 0.5f + Vec3{0, 7, 0});
     view->transform().LookAt(to + Vec3{0, 1, 0});
     return view;
 }
@@ -235,17 +236,14 @@ std::string HintText() {
     return content.levels[static_cast<size_t>(level - 1)].statement;
 }
 
-// A button under the health bars that opens a drawer with the level's hint picture and what
-// the level asks for.
-void HintDrawer(UIManagerObject& ui, Transform& c) {
+// A button under the health bars that opens a drawer with what the level asks for.
+void HintDrawer(Transform& c) {
     GameObject* drawer =
         ui::Panel(c, "HintDrawer", {ui::kTopLeft, {530, -420}, {720, 190}}, kBackdrop);
     drawer->AddComponent<eng::Animator>()->SetController(DrawerController());
     drawer->transform().SetLocalScale({0, 0, 1});
     Transform& d = drawer->transform();
-    // The level intro puts the level's hint sprite here at the hand-over.
-    ui.hintImage = ui::Picture(d, "HintImage", "", {ui::kLeft, {100, 0}, {150, 150}});
-    ui::Label(d, "HintDrawerText", HintText(), {ui::kLeft, {420, 0}, {500, 170}}, 30);
+    ui::Label(d, "HintDrawerText", HintText(), {ui::kStretch, {0, 0}, {-40, -20}}, 30);
     eng::Button* button =
         ui::Button(c, "HintButton", "?", {ui::kTopLeft, {110, -420}, {110, 100}}, {});
     auto* hints = button->gameObject().AddComponent<HintManger>();
@@ -256,7 +254,7 @@ void HintDrawer(UIManagerObject& ui, Transform& c) {
 }  // namespace
 
 void BuildGamePlayTutorials(const GamePlayControllers& c, Transform& controls) {
-    HintDrawer(c.session, controls);
+    HintDrawer(controls);
     // Destruction mode plays the mission roots without their missions, and so without the
     // lessons that belong to them.
     if (gamemode::IsDestruction()) return;

@@ -11,12 +11,13 @@
 
 namespace {
 constexpr eng::Color kGold{1, 0.85f, 0.2f, 1};
+constexpr eng::Color kHand{1, 1, 1, 1};  // white: it shows on the gold buttons too
 constexpr float kPulseSeconds = 0.8f;
 }  // namespace
 
 eng::GameObject* PointingHand(eng::Transform& parent, const std::string& name,
                               const ui::Place& place) {
-    eng::Image* hand = ui::Picture(parent, name, "hand", place, kGold);
+    eng::Image* hand = ui::Picture(parent, name, "hand", place, kHand);
     auto clip = std::make_shared<eng::AnimationClip>(name + "Pulse", kPulseSeconds, true);
     for (auto p : {eng::AnimatedProperty::ScaleX, eng::AnimatedProperty::ScaleY}) {
         eng::AnimationCurve curve;
