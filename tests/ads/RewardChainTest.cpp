@@ -12,6 +12,7 @@
 #include "platform/packages/AnimalController.h"
 #include "platform/packages/MaterialChanger.h"
 #include "platform/sdk/MainThreadQueue.h"
+#include "session/LevelCompleteScript.h"
 #include "session/UIManagerObject.h"
 
 namespace {
@@ -204,6 +205,22 @@ TEST_F(MenuChain, TheLockedLevelsVideoUnlocksIt) {
     EXPECT_EQ(PrefsManager::GetLevelLocking(), before + 1);
 }
 
+// Code 20 (code 19 goes the same way in the program walk-through of the accessories).
+TEST_F(MenuChain, ANeckbandsVideoUnlocksAndWearsIt) {
+    for (const char* b : {"PlayButton", "MissionModeButton", "MissionLevel1", "CustomizeButton",
+                          "NeckBandTabButton", "NeckBandTile4", "NeckBandVideoButton"}) {
+        ASSERT_TRUE(game.Until([&] { return game.Shown(b); }, 5)) << b;
+        game.Click(b);
+        game.Frames(2);
+    }
+    EXPECT_TRUE(game.simulator().presenting());
+    EXPECT_FALSE(PrefsManager::IsNeckBandUnlocked(4));
+    ASSERT_TRUE(game.UntilAdvertEnds());
+    EXPECT_TRUE(PrefsManager::IsNeckBandUnlocked(4));
+    EXPECT_EQ(PrefsManager::CurrentNeckBand(), 4);
+    EXPECT_FALSE(game.Shown("NeckBandTile4Lock"));
+}
+
 TEST_F(MenuChain, TheMenusGiftIsPaidByTheMenuOnly) {
     int before = PrefsManager::GetCoinsValue();
     eng::GameObject* gift = game.Find("GiftButton");
@@ -217,6 +234,57 @@ TEST_F(MenuChain, TheMenusGiftIsPaidByTheMenuOnly) {
     EXPECT_LE(gained, 500);
     EXPECT_EQ(game.Designs("Rewarded_ADGift_MainMenuShown"), 1);
     EXPECT_EQ(game.Designs("Rewarded_ADGift_GameplayShown"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The level-complete panel's extra offers paid through the whole chain: the claim video of
+// the reward crocodile's last stage (code 17), of a pair of glasses (22) and of a neckband
+// (23), each clicked as a player does; and the boost (16) with no panel to receive it.
+TEST(OfferChain, EachClaimVideoOnTheLevelCompletePanelPaysWhatItOffered) {
+    struct Case {
+        const char* button;
+        int showReward, fill;
+    } cases[] = {
+        {"ClaimCrocoButton", 0, 2}, {"ClaimGlassesButton", 1, 0}, {"ClaimNeckbandButton", 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        AdGame game(TestAdSettings(), "GamePlay");
+        game.LetAdvertsLoad();
+        LevelCompleteScript::ShowRewardPref(c.showReward);
+        LevelCompleteScript::CrocoFillPref(c.fill);
+        UIManagerObject::instance()->ShowLevelCompleteAfter(0);
+        ASSERT_TRUE(game.Until([&] { return game.Shown(c.button); }, 20));
+        LevelCompleteScript& panel = *LevelCompleteScript::instance();
+        int glasses = panel._currentGlassesReward, neckband = panel._currentNeckbandReward;
+        game.Click(c.button);
+        EXPECT_TRUE(game.simulator().presenting());
+        ASSERT_TRUE(game.UntilAdvertEnds());
+        if (c.showReward == 0) {
+            EXPECT_EQ(PrefsManager::GetPlayerState(12), 1);
+            EXPECT_TRUE(game.Shown("CrocoCongrats"));
+            EXPECT_EQ(game.Designs("Rewarded_ADClaim_CrocoShown"), 1);
+        } else {
+            EXPECT_TRUE(c.showReward == 1 ? PrefsManager::IsGlassesUnlocked(glasses)
+                                          : PrefsManager::IsNeckBandUnlocked(neckband));
+            eng::GameObject* dressed = game.Find("AccrzCroco");
+            ASSERT_NE(dressed, nullptr);
+            EXPECT_TRUE(dressed->activeInHierarchy()) << "worn on the crocodile shown";
+            EXPECT_FALSE(game.Shown(c.button));
+        }
+    }
+}
+
+TEST(OfferChain, ABoostVideoWithoutItsPanelStillSendsItsEvent) {
+    AdGame game(TestAdSettings(), "MenuScene");
+    game.LetAdvertsLoad();
+    Data_Vesk::AdType() = reward::BoostCroco;
+    RewardedAdsController::ShowRewardedAd();
+    ASSERT_TRUE(game.UntilAdvertEnds());
+    EXPECT_EQ(game.Designs("Rewarded_ADBoost_CrocoShown"), 1);
+    EXPECT_EQ(LevelCompleteScript::CrocoFillPref(), 0);
 }
 
 }  // namespace
