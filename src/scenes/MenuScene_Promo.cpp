@@ -118,6 +118,9 @@ void PromoViews(Build& b, eng::GameObject& menuCanvas) {
                    });
     auto* more = b.scene.CreateObject("MoreApps", &c)->AddComponent<MoreAppsHandler>();
     Configure(*more);
+    // The maker's catalogue as built, listed until a descriptor arrives: only this game so far
+    // (the list leaves it out); the maker's further games go here.
+    more->AndroidApps = {{"star", "Croc Game", kOwnAppId}};
     eng::Button* opener = ui::IconButton(c, "MoreAppsButton", "arrow", "GAMES",
                                          {ui::kLeft, {190, -10}, {300, 110}}, nullptr);
     InlineTiles(b, c);
