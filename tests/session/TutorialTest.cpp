@@ -92,6 +92,11 @@ TEST(MissionTutorial, Level1WalksThroughItsStepsAndStoresNothing) {
     EXPECT_EQ(m.StepShown(), -1);
     EXPECT_FALSE(m.s.Shown("TutorialStepPanel"));
     EXPECT_EQ(PrefsManager::GetTutorial(), 0) << "only level 3 finishes the tutorial";
+    // Played again, level 1 starts its steps again.
+    m.s.app.scenes().LoadSceneNow(m.s.app.scenes().BuildIndexOf("GamePlay"));
+    m.s.StartPlaying();
+    m.s.Frames(2);
+    EXPECT_EQ(m.StepShown(), 0);
 }
 
 TEST(MissionTutorial, Level3ReplaysStepsOneAndTwoAndStoresTheTutorialAsDone) {
