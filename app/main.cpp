@@ -75,6 +75,8 @@ const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   expect-pref KEY VALUE [within S]         a stored profile value (absent if none)
   set-date YYYY-MM-DD                      pin today's date (daily rewards); the clock stays
   autoplay                                 the bot plays the current scene's level
+  click-random F [SKIP]                    click the clickable widget at fraction F (0-1) of
+                                           those shown whose path does not hold SKIP
   dump | echo TEXT | quit
 A failed expectation ends the program with exit code 1.)";
 
