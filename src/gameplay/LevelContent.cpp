@@ -8,6 +8,7 @@
 
 #include "gameplay/CreatureKinds.h"
 #include "gameplay/GameLevels.h"
+#include "gameplay/LevelContent_Actors.h"
 #include "platform/core/Application.h"
 #include "platform/store/AtomicFile.h"
 #include "platform/store/JsonInput.h"
@@ -41,7 +42,8 @@ constexpr float kHighest = 150;
 
 const std::map<std::string, int> kPropValues = {{"small", 50}, {"medium", 100}, {"large", 200}};
 const std::set<std::string> kHideGroups = {"Targets", "Checkpoints", "Markers"};
-const std::set<std::string> kReachedBy = {"checkpoint", "eating", "points", "zone"};
+const std::set<std::string> kReachedBy = {"checkpoint", "finish", "parking",
+                                          "zone",       "eating", "points"};
 
 // The square map of a world of side `size`, centred on the origin.
 Region WorldRegion(float size, const char* where) {
@@ -115,7 +117,7 @@ bool ReadTargets(Reader& r, const json& obj, const std::string& path, LevelType 
 bool ReadReached(Reader& r, const json& obj, const std::string& path, const Region& world,
                  ObjectiveSpec* out) {
     if (!r.OneOf(obj, path, "reachedBy", &out->reachedBy, kReachedBy)) return false;
-    if (out->reachedBy != "checkpoint") return true;
+    if (out->reachedBy == "eating" || out->reachedBy == "points") return true;
     const json* cp = r.Object(obj, path, "checkpoint", true);
     if (!cp) return false;
     CheckpointSpec def;
@@ -222,7 +224,7 @@ bool ReadLevel(Reader& r, const json& level, const std::string& path, int expect
     if (!level.is_object()) return r.Fail(path, "an object", &level);
     if (!r.Known(level, path,
                  {"level", "name", "levelType", "time", "statement", "hintSprite", "intro",
-                  "autoAttach", "spawn", "objectives", "creatures", "destruction"}))
+                  "autoAttach", "spawn", "objectives", "creatures", "actors", "destruction"}))
         return false;
     if (!r.Int(level, path, "level", &out->number, expectedNumber, expectedNumber)) return false;
     out->city = gamelevels::IsCityLevel(out->number);
@@ -256,6 +258,7 @@ bool ReadLevel(Reader& r, const json& level, const std::string& path, int expect
             [](const creatures::Kind&) { return true; }, "a kind of person, animal, food or prop",
             &out->creatures))
         return false;
+    if (!ReadLevelActors(r, level, path, world, &out->actors)) return false;
     return ReadDestruction(r, level, path, out->number, world, &out->destruction);
 }
 

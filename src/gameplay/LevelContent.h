@@ -12,11 +12,11 @@
 // "yaw"?}, "objectives": [{"type": "Kill", "targets": [{"kind", "position"}]} |
 // {"type": "Secure"|"Rescue", "reachedBy": "checkpoint" (+ "checkpoint": {"position",
 // "radius"?}) | "eating" | "points" | "zone"}], "creatures"?: [{"kind", "position"}],
-// "destruction" (levels 1-10 only): {"spawn", "points", "hide"?: ["Targets", "Checkpoints",
-// "Markers"], "props": [{"size": "small"|"medium"|"large", "position"}]}}],
-// "worlds"?: {"jungle": {"size", "river": [[x,z]...], "riverWidth", "trees", "rocks"},
-// "city": {"size", "block", "road", "canalZ"}}, "freeMode"?: {"spawns", "coins"}}.
-// rewards.json: {"levelRewards": [20 coin amounts]}. Kinds are those of
+// "actors"?: [{"type", ...}] (LevelContent_Actors.cpp), "destruction" (levels 1-10 only): {"spawn",
+// "points", "hide"?: ["Targets", "Checkpoints", "Markers"], "props": [{"size":
+// "small"|"medium"|"large", "position"}]}}], "worlds"?: {"jungle": {"size", "river": [[x,z]...],
+// "riverWidth", "trees", "rocks"}, "city": {"size", "block", "road", "canalZ"}}, "freeMode"?:
+// {"spawns", "coins"}}. rewards.json: {"levelRewards": [20 coin amounts]}. Kinds are those of
 // gameplay/CreatureKinds.h. Unknown keys are refused (a typo would silently drop a value);
 // props must be worth more than the points to reach; every position lies on its level's map
 // (the square of the world's size, from 50 m below to 150 m above the ground); lists are
@@ -54,10 +54,27 @@ struct CheckpointSpec {
 
 struct ObjectiveSpec {
     ObjectiveTypes type = ObjectiveTypes::Secure;
-    std::string label;                         ///< what the player does, for tools and logs
-    std::string reachedBy;                     ///< "checkpoint", "eating", "points" or "zone"
-    std::optional<CheckpointSpec> checkpoint;  ///< when reached by a checkpoint
+    std::string label;  ///< what the player does, for tools and logs
+    /// "checkpoint", "finish" (a finish line), "parking" (stay on a spot), "zone" (an action
+    /// zone), "eating" or "points"
+    std::string reachedBy;
+    std::optional<CheckpointSpec> checkpoint;  ///< where it is reached, unless by eating/points
     std::vector<TargetSpec> targets;           ///< the enemies of a kill objective
+};
+
+/// A scripted piece of a level (see LevelContent_Actors.cpp for what each type reads).
+struct ActorSpec {
+    std::string type;  ///< "boost", "failZone", "rival", "fleeingBoat", "thief", "policeChase",
+                       ///< "policeCar", "arrow", "waterfall", "drain", "turntable", "sign"
+    eng::Vec3 position;
+    eng::Vec3 size{4, 3, 4};            ///< metres (zones, water planes)
+    float yaw = 0;                      ///< degrees about Y
+    std::vector<eng::Vec3> route;       ///< waypoints in order
+    std::vector<eng::Vec3> points;      ///< extra places (police car guards)
+    std::string color;                  ///< boosts: "blue" or "yellow"
+    bool loop = false;                  ///< the route closes on itself
+    float speed = 3;                    ///< m/s
+    float nearSpeed = 2, farSpeed = 4;  ///< fleeing boats, m/s
 };
 
 struct PropSpec {
@@ -90,6 +107,7 @@ struct LevelSpec {
     eng::Vec3 introCamera{0, 6, -12};  ///< intro camera offset from the spawn, in its frame
     std::vector<ObjectiveSpec> objectives;
     std::vector<TargetSpec> creatures;  ///< placed but not counted: food, bystanders
+    std::vector<ActorSpec> actors;
     DestructionSpec destruction;
 };
 

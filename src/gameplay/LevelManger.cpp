@@ -1,5 +1,7 @@
 #include "gameplay/LevelManger.h"
 
+#include "gameplay/TriggerObject.h"
+
 #include "gameplay/GameLevels.h"
 #include "gameplay/GameModes.h"
 #include "gameplay/LevelIntro.h"
@@ -155,6 +157,11 @@ void LevelManger::SetEnviroment(bool isJungle) {
 
 void LevelManger::MakeCameraAnimate() {
     Activate(Level1Camera, false);
+    eng::GameObject* player = selectPlayer.Get();
+    auto* contacts = player ? player->GetComponent<TriggerObject>() : nullptr;
+    if (!contacts) return;
+    Activate(contacts->scalerObject, true);
+    Activate(contacts->ObjectAnimate, false);
 }
 
 void LevelManger::ResetPlayer() {

@@ -67,7 +67,8 @@ class LevelManger : public eng::Component {
     void CallLevelComplete();
     /// Activates the jungle when true, else the city (never deactivates).
     void SetEnviroment(bool isJungle);
-    /// Hides the level-1 camera.
+    /// Ends a camera shot: hides the level-1 camera, and on the player's contacts shows
+    /// scalerObject and hides ObjectAnimate.
     void MakeCameraAnimate();
     /// Lifts the player 5 units and keeps only its yaw.
     void ResetPlayer();

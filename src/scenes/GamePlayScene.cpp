@@ -2,16 +2,21 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ads/Data_Vesk.h"
 #include "ads/firebasecall.h"
 
+#include "gameplay/ChangeEnviroment.h"
 #include "gameplay/CreatureKinds.h"
 #include "gameplay/GameModes.h"
 #include "gameplay/LevelContent.h"
 #include "gameplay/LevelManger.h"
+#include "gameplay/ObjHandler.h"
 #include "gameplay/ObjectiveHandler.h"
 #include "gameplay/StartElesticAttack.h"
 #include "menus/LoadingProgress.h"
@@ -34,9 +39,9 @@
 #include "platform/ui/Text.h"
 #include "profile/PrefsManager.h"
 #include "scenes/AbilityEffects.h"
+#include "scenes/AdServices.h"
 #include "scenes/GamePlayCutScene.h"
 #include "scenes/GamePlayHud.h"
-#include "scenes/AdServices.h"
 #include "scenes/LevelRoots.h"
 #include "scenes/LevelWorld.h"
 #include "scenes/PlayerFactory.h"
@@ -62,7 +67,6 @@ const std::vector<std::string>& FreeRoamers() {
     static const std::vector<std::string> kinds = creatures::InFreeMode(creatures::FreeMode::Roams);
     return kinds;
 }
-
 
 // The sun, with the sky, haze and ambient light of the world the level plays in.
 void Sun(eng::Scene& scene, bool city) {
@@ -131,6 +135,35 @@ eng::Template FreeModePopulation(const LevelContent& content) {
             }};
 }
 
+eng::MaterialPtr Sky(eng::Color tint, eng::Color ground) {
+    auto m = std::make_shared<eng::Material>();
+    m->SetColor("_SkyTint", tint);
+    m->SetColor("_GroundColor", ground);
+    return m;
+}
+
+// The hills beyond the open jungle's edge, under one of three looks picked at random for the
+// run (their ground texture and the sky that goes with it). Inside the map they stay below
+// the ground.
+void FarHills(eng::Scene& scene, const LevelContent& content) {
+    constexpr float kMargin = 400;  // metres of hills each side of the map
+    const float half = content.jungle.size / 2, size = content.jungle.size + 2 * kMargin;
+    GameObject* corner = scene.CreateObject("FarHillsCorner");
+    corner->transform().SetPosition({-size / 2, 0, -size / 2});
+    auto* env = scene.CreateObject("RandomTerrain")->AddComponent<ChangeEnviroment>();
+    env->terrainTransform = &corner->transform();
+    env->terraindata.size = size;
+    env->terraindata.height = [half, size](float x, float z) {
+        float out = std::max(std::fabs(x - size / 2), std::fabs(z - size / 2)) - half - 25;
+        if (out <= 0) return -3.0f;
+        return std::min(70.0f, out * 0.3f + 6 * std::sin(x * 0.021f) * std::cos(z * 0.017f));
+    };
+    env->TerrainTextures = {{{"grass", "mud"}}, {{"sand", "grass"}}, {{"mud", "sand"}}};
+    env->skyboxes = {Sky({0.33f, 0.55f, 0.9f}, {0.35f, 0.33f, 0.28f}),
+                     Sky({0.62f, 0.6f, 0.75f}, {0.45f, 0.38f, 0.3f}),
+                     Sky({0.45f, 0.52f, 0.6f}, {0.3f, 0.3f, 0.28f})};
+}
+
 void FreeModeContent(eng::Scene& scene, LevelManger& lm, const LevelContent& content) {
     GameObject* spawns = scene.CreateObject("FreeModeSpawns");
     int i = 0;
@@ -157,6 +190,7 @@ void FreeModeContent(eng::Scene& scene, LevelManger& lm, const LevelContent& con
         if (LevelManger* m = manager.Get()) m->ActiveCoin();
     };
     if (!gamemode::IsFree()) return;
+    FarHills(scene, content);
     lm.freeMode = FreeModePopulation(content);
     lm.freeModeParent = scene.CreateObject("FreeModePopulation");
     // Rival copies of the playable crocodiles; the level build hides the player's own.
@@ -231,12 +265,22 @@ GamePlayControllers Controllers(eng::Scene& scene, LevelManger& lm) {
     return {lm, *ui, *tracker};
 }
 
+// Cut-scene cameras hide the play HUD by switching off the first child of "MainCanvas"; that
+// child carries the two HUD canvases along.
+void MainCanvas(eng::Scene& scene, const UIManagerObject& ui) {
+    GameObject* main = scene.CreateObject("MainCanvas");
+    main->SetTag("MainCanvas");
+    GameObject* hud = scene.CreateObject("Hud", &main->transform());
+    hud->AddComponent<ObjHandler>()->objToHandle = ui.rcc_canvas;
+    hud->AddComponent<ObjHandler>()->objToHandle = ui.HudCanvas;
+}
+
 }  // namespace
 
 void BuildGamePlayScene(eng::Scene& scene) {
     scene.app().Module<eng::PhysicsWorld>();
     SoundBank::EnsureSoundManager(scene);  // before the level build starts the music
-    BuildAdServices(scene);  // started straight into play, without the splash
+    BuildAdServices(scene);                // started straight into play, without the splash
     AddScreenEvent(scene, ScreenName::GamePlay);
     const LevelContent& content = LevelContent::Current();
     // First: its creation builds the level before any other component of the scene wakes.
@@ -251,6 +295,7 @@ void BuildGamePlayScene(eng::Scene& scene) {
     if (auto* predator = player->GetComponent<StartElesticAttack>())
         BuildXrayView(scene, *lm, *predator);
     BuildGamePlayHud(scene, controllers, player);
+    MainCanvas(scene, controllers.session);
     BuildDestructionCutScene(scene, content, controllers);
     PlaceGamePlayAdverts(scene);
 }

@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/LevelActors.h"
 #include "scenes/PreyTemplates.h"
 
 using eng::GameObject;
@@ -117,8 +118,11 @@ void Objectives(eng::Scene& scene, GameObject& root, const LevelSpec& def, const
             record.AsociatedObjects.push_back(
                 {false, Creature(scene, targets->transform(), t, ++targetIndex)});
         if (o.checkpoint) {
-            GameObject* cp = Checkpoint(scene, checkpoints->transform(), kit, *o.checkpoint,
-                                        static_cast<int>(k) + 1);
+            std::string name = "Checkpoint" + std::to_string(k + 1);
+            GameObject* cp = o.reachedBy == "checkpoint"
+                                 ? Checkpoint(scene, checkpoints->transform(), kit, *o.checkpoint,
+                                              static_cast<int>(k) + 1)
+                                 : BuildObjectiveSpot(scene, checkpoints->transform(), o, name);
             record.AsociatedObjects.push_back({true, cp});
             auto* stage = checkpoints->AddComponent<ObjectiveStage>();
             stage->stage = static_cast<int>(k);
@@ -138,6 +142,9 @@ void HideInDestruction(GameObject& root, const LevelSpec& def, LevelIntro& intro
     for (const std::string& group : def.destruction.hide)
         if (eng::Transform* t = root.transform().Find(group))
             intro.toDisableInDestructMode.push_back(&t->gameObject());
+    // The scripted actors belong to the mission (a fail line must not end a wrecking run).
+    if (eng::Transform* t = root.transform().Find("Actors"))
+        intro.toDisableInDestructMode.push_back(&t->gameObject());
 }
 
 void Record(const LevelSpec& def, LevelIntro& intro) {
@@ -161,6 +168,7 @@ GameObject* LevelRoot(eng::Scene& scene, const LevelSpec& def, const Kit& kit) {
     IntroCamera(scene, *root, def, *intro);
     Objectives(scene, *root, def, kit, *intro);
     Markers(scene, *root, def);
+    BuildLevelActors(scene, *root, def);
     HideInDestruction(*root, def, *intro);
     root->SetActive(false);
     return root;

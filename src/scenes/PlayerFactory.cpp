@@ -15,6 +15,7 @@
 #include "gameplay/PredatorInput.h"
 #include "gameplay/StartElesticAttack.h"
 #include "gameplay/StrikeSlowMotion.h"
+#include "gameplay/TriggerObject.h"
 #include "menus/CrocodileCatalog.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
@@ -423,6 +424,8 @@ GameObject* BuildPlayerCrocodile(eng::Scene& scene, Transform* parent) {
     root->AddComponent<StrikeSlowMotion>();  // the scene's slow motion, requested by strikes
     root->AddComponent<CounterUp>();         // the time the level takes, for its complete panel
     AddLook(*predator, animal);
+    // The level's finish and fail lines, coins and boosts.
+    root->AddComponent<TriggerObject>()->coinEffect = predator->coinEffect;
     auto* an = root->AddComponent<eng::Animator>();
     an->SetController(CrocodileAnimator());
     BindStrikeEvents(*an, *predator);

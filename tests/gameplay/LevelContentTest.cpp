@@ -57,6 +57,21 @@ TEST_F(AuthoredLevels, LevelOneIsWonByEatingAndSomeLevelsHaveSeveralObjectives) 
     EXPECT_GE(multi, 3);
 }
 
+// Every kind of world actor and every way to reach an objective is played somewhere.
+TEST_F(AuthoredLevels, EveryActorAndEveryWayToReachAnObjectiveIsInSomeMission) {
+    std::set<std::string> actors, reached;
+    for (const LevelSpec& l : content.levels) {
+        for (const ActorSpec& a : l.actors) actors.insert(a.type);
+        for (const ObjectiveSpec& o : l.objectives)
+            if (o.type != ObjectiveTypes::Kill) reached.insert(o.reachedBy);
+    }
+    EXPECT_EQ(actors, (std::set<std::string>{"arrow", "boost", "drain", "failZone", "fleeingBoat",
+                                             "policeCar", "policeChase", "rival", "sign", "thief",
+                                             "turntable", "waterfall"}));
+    for (const char* way : {"checkpoint", "eating", "finish", "parking", "zone"})
+        EXPECT_TRUE(reached.count(way)) << way;
+}
+
 TEST_F(AuthoredLevels, EveryRouteFitsItsTimeLimitAtAWalkingPace) {
     for (const LevelSpec& l : content.levels) {
         float route = LevelContent::RouteLength(l);
@@ -171,6 +186,18 @@ TEST(LevelContentErrors, NameTheFileTheKeyAndWhatWasExpected) {
          "levels[9].destruction: expected a value (the key is required)"},
         {"props too few", [](auto& j) { j["levels"][0]["destruction"]["points"] = 100000; },
          "levels[0].destruction.props: expected props worth more than the 100000 points"},
+        {"unknown actor", [](auto& j) { j["levels"][3]["actors"][0]["type"] = "helicopter"; },
+         "levels[3].actors[0].type: expected one of \"arrow\", \"boost\""},
+        {"a route of one point",
+         [](auto& j) {
+             j["levels"][7]["actors"][0]["route"] = {{100, 0, 50}};
+         },
+         "levels[7].actors[0].route: expected an array of 2 to 40 entries"},
+        {"a boost without colour", [](auto& j) { j["levels"][3]["actors"][0].erase("color"); },
+         "levels[3].actors[0].color: expected a value (the key is required)"},
+        {"a finish without a place",
+         [](auto& j) { j["levels"][3]["objectives"][2].erase("checkpoint"); },
+         "levels[3].objectives[2].checkpoint: expected a value (the key is required)"},
     };
     const std::string source = SourceLevels();
     for (const BadEdit& c : cases) {

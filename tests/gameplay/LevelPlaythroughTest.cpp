@@ -36,12 +36,28 @@ class Playthrough : public ::testing::TestWithParam<int> {
         ASSERT_TRUE(s.Until([&] { return s.tracker().Progress > before; }, 2)) << "not counted";
     }
 
+    // A finish line, a parking spot or an action zone answers the crocodile itself.
+    void ReachWithTheCrocodile(int objective, const ObjectiveSpec& o) {
+        eng::GameObject* spot = s.InLevel("Checkpoints/Checkpoint" + std::to_string(objective + 1));
+        ASSERT_NE(spot, nullptr);
+        ASSERT_TRUE(s.Until([&] { return spot->activeInHierarchy(); }, 2)) << "spot hidden";
+        s.lm().selectPlayer->transform().SetPosition(spot->transform().position());
+        if (o.reachedBy == "finish") {
+            ASSERT_TRUE(s.Until([&] { return s.Shown("LevelCompleteMenu"); }, 10));
+            return;
+        }
+        int before = s.tracker().Progress;
+        ASSERT_TRUE(s.Until([&] { return s.tracker().Progress > before; }, 5)) << "not counted";
+    }
+
     void Complete(int k, const ObjectiveSpec& o) {
         if (o.type == ObjectiveTypes::Kill) {
             EXPECT_EQ(s.tracker().Enemies, static_cast<int>(o.targets.size()));
             for (size_t i = 0; i < o.targets.size(); ++i) s.tracker().EnemyKilled();
-        } else if (o.checkpoint) {
+        } else if (o.checkpoint && o.reachedBy == "checkpoint") {
             Reach(k);
+        } else if (o.checkpoint) {
+            ReachWithTheCrocodile(k, o);
         } else {
             s.tracker().Progressed();  // eating, points or a zone
         }

@@ -1,0 +1,7 @@
+#include "gameplay/DestroyAfter.h"
+
+#include "platform/core/Template.h"
+
+void DestroyAfter::OnEnable() {
+    eng::Destroy(&gameObject(), DestroyTime);
+}

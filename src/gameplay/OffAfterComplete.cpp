@@ -1,0 +1,5 @@
+#include "gameplay/OffAfterComplete.h"
+
+void OffAfterComplete::UpdateOff() {
+    gameObject().SetActive(false);
+}

@@ -1,0 +1,27 @@
+#include "gameplay/SecondaryCamera.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Transform.h"
+
+namespace {
+
+eng::GameObject* Hud() {
+    eng::GameObject* canvas = eng::GameObject::FindWithTag("MainCanvas");
+    if (!canvas || canvas->transform().childCount() == 0) return nullptr;
+    return &canvas->transform().GetChild(0)->gameObject();
+}
+
+}  // namespace
+
+void SecondaryCamera::Start() {
+    StartCoroutine(Shot());
+}
+
+eng::Routine SecondaryCamera::Shot() {
+    eng::Application::Current().time().timeScale = 1;
+    eng::Ref<eng::GameObject> hud = Hud();
+    if (eng::GameObject* h = hud.Get()) h->SetActive(false);
+    co_await eng::WaitForSeconds{kShotSeconds};
+    if (eng::GameObject* h = hud.Get()) h->SetActive(true);
+    gameObject().SetActive(false);
+}
