@@ -16,12 +16,6 @@ void SetActive(const eng::Ref<eng::GameObject>& ref, bool on) {
 
 }  // namespace
 
-void TriggerObject::Start() {
-    allAudioSource.clear();
-    for (eng::AudioSource* s : gameObject().GetComponentsInChildren<eng::AudioSource>(true))
-        allAudioSource.push_back(s);
-}
-
 void TriggerObject::OnTriggerEnter(eng::Collider& other) {
     eng::GameObject& go = other.gameObject();
     if (go.CompareTag("Finish") && IsOnce) Finish();
@@ -72,31 +66,9 @@ void TriggerObject::Coin(eng::GameObject& coin) {
         if (auto* sound = fx->GetComponent<eng::AudioSource>()) sound->Play();
     }
     if (LevelManger* lm = LevelManger::instance()) lm->AddCoins(kCoinValue);
-}
-
-void TriggerObject::MakeVehicleActive(int value) {
-    if (value >= 0 && static_cast<size_t>(value) < props.size()) SetActive(props[value], true);
-    SetActive(backHardel, true);
-}
-
-void TriggerObject::MakeVehicleUnActive(int value) {
-    if (value >= 0 && static_cast<size_t>(value) < props.size()) SetActive(props[value], false);
-    SetActive(backHardel, false);
-}
-
-void TriggerObject::OffLapObject() {
-    SetActive(lapobject, false);
+    Invoke(&TriggerObject::OffCoinEffect, kCoinEffectSeconds);
 }
 
 void TriggerObject::OffCoinEffect() {
     SetActive(coinEffect, false);
-}
-
-void TriggerObject::SoundHangler(int state) {
-    for (const auto& ref : allAudioSource)
-        if (eng::AudioSource* s = ref.Get()) s->gameObject().SetActive(state != 0);
-}
-
-void TriggerObject::OffAllSoubnds() {
-    gameObject().SetActive(false);
 }

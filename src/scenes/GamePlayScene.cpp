@@ -16,7 +16,6 @@
 #include "gameplay/GameModes.h"
 #include "gameplay/LevelContent.h"
 #include "gameplay/LevelManger.h"
-#include "gameplay/ObjHandler.h"
 #include "gameplay/ObjectiveHandler.h"
 #include "gameplay/StartElesticAttack.h"
 #include "menus/LoadingProgress.h"
@@ -265,14 +264,14 @@ GamePlayControllers Controllers(eng::Scene& scene, LevelManger& lm) {
     return {lm, *ui, *tracker};
 }
 
-// Cut-scene cameras hide the play HUD by switching off the first child of "MainCanvas"; that
-// child carries the two HUD canvases along.
+// Cut-scene cameras hide the play HUD by switching off the first child of "MainCanvas": the two
+// HUD canvases hang under it, so they come back as the session last left them.
 void MainCanvas(eng::Scene& scene, const UIManagerObject& ui) {
     GameObject* main = scene.CreateObject("MainCanvas");
     main->SetTag("MainCanvas");
     GameObject* hud = scene.CreateObject("Hud", &main->transform());
-    hud->AddComponent<ObjHandler>()->objToHandle = ui.rcc_canvas;
-    hud->AddComponent<ObjHandler>()->objToHandle = ui.HudCanvas;
+    for (const eng::Ref<GameObject>& canvas : {ui.rcc_canvas, ui.HudCanvas})
+        if (GameObject* c = canvas.Get()) c->transform().SetParent(&hud->transform(), false);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ expect-visible TimerPanel
 expect-text TimeCounterText "02:30" within 0.2
 click PauseButton
 expect-visible PauseMenu
-expect-text ObjectiveText2 "Escape Through The Storm Drain Canal. Reach All 4 Checkpoints Before The Time Runs Out."
+expect-text ObjectiveText2 "A Thief Is Escaping Through The Storm Drain Canal. Follow The Arrow And Reach All 4 Checkpoints Before The Time Runs Out."
 click ResumeButton
 expect-hidden PauseMenu
 expect-visible AttackButton
