@@ -125,7 +125,6 @@ void CharacterSelectionManager::BackFromLevelScreen() {
 
 void CharacterSelectionManager::BackToLevelsCanvas() {
     menu::Click();
-    if (_CustomizationScreenActive) return CloseCustomization();
     Show(dogSelectionCanvas, false);
     Show(menuCanvas, false);
     Show(levelSelectionCanvas, true);
@@ -135,7 +134,6 @@ void CharacterSelectionManager::BackToLevelsCanvas() {
 
 void CharacterSelectionManager::BackToMainCanvas() {
     menu::Click();
-    if (_CustomizationScreenActive) return CloseCustomization();
     Show(dogSelectionCanvas, false);
     Show(menuCanvas, true);
     UseCrocodileCamera(false);
@@ -179,7 +177,6 @@ void CharacterSelectionManager::ShowUnlockedView() {
     if (eng::Text* t = PriceText.Get())
         if (eng::GameObject* panel = t->gameObject().parentObject()) panel->SetActive(false);
     Show(Play, true);
-    Show(customizationBtn, true);
     Show(unlockPlayerButton, false);
     Show(tryButton, false);
     Show(watchVideosCountBtn, false);
@@ -191,7 +188,6 @@ void CharacterSelectionManager::ShowLockedView(int n) {
     Show(lockSprite, true);
     Show(Play, false);
     Show(unlockPlayerButton, true);
-    Show(customizationBtn, false);
     if (CountToUnlock(n) > 0) {
         Show(watchVideosCountBtn, true);
         Show(tryButton, false);

@@ -154,8 +154,7 @@ void AddGameScriptCommands(eng::ScriptDriver& script) {
             eng::Scene* scene = app.scenes().activeScene();
             if (!scene)
                 return eng::ScriptDriver::Status{eng::ScriptDriver::Status::Failed, "no scene"};
-            // The script goes on after the level: it says when the run ends.
-            scene->CreateObject("AutoPlayer")->AddComponent<AutoPlayer>()->leaveAfterLevel = false;
+            scene->CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
             return eng::ScriptDriver::Status{};
         });
 }

@@ -183,10 +183,12 @@ void BuildLevelCompletePanel(eng::Scene& scene, const GamePlayControllers& c) {
     ui::Label(t, "TimeLabel", "TIME", {ui::kTop, {-90, -150}, {160, 50}}, 36);
     panel->timetocompleteLevel =
         ui::Label(t, "TimeToCompleteLevel", "00:00", {ui::kTop, {70, -150}, {200, 50}}, 40);
-    BuildOfferScreen(scene, t, *panel);
+    GameObject* first =
+        ui::Panel(t, "FirstScreen", {ui::kStretch, {0, 0}, {0, 0}}, eng::Color::Clear());
+    first->SetActive(false);  // the extra offers are not built; the panel skips this screen
+    panel->firstScreen = first;
     CoinScreen(t, *panel, *counter);
-    // On the coin screen: the buttons wait until the offer is taken or declined.
-    Buttons(panel->secondScreen.Get()->transform(), *panel, *counter);
+    Buttons(t, *panel, *counter);
     panel->LOADING = c.session.Loading;
     panel->camera = MainCamera(c.levels);
     c.session.levelCompleteMenu = w;

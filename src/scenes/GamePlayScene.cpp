@@ -296,5 +296,4 @@ void BuildGamePlayScene(eng::Scene& scene) {
     BuildGamePlayHud(scene, controllers, player);
     MainCanvas(scene, controllers.session);
     BuildDestructionCutScene(scene, content, controllers);
-    PlaceGamePlayAdverts(scene);
 }

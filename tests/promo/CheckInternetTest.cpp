@@ -24,9 +24,10 @@ struct Check : ::testing::Test {
         panel = app.scenes().activeScene()->CreateObject("OfflinePanel");
         panel->SetActive(false);
     }
+    void TearDown() override { eng::Reachability::SetForcedOffline(false); }
 
     void Begin(bool offline) {
-        eng::Reachability::Of(app).SetOffline(offline);
+        eng::Reachability::SetForcedOffline(offline);
         check = app.scenes().activeScene()->CreateObject("Check")->AddComponent<checkInternet>();
         check->PanelToShow = panel;
     }
@@ -68,7 +69,7 @@ TEST_F(Check, OfflineFreezesAfterTheFirstWaitAndRetryResumesOnceBack) {
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_FALSE(check->retryClicked);
 
-    eng::Reachability::Of(app).SetOffline(false);
+    eng::Reachability::SetForcedOffline(false);
     Run(20);
     EXPECT_TRUE(Frozen()) << "no check runs until Retry";
     check->Retry();

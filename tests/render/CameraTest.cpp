@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RenderFixture.h"
 #include "platform/render/QualitySettings.h"
 
@@ -104,4 +106,60 @@ TEST_F(RenderFixture, LowQualityDrawsDressingLessFar) {
     camera->orthographicSize = 50;
     app.Step();
     EXPECT_TRUE(far->isVisible());
+}
+
+// What covers only a few pixels (a pebble far off, a leaf on a small map) is left out at the
+// low levels, on perspective and orthographic cameras alike; what is bigger stays.
+TEST_F(RenderFixture, LowQualityLeavesOutWhatCoversOnlyAFewPixels) {
+    const float focal = static_cast<float>(camera->pixelHeight()) / (2 * std::tan(30 * kDeg2Rad));
+    // A box's screen size is its diagonal (sqrt 3 x its side) over the distance.
+    auto sideFor = [&](float pixels, float distance) {
+        return pixels * distance / focal / std::sqrt(3.0f);
+    };
+    MeshRenderer* pebble = Box({0, 0, 90});
+    pebble->transform().SetLocalScale(Vec3::One() * sideFor(1.5f, 90));
+    MeshRenderer* rock = Box({0, 3, 90});
+    rock->transform().SetLocalScale(Vec3::One() * sideFor(8, 90));
+    for (int level : {6, 2, 0}) {
+        QualitySettings::SetQualityLevel(level);
+        app.Step();
+        EXPECT_EQ(pebble->isVisible(), level == 6) << level;
+        EXPECT_EQ(pebble->IsVisibleFrom(*camera), level == 6) << level;
+        EXPECT_TRUE(rock->isVisible()) << level;
+    }
+    // Straight down on a map 400 m across, the rock is under 4 pixels of the camera's height.
+    camera->orthographic = true;
+    camera->orthographicSize = 200;
+    camera->transform().SetPositionAndRotation({0, 50, 90}, Quat::Euler(90, 0, 0));
+    const float rockPixels =
+        sideFor(8, 90) * std::sqrt(3.0f) * static_cast<float>(camera->pixelHeight()) / 400;
+    ASSERT_LT(rockPixels, 4);
+    app.Step();
+    EXPECT_EQ(rock->isVisible(), rockPixels >= QualitySettings::current().minPixelSize);
+    QualitySettings::SetQualityLevel(6);
+    app.Step();
+    EXPECT_TRUE(rock->isVisible());
+}
+
+// A camera that renders into a texture (a minimap) is collected every few frames at the low
+// levels, every frame at the high ones; the screen's camera always.
+TEST_F(RenderFixture, TextureCamerasSkipFramesAtLowQuality) {
+    Box({0, 0, 10});
+    GameObject* mapObject = scene->CreateObject("MapCamera");
+    auto* map = mapObject->AddComponent<Camera>();
+    map->targetTexture = "map";
+    map->depth = -5;
+    for (int level : {0, 6}) {
+        QualitySettings::SetQualityLevel(level);
+        int mapViews = 0, screenViews = 0;
+        const int frames = 12;
+        for (int i = 0; i < frames; ++i) {
+            app.Step();
+            for (const CameraView& v : RenderWorld::Of(app).frame().views)
+                (v.targetTexture == "map" ? mapViews : screenViews) += 1;
+        }
+        EXPECT_EQ(screenViews, frames) << level;
+        EXPECT_EQ(mapViews, frames / QualitySettings::current().textureCameraInterval) << level;
+    }
+    EXPECT_GT(QualitySettings::DefaultLevels()[0].textureCameraInterval, 1);
 }

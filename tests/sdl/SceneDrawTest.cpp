@@ -47,6 +47,27 @@ TEST_F(SceneDraw, BackgroundWhereNothingIsAndTheBoxWhereItIs) {
     EXPECT_EQ(runner->renderer().batches(), 1);
 }
 
+// A game run without a screenshot draws straight into the window (a copy less a frame); no
+// frame is kept then, so a screenshot is refused until frames are kept again.
+TEST_F(SceneDraw, StraightToTheWindowKeepsNoFrameUntilSwitchedBack) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0.1f, 0.2f, 0.3f, 1};
+    const Color green{0.1f, 0.8f, 0.1f, 1};
+    Box(Material("Unlit/Color", green), {0, 0, 0});
+    runner->renderer().SetDrawToWindow(true);
+    runner->RunFrame();
+    EXPECT_EQ(runner->renderer().batches(), 1);
+    EXPECT_GT(runner->renderer().triangles(), 0);
+    std::string error;
+    EXPECT_FALSE(
+        runner->SaveScreenshot(std::filesystem::temp_directory_path() / "none.png", &error));
+    EXPECT_NE(error.find("straight to the window"), std::string::npos) << error;
+    runner->renderer().SetDrawToWindow(false);
+    Png png = Shoot();
+    ASSERT_GT(png.width, 0);
+    EXPECT_TRUE(Near(png.At(png.width / 2, png.height / 2), green));
+}
+
 TEST_F(SceneDraw, LitBoxUnderTheSkyAndBatchesShareOneDrawCall) {
     GameObject* sun = scene().CreateObject("sun");
     sun->AddComponent<Light>()->shadows = LightShadows::Hard;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <fstream>
@@ -21,6 +22,8 @@
 namespace eng {
 
 namespace {
+
+std::atomic<bool> g_forcedOffline{false};
 
 constexpr unsigned kRouteUp = 0x1;  // RTF_UP
 
@@ -66,8 +69,12 @@ Reachability& Reachability::Of(Application& app) {
     return app.Module<Reachability>();
 }
 
-NetworkReachability Reachability::Now() const {
-    return offline_ ? NetworkReachability::NotReachable : FromInterfacesAndRoutes();
+void Reachability::SetForcedOffline(bool on) {
+    g_forcedOffline = on;
+}
+
+bool Reachability::ForcedOffline() {
+    return g_forcedOffline;
 }
 
 std::vector<std::string> Reachability::RoutedInterfaces(std::string_view ipv4Routes,
@@ -92,6 +99,7 @@ std::vector<std::string> Reachability::RoutedInterfaces(std::string_view ipv4Rou
 }
 
 NetworkReachability Reachability::FromInterfacesAndRoutes() {
+    if (ForcedOffline()) return NetworkReachability::NotReachable;
     auto routed =
         RoutedInterfaces(ReadSmallFile("/proc/net/route"), ReadSmallFile("/proc/net/ipv6_route"));
     std::set<std::string> up = UpInterfaces();

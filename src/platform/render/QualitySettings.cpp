@@ -24,7 +24,7 @@ QualityState& State() {
 
 std::vector<QualityLevel> QualitySettings::DefaultLevels() {
     auto level = [](const char* name, ShadowQuality sh, float dist, int res, int aa, float lod,
-                    int budget, float scale) {
+                    int budget, float scale, float minPixels, int textureEvery) {
         QualityLevel q;
         q.name = name;
         q.shadows = sh;
@@ -34,19 +34,21 @@ std::vector<QualityLevel> QualitySettings::DefaultLevels() {
         q.lodBias = lod;
         q.particleBudget = budget;
         q.renderScale = scale;
+        q.minPixelSize = minPixels;
+        q.textureCameraInterval = textureEvery;
         q.pixelLightCount = sh == ShadowQuality::Disable ? 0 : 2;
         q.textureLimit = scale < 0.8f ? 1 : 0;
         q.softParticles = aa >= 4;
         return q;
     };
     return {
-        level("Very Low", ShadowQuality::Disable, 0, 256, 0, 0.3f, 64, 0.6f),
-        level("Low", ShadowQuality::Disable, 15, 512, 0, 0.4f, 128, 0.75f),
-        level("Medium", ShadowQuality::HardOnly, 25, 512, 0, 0.7f, 256, 0.85f),
-        level("High", ShadowQuality::HardOnly, 40, 1024, 2, 1.0f, 512, 1.0f),
-        level("Very High", ShadowQuality::All, 70, 2048, 2, 1.5f, 1000, 1.0f),
-        level("Ultra", ShadowQuality::All, 120, 2048, 4, 2.0f, 2000, 1.0f),
-        level("Cinematic", ShadowQuality::All, 150, 4096, 8, 2.0f, 4000, 1.0f),
+        level("Very Low", ShadowQuality::Disable, 0, 256, 0, 0.3f, 64, 0.6f, 4, 3),
+        level("Low", ShadowQuality::Disable, 15, 512, 0, 0.4f, 128, 0.75f, 3, 2),
+        level("Medium", ShadowQuality::HardOnly, 25, 512, 0, 0.7f, 256, 0.85f, 2, 1),
+        level("High", ShadowQuality::HardOnly, 40, 1024, 2, 1.0f, 512, 1.0f, 0, 1),
+        level("Very High", ShadowQuality::All, 70, 2048, 2, 1.5f, 1000, 1.0f, 0, 1),
+        level("Ultra", ShadowQuality::All, 120, 2048, 4, 2.0f, 2000, 1.0f, 0, 1),
+        level("Cinematic", ShadowQuality::All, 150, 4096, 8, 2.0f, 4000, 1.0f, 0, 1),
     };
 }
 

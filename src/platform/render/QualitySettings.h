@@ -18,6 +18,12 @@ struct QualityLevel {
     int pixelLightCount = 2;
     int antiAliasing = 0;  ///< MSAA samples: 0, 2, 4, 8
     float lodBias = 1;     ///< scales Renderer::cullDistance: higher draws dressing further out
+    /// Renderers that cover fewer pixels than this across (at the camera's full size) are not
+    /// drawn: a leaf, an eye or a flower far off or on a small map. 0 draws every size.
+    float minPixelSize = 0;
+    /// Cameras that render into a texture (minimaps) draw every this many frames; the
+    /// texture keeps the last picture in between.
+    int textureCameraInterval = 1;
     int vSyncCount = 1;
     int textureLimit = 0;  ///< mip levels dropped: 0 full size, 1 half, ...; above 0 the
                            ///< renderer also leaves out fine detail textures

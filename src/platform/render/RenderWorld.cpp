@@ -1,6 +1,7 @@
 #include "platform/render/RenderWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/core/Application.h"
@@ -30,13 +31,29 @@ Vec3 Translation(const Mat4& m) {
 
 }  // namespace
 
-bool RenderWorld::TooFar(const Renderer& r, const Bounds& b, const Camera& cam) {
-    // Distance culling applies to perspective views (orthographic maps show everything).
-    const float lodBias = cam.orthographic ? 0.0f : QualitySettings::current().lodBias;
-    if (r.cullDistance <= 0 || lodBias <= 0) return false;
+bool RenderWorld::OutOfDetail(const Renderer& r, const Bounds& b, const Camera& cam) {
+    const QualityLevel& q = QualitySettings::current();
     const Vec3 d = b.center - cam.transform().position();
-    const float reach = r.cullDistance * lodBias;
-    return Dot(d, d) > reach * reach;
+    const float distance2 = Dot(d, d);
+    // Distance culling applies to perspective views (orthographic maps show everything).
+    if (!cam.orthographic && r.cullDistance > 0 && q.lodBias > 0) {
+        const float reach = r.cullDistance * q.lodBias;
+        if (distance2 > reach * reach) return true;
+    }
+    if (q.minPixelSize <= 0) return false;
+    // The box's diameter in pixels of the camera's full height.
+    const float diameter = 2 * b.extents.Length();
+    const auto height = static_cast<float>(cam.pixelHeight());
+    float pixels;
+    if (cam.orthographic) {
+        pixels = diameter * height / (2 * std::max(cam.orthographicSize, 1e-3f));
+    } else {
+        const float distance = std::sqrt(distance2);
+        if (distance <= diameter) return false;  // the camera is at or inside it
+        const float focal = height / (2 * std::tan(cam.fieldOfView * 0.5f * kDeg2Rad));
+        pixels = diameter * focal / distance;
+    }
+    return pixels < q.minPixelSize;
 }
 
 RenderWorld::RenderWorld() : defaultMaterial_(std::make_shared<Material>("Standard")) {
@@ -167,6 +184,11 @@ void RenderWorld::Collect() {
     GatherRenderers();
     std::vector<Camera*> cams = CamerasInDrawOrder();
     Camera* main = MainCamera();
+    // Texture cameras skip frames at low quality levels; their textures keep the last picture.
+    const long every = std::max(1, QualitySettings::current().textureCameraInterval);
+    std::erase_if(cams, [&](const Camera* c) {
+        return c != main && !c->targetTexture.empty() && frame_.frameCount % every != 0;
+    });
     frame_.views.clear();
     frame_.views.resize(cams.size());
     for (size_t i = 0; i < cams.size(); ++i)
@@ -195,7 +217,7 @@ void RenderWorld::CollectView(const Camera& cam, bool isMain, CameraView& v) {
     for (const Gathered& g : gathered_) {
         Renderer& r = *g.renderer;
         if (!cam.Sees(r.gameObject().layer()) || !frustum.Intersects(g.bounds) ||
-            TooFar(r, g.bounds, cam)) {
+            OutOfDetail(r, g.bounds, cam)) {
             ++v.culledRenderers;
             continue;
         }

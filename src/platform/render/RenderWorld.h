@@ -52,9 +52,10 @@ class RenderWorld : public EngineModule {
     const RenderFrame& frame();
     /// True when the current or the previous frame was collected (something draws).
     bool drawnRecently() const;
-    /// Dressing with a cull distance drops out beyond it, sooner at lower quality levels
-    /// (perspective cameras only).
-    static bool TooFar(const Renderer& r, const Bounds& b, const Camera& cam);
+    /// True when the quality level leaves the renderer (world box `b`) out of `cam`'s view:
+    /// dressing beyond its cull distance (sooner at lower levels; perspective cameras only),
+    /// or anything smaller on screen than the level's minimum pixel size.
+    static bool OutOfDetail(const Renderer& r, const Bounds& b, const Camera& cam);
 
     void OnSceneUnloading(Scene& scene) override;
 

@@ -42,7 +42,7 @@ bool Renderer::IsVisibleFrom(const Camera& camera) const {
     if (!isActiveAndEnabled() || !camera.isActiveAndEnabled()) return false;
     if (!camera.Sees(gameObject().layer())) return false;
     const Bounds b = bounds();
-    return camera.frustum().Intersects(b) && !RenderWorld::TooFar(*this, b, camera);
+    return camera.frustum().Intersects(b) && !RenderWorld::OutOfDetail(*this, b, camera);
 }
 
 bool Renderer::isVisible() const {

@@ -58,21 +58,32 @@ void GlRenderer::SetSurfaceSize(int width, int height) {
     surfaceHeight_ = std::max(1, height);
 }
 
+void GlRenderer::SetDrawToWindow(bool on) {
+    drawToWindow_ = on;
+}
+
 void GlRenderer::DrawFrame(Application& app) {
     drawCalls_ = 0;
-    if (!target_.Resize(surfaceWidth_, surfaceHeight_)) return;
+    // The frame is composed where it is shown: the window itself, or a target kept for
+    // screenshots and copied to the window by Present.
+    if (drawToWindow_)
+        window_.UseWindow(surfaceWidth_, surfaceHeight_);
+    else if (!target_.Resize(surfaceWidth_, surfaceHeight_))
+        return;
+    RenderTarget& out = drawToWindow_ ? window_ : target_;
     // The quality level's anti-aliasing and render scale apply to the 3D view; the UI is
     // always drawn at the surface's full size.
     const QualityLevel& q = QualitySettings::current();
     const float scale = std::clamp(q.renderScale, 0.25f, 1.0f);
     const bool scaled = scale < 0.999f;
     const int samples = scaled ? 0 : q.antiAliasing;
-    RenderTarget* view = &target_;
+    RenderTarget* view = &out;
     if ((scaled || samples > 1) &&
         sceneTarget_.Resize(static_cast<int>(std::lround(surfaceWidth_ * scale)),
                             static_cast<int>(std::lround(surfaceHeight_ * scale)), samples) &&
         (scaled || sceneTarget_.samples() > 1))
         view = &sceneTarget_;
+    scene_->ResetStats();
     if (RenderWorld* world = app.GetModule<RenderWorld>()) DrawTextureViews(world->frame());
     view->Bind();
     // Without a camera the screen is black, as it is in the common engine.
@@ -81,11 +92,11 @@ void GlRenderer::DrawFrame(Application& app) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (RenderWorld* world = app.GetModule<RenderWorld>()) {
         scene_->Draw(world->frame(), *view);
-        drawCalls_ += scene_->stats().drawCalls;
+        drawCalls_ = scene_->stats().drawCalls;
     }
-    if (view != &target_) view->BlitTo(target_);
-    target_.Bind();
-    DrawUi(app);
+    if (view != &out) view->BlitTo(out);
+    out.Bind();
+    DrawUi(app, out);
     if (finishEachFrame_) glFinish();
 }
 
@@ -108,21 +119,27 @@ unsigned GlRenderer::TextureOf(std::string_view name) const {
     return it == textures_.end() || !it->second ? 0 : it->second->texture();
 }
 
-void GlRenderer::DrawUi(Application& app) {
+void GlRenderer::DrawUi(Application& app, const RenderTarget& out) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    drawCalls_ += ui_->Draw(app, target_.width(), target_.height());
+    drawCalls_ += ui_->Draw(app, out.width(), out.height());
     glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::Present(SdlWindow& window) {
-    int w = 0, h = 0;
-    window.DrawableSize(&w, &h);
-    target_.BlitToWindow(w, h);
+    if (!drawToWindow_) {
+        int w = 0, h = 0;
+        window.DrawableSize(&w, &h);
+        target_.BlitToWindow(w, h);
+    }
     window.Swap();
+}
+
+long GlRenderer::triangles() const {
+    return scene_->stats().triangles;
 }
 
 int GlRenderer::batches() const {
@@ -130,6 +147,10 @@ int GlRenderer::batches() const {
 }
 
 bool GlRenderer::SaveScreenshot(const std::filesystem::path& file, std::string* error) const {
+    if (drawToWindow_) {
+        if (error) *error = "screenshot: frames are drawn straight to the window, none is kept";
+        return false;
+    }
     return Screenshot::Save(target_, file, error);
 }
 

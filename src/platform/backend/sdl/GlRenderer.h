@@ -36,7 +36,10 @@ class GlRenderer {
     void DrawFrame(Application& app);
     /// Copies the last frame to `window` and swaps.
     void Present(SdlWindow& window);
-    /// Writes the last frame drawn as a PNG.
+    /// Draws frames straight into the window instead of a kept target: one full-screen copy
+    /// less a frame (a good part of a frame on a software rasteriser), but no screenshots.
+    void SetDrawToWindow(bool on);
+    /// Writes the last frame drawn as a PNG (fails while drawing straight to the window).
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error) const;
 
     const RenderTarget& target() const { return target_; }
@@ -44,6 +47,8 @@ class GlRenderer {
     int drawCalls() const { return drawCalls_; }
     /// Instanced mesh batches of the last frame.
     int batches() const;
+    /// 3D triangles submitted in the last frame: every view (minimaps too) and shadows.
+    long triangles() const;
     /// Waits for the GPU at the end of each frame, so timings include the drawing.
     void SetFinishEachFrame(bool on) { finishEachFrame_ = on; }
     bool gles() const { return gles_; }
@@ -52,11 +57,12 @@ class GlRenderer {
     unsigned TextureOf(std::string_view name) const;
 
   private:
-    void DrawUi(Application& app);
+    void DrawUi(Application& app, const RenderTarget& out);
     void DrawTextureViews(const RenderFrame& frame);
 
     bool gles_;
     RenderTarget target_;       // the frame as shown: full size, one sample
+    RenderTarget window_;       // the window itself, when frames are drawn straight into it
     RenderTarget sceneTarget_;  // the 3D view when it is multisampled or scaled down
     // Off-screen targets of cameras (minimaps), by name.
     std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> textures_;
@@ -66,6 +72,7 @@ class GlRenderer {
     int surfaceHeight_ = 720;
     int drawCalls_ = 0;
     bool finishEachFrame_ = false;
+    bool drawToWindow_ = false;
 };
 
 }  // namespace eng

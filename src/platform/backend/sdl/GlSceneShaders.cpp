@@ -1,5 +1,8 @@
 #include "platform/backend/sdl/GlSceneShaders.h"
 
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
 #include <string>
 
 namespace eng {
@@ -47,16 +50,17 @@ void main() {
 const char* kCommon = R"(
 uniform vec3 uCameraPos;
 uniform vec4 uFogColor;
-uniform vec4 uFogParams;  // mode (0 off, 1 linear, 2 exp, 3 exp2), density, start, end
+uniform vec4 uFogParams;  // (the mode is FOG_MODE), density, start, end
 uniform vec3 uSkyColor;
 uniform vec3 uEquatorColor;
 uniform vec3 uGroundColor;
 // 0 none, 1 checker, 2 grid, 3 noise, 4 stripes, 5 bricks, 6 grass, 7 sand, 8 mud,
-// 9 concrete slabs, 10 asphalt
-uniform int uPattern;
+// 9 concrete slabs, 10 asphalt; fixed when the program is built, so that only its own code
+// runs (a software rasteriser runs every branch of a program for every pixel)
+const int uPattern = PATTERN;
 
 vec3 applyFog(vec3 c, vec3 world) {
-    int mode = int(uFogParams.x + 0.5);
+    const int mode = FOG_MODE;  // the frame's, fixed when the program is built
     if (mode == 0) return c;
     float d = length(world - uCameraPos);
     float f;
@@ -135,7 +139,6 @@ uniform float uGloss;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;  // 0: no shadows
 uniform float uShadowTexel;
-uniform int uSoftShadows;
 uniform int uPointCount;
 uniform vec3 uPointPos[4];
 uniform vec3 uPointColor[4];
@@ -143,6 +146,9 @@ uniform float uPointRange[4];
 out vec4 fragColor;
 
 vec3 pointLights(vec3 n) {
+#if POINT_LIGHTS == 0
+    return vec3(0.0);
+#else
     vec3 sum = vec3(0.0);
     for (int i = 0; i < 4; ++i) {
         if (i >= uPointCount) break;
@@ -151,9 +157,14 @@ vec3 pointLights(vec3 n) {
         sum += uPointColor[i] * k * k * max(dot(n, normalize(d)), 0.0);
     }
     return sum;
+#endif
 }
 
+// SHADOWS: 0 none, 1 hard, 2 soft.
 float shadowFactor(vec3 n) {
+#if SHADOWS == 0
+    return 1.0;
+#else
     if (uShadowStrength <= 0.0) return 1.0;
     vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -161,7 +172,9 @@ float shadowFactor(vec3 n) {
     float bias = 0.0008 + 0.0025 * slope;
     // Hard shadows: one bilinear comparison (a 2x2 filter). Soft: four of them, a 4x4
     // footprint.
-    if (uSoftShadows == 0) return mix(1.0, texture(uShadowMap, vec3(p.xy, p.z - bias)), uShadowStrength);
+#if SHADOWS == 1
+    return mix(1.0, texture(uShadowMap, vec3(p.xy, p.z - bias)), uShadowStrength);
+#else
     float lit = 0.0;
     for (int i = 0; i < 4; ++i) {
         vec2 o = vec2(i % 2 == 0 ? -0.5 : 0.5, i < 2 ? -0.5 : 0.5) * uShadowTexel;
@@ -169,6 +182,8 @@ float shadowFactor(vec3 n) {
     }
     lit *= 0.25;
     return mix(1.0, lit, uShadowStrength);
+#endif
+#endif
 }
 
 void main() {
@@ -332,17 +347,77 @@ void main() {
 }
 )";
 
+std::string Defines(const MeshVariant& v) {
+    return fmt::format(
+        "#define PATTERN {}\n#define FOG_MODE {}\n#define SHADOWS {}\n#define POINT_LIGHTS {}\n",
+        v.pattern, v.fogMode, v.shadows, v.pointLights ? 1 : 0);
+}
+
 }  // namespace
 
+MeshVariant MeshVariant::Normalized() const {
+    // Only what a program reads tells variants apart, so equal programs are built once.
+    MeshVariant n = *this;
+    if (program != MeshProgram::Lit && program != MeshProgram::Unlit) n.pattern = 0;
+    if (program != MeshProgram::Lit) {
+        n.shadows = 0;
+        n.pointLights = false;
+    }
+    if (program == MeshProgram::Xray) n.fogMode = 0;
+    return n;
+}
+
+int MeshVariant::Key() const {
+    return ((((static_cast<int>(program) * 16 + pattern) * 4 + shadows) * 2 +
+             (pointLights ? 1 : 0)) *
+            4) +
+           fogMode;
+}
+
+GlSceneShaders::GlSceneShaders() = default;
+GlSceneShaders::~GlSceneShaders() = default;
+
 bool GlSceneShaders::Build(bool gles, std::string* error) {
-    const std::string common = kCommon;
-    auto mesh = [&](GlShader& s, const char* fragment) {
-        return s.Build(gles, kMeshVertex, common + fragment, error);
-    };
-    return mesh(lit, kLitFragment) && mesh(unlit, kUnlitFragment) && mesh(water, kWaterFragment) &&
-           mesh(xray, kXrayFragment) && depth.Build(gles, kDepthVertex, kDepthFragment, error) &&
+    gles_ = gles;
+    meshes_.clear();
+    particles_.clear();
+    // The variant every level draws most is built now, so a broken driver shows at once.
+    return depth.Build(gles, kDepthVertex, kDepthFragment, error) &&
            sky.Build(gles, kSkyVertex, kSkyFragment, error) &&
-           particle.Build(gles, kParticleVertex, common + kParticleFragment, error);
+           BuildVariant(MeshVariant{}, error) != nullptr;
+}
+
+GlShader* GlSceneShaders::BuildVariant(const MeshVariant& wanted, std::string* error) {
+    const MeshVariant v = wanted.Normalized();
+    auto [it, added] = meshes_.try_emplace(v.Key());
+    if (!added) return it->second.get();
+    const char* const kFragments[] = {kLitFragment, kUnlitFragment, kWaterFragment, kXrayFragment};
+    auto shader = std::make_unique<GlShader>();
+    const std::string fragment = Defines(v) + kCommon + kFragments[static_cast<int>(v.program)];
+    if (shader->Build(gles_, kMeshVertex, fragment, error)) it->second = std::move(shader);
+    return it->second.get();
+}
+
+GlShader* GlSceneShaders::Mesh(const MeshVariant& v) {
+    std::string error;
+    GlShader* s = BuildVariant(v, &error);
+    if (!s && !error.empty())
+        spdlog::error("render: a scene program failed, its meshes are not drawn: {}", error);
+    return s;
+}
+
+GlShader* GlSceneShaders::Particle(int fogMode) {
+    auto [it, added] = particles_.try_emplace(fogMode);
+    if (!added) return it->second.get();
+    MeshVariant v;
+    v.fogMode = fogMode;
+    auto shader = std::make_unique<GlShader>();
+    std::string error;
+    if (shader->Build(gles_, kParticleVertex, Defines(v) + kCommon + kParticleFragment, &error))
+        it->second = std::move(shader);
+    else
+        spdlog::error("render: the particle program failed, particles are not drawn: {}", error);
+    return it->second.get();
 }
 
 }  // namespace eng

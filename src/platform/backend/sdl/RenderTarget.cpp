@@ -20,6 +20,14 @@ void RenderTarget::Release() {
     if (depth_) glDeleteRenderbuffers(1, &depth_);
     fbo_ = color_ = colorBuffer_ = depth_ = 0;
     width_ = height_ = samples_ = 0;
+    window_ = false;
+}
+
+void RenderTarget::UseWindow(int width, int height) {
+    if (!window_) Release();
+    window_ = true;
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
 }
 
 bool RenderTarget::Resize(int width, int height, int samples) {
@@ -31,7 +39,8 @@ bool RenderTarget::Resize(int width, int height, int samples) {
         samples = std::min(samples, static_cast<int>(most));
         if (samples < 2) samples = 0;
     }
-    if (fbo_ && width == width_ && height == height_ && samples == samples_) return true;
+    if (fbo_ && !window_ && width == width_ && height == height_ && samples == samples_)
+        return true;
     Release();
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
@@ -73,7 +82,7 @@ bool RenderTarget::Resize(int width, int height, int samples) {
 }
 
 void RenderTarget::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, window_ ? 0 : fbo_);
     glViewport(0, 0, width_, height_);
 }
 
@@ -81,14 +90,18 @@ void RenderTarget::BlitToWindow(int width, int height) const {
     if (!fbo_) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    // Filtering only when the sizes differ: a copy of the same size may take the driver's
+    // plain copy path.
+    const bool same = width == width_ && height == height_;
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      same ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void RenderTarget::BlitTo(const RenderTarget& to) const {
-    if (!fbo_ || !to.fbo_) return;
+    if (!fbo_ || !(to.fbo_ || to.window_)) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.window_ ? 0 : to.fbo_);
     const bool same = width_ == to.width_ && height_ == to.height_;
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, to.width_, to.height_, GL_COLOR_BUFFER_BIT,
                       same ? GL_NEAREST : GL_LINEAR);
@@ -96,8 +109,9 @@ void RenderTarget::BlitTo(const RenderTarget& to) const {
 }
 
 bool RenderTarget::ReadRgba(unsigned char* out) const {
-    if (!fbo_) return false;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    if (!fbo_ && !window_) return false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, window_ ? 0 : fbo_);
+    if (window_) glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     const size_t row = static_cast<size_t>(width_) * 4;
     std::vector<unsigned char> pixels(row * static_cast<size_t>(height_));

@@ -15,6 +15,10 @@ class RenderTarget {
     /// texture; more: multisampled, clamped to what the driver offers); false when the driver
     /// refuses them.
     bool Resize(int width, int height, int samples = 0);
+    /// Makes this target the window's own framebuffer of that size (no texture, nothing
+    /// kept after the swap).
+    void UseWindow(int width, int height);
+    bool isWindow() const { return window_; }
     void Bind() const;
     int width() const { return width_; }
     int height() const { return height_; }
@@ -24,9 +28,10 @@ class RenderTarget {
     unsigned texture() const { return color_; }
     /// Copies the colour to the window's framebuffer, scaled to `width` x `height`.
     void BlitToWindow(int width, int height) const;
-    /// Copies (resolving samples, scaling if the sizes differ) the colour into `to`.
+    /// Copies (resolving samples, scaling if the sizes differ) the colour into `to`, which may
+    /// be the window.
     void BlitTo(const RenderTarget& to) const;
-    /// Reads the colour as RGBA8 rows, top row first.
+    /// Reads the colour as RGBA8 rows, top row first (the window's: its back buffer).
     bool ReadRgba(unsigned char* out) const;
 
   private:
@@ -38,6 +43,7 @@ class RenderTarget {
     int width_ = 0;
     int height_ = 0;
     int samples_ = 0;
+    bool window_ = false;
 };
 
 }  // namespace eng

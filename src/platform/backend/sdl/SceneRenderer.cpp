@@ -17,11 +17,9 @@ namespace eng {
 
 namespace {
 
-enum class Program { Lit, Unlit, Water, Xray, Count };
-
 // How a material is drawn, read from its shader name and the common property names.
 struct Look {
-    Program program = Program::Lit;
+    MeshProgram program = MeshProgram::Lit;
     int pattern = 0;
     GLenum depthFunc = GL_LEQUAL;
     bool depthTest = true;
@@ -83,19 +81,19 @@ Look LookOf(const Material& m, bool transparent) {
     const std::string shader = Lower(m.shaderName());
     const std::string tex = Lower(m.mainTexture);
     if (Has(shader, "water") || Has(tex, "water")) {
-        k.program = Program::Water;
+        k.program = MeshProgram::Water;
     } else if (Has(shader, "xray") || Has(shader, "x-ray") || Has(shader, "fresnel") ||
                Has(shader, "rim") || Has(shader, "hologram")) {
-        k.program = Program::Xray;
+        k.program = MeshProgram::Xray;
         k.additive = true;
         k.cull = 0;
     } else if (Has(shader, "unlit") || Has(shader, "particles/") || Has(shader, "sprites/")) {
-        k.program = Program::Unlit;
+        k.program = MeshProgram::Unlit;
         k.additive = Has(shader, "additive");
     } else {
         k.gloss = Has(shader, "standard") ? 0.25f : 0.0f;
     }
-    if (k.program != Program::Water) k.pattern = PatternOf(m.mainTexture);
+    if (k.program != MeshProgram::Water) k.pattern = PatternOf(m.mainTexture);
     if (m.HasProperty("_Glossiness")) k.gloss = std::clamp(m.GetFloat("_Glossiness"), 0.0f, 1.0f);
     k.depthWrite = !transparent && !k.additive;
     if (m.HasProperty("_ZWrite")) k.depthWrite = m.GetFloat("_ZWrite") > 0.5f;
@@ -154,6 +152,7 @@ int FogModeCode(const RenderSettings& s) {
 }
 
 constexpr int kMaxPointLights = 4;
+constexpr int kMaxPrograms = 48;        // mesh programs one view can use (far more than levels do)
 constexpr int kFirstDetailPattern = 6;  // grass, sand, mud, concrete, asphalt (PatternOf)
 constexpr long kSweepEveryFrames = 600;
 
@@ -165,7 +164,13 @@ struct SceneRenderer::ViewState {
     Mat4 viewProjection;
     Sun sun;
     bool shadows = false;
-    bool prepared[static_cast<int>(Program::Count)] = {};
+    MeshVariant variant;  // the view's shadows, point lights and fog; each batch adds the rest
+    // Programs whose view uniforms are set for this view.
+    const GlShader* prepared[kMaxPrograms] = {};
+    int preparedCount = 0;
+    bool Prepared(const GlShader* s) const {
+        return std::find(prepared, prepared + preparedCount, s) != prepared + preparedCount;
+    }
 };
 
 SceneRenderer::SceneRenderer(bool gles) : gles_(gles) {
@@ -217,7 +222,6 @@ SceneRenderer::Sun SceneRenderer::FindSun(const RenderFrame& frame) const {
 
 void SceneRenderer::Draw(const RenderFrame& frame, const RenderTarget& target,
                          std::string_view texture) {
-    if (texture.empty()) stats_ = {};  // the screen's views come last and are counted
     if (!ok_) return;
     if (texture.empty() && ++framesDrawn_ % kSweepEveryFrames == 0) meshes_.Sweep();
     glFrontFace(GL_CW);  // front faces wind clockwise on screen (left-handed world)
@@ -283,6 +287,13 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const CameraView& view,
     vs.shadows = vs.sun.present && vs.sun.shadows && q.shadows != ShadowQuality::Disable &&
                  q.shadowDistance > 0 && shadowMap_.Ensure(q.shadowResolution);
 
+    vs.variant.shadows = !vs.shadows ? 0 : vs.sun.soft && q.shadows == ShadowQuality::All ? 2 : 1;
+    // Per-pixel point lights only where the quality level asks for pixel lights.
+    vs.variant.pointLights =
+        q.pixelLightCount > 0 &&
+        std::any_of(frame.lights.begin(), frame.lights.end(),
+                    [](const LightData& l) { return l.type != LightType::Directional; });
+    vs.variant.fogMode = FogModeCode(frame.settings);
     if (vs.shadows)
         shadowMap_.Fit(view.position, view.rotation * Vec3::Forward(), vs.sun.direction,
                        q.shadowDistance);
@@ -297,8 +308,7 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const CameraView& view,
     glDepthMask(GL_TRUE);
     switch (view.clearFlags) {
         case CameraClearFlags::Skybox:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(frame, vs);
+            glClear(GL_DEPTH_BUFFER_BIT);  // the sky fills what the opaque meshes leave
             break;
         case CameraClearFlags::SolidColor:
             glClearColor(view.background.r, view.background.g, view.background.b, 1.0f);
@@ -314,6 +324,7 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const CameraView& view,
 
     size_t batch = 0;
     for (const DrawBatch& b : view.opaque) DrawMeshBatch(b, firstInstance_[batch++], vs);
+    if (view.clearFlags == CameraClearFlags::Skybox) DrawSky(frame, vs);
     for (const DrawBatch& b : view.transparent) DrawMeshBatch(b, firstInstance_[batch++], vs);
     for (const ParticleDraw& p : view.particles) DrawParticles(p, vs);
 }
@@ -333,7 +344,10 @@ void SceneRenderer::DrawSky(const RenderFrame& frame, const ViewState& vs) {
     sh.Set("uGround", ground);
     sh.Set("uSunDir", -vs.sun.direction.Normalized());
     sh.Set("uSunColor", vs.sun.present ? vs.sun.color * 0.6f : Vec3{});
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque meshes on the far plane, so only the pixels they left uncovered
+    // are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -363,6 +377,7 @@ void SceneRenderer::RenderShadowMap(const CameraView& view) {
         if (!e) continue;
         meshes_.DrawInstanced(*e, r.first, r.count);
         ++stats_.drawCalls;
+        stats_.triangles += static_cast<long>(e->indexCount / 3) * r.count;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -385,8 +400,6 @@ void SceneRenderer::SetViewUniforms(GlShader& s, ViewState& vs) {
     s.Set("uLightColor", vs.sun.present ? vs.sun.color : Vec3{});
     s.Set("uShadowMap", 1);
     s.Set("uShadowTexel", 1.0f / static_cast<float>(std::max(1, shadowMap_.size())));
-    const bool soft = vs.sun.soft && QualitySettings::current().shadows == ShadowQuality::All;
-    s.Set("uSoftShadows", soft ? 1 : 0);
     int points = 0;
     for (const LightData& l : vs.frame->lights) {
         if (l.type == LightType::Directional || points >= kMaxPointLights) continue;
@@ -404,22 +417,24 @@ void SceneRenderer::DrawMeshBatch(const DrawBatch& b, size_t first, ViewState& v
     if (!e) return;
     const Material& m = *b.material;
     const Look look = LookOf(m, b.transparent);
-    GlShader* programs[] = {&shaders_.lit, &shaders_.unlit, &shaders_.water, &shaders_.xray};
-    const int p = static_cast<int>(look.program);
-    GlShader& s = *programs[p];
+    // Lower texture quality (a texture limit) keeps the patterns that draw shapes (windows,
+    // bricks, planks) and leaves out the fine detail textures of ground and walls.
+    const bool detail = look.pattern >= kFirstDetailPattern;
+    MeshVariant variant = vs.variant;
+    variant.program = look.program;
+    variant.pattern = detail && QualitySettings::current().textureLimit > 0 ? 0 : look.pattern;
+    GlShader* program = shaders_.Mesh(variant);
+    if (!program) return;
+    GlShader& s = *program;
     s.Use();
-    if (!vs.prepared[p]) {
+    if (!vs.Prepared(program)) {
         SetViewUniforms(s, vs);
-        vs.prepared[p] = true;
+        if (vs.preparedCount < kMaxPrograms) vs.prepared[vs.preparedCount++] = program;
     }
     s.Set("uMainST", Color(m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                            m.mainTextureOffset.y));
     s.Set("uEmission", m.emissionColor);
     s.Set("uGloss", look.gloss);
-    // Lower texture quality (a texture limit) keeps the patterns that draw shapes (windows,
-    // bricks, planks) and leaves out the fine detail textures of ground and walls.
-    const bool detail = look.pattern >= kFirstDetailPattern;
-    s.Set("uPattern", detail && QualitySettings::current().textureLimit > 0 ? 0 : look.pattern);
     s.Set("uWorldTile", m.HasProperty("_WorldTile") ? m.GetFloat("_WorldTile") : 0.0f);
     s.Set("uRimPower", m.HasProperty("_RimPower") ? std::max(0.1f, m.GetFloat("_RimPower")) : 2.0f);
     s.Set("uShadowStrength", vs.shadows && b.receiveShadows ? vs.sun.strength : 0.0f);
@@ -431,6 +446,8 @@ void SceneRenderer::DrawMeshBatch(const DrawBatch& b, size_t first, ViewState& v
     ++stats_.drawCalls;
     ++stats_.batches;
     stats_.instances += static_cast<int>(b.instances.size());
+    stats_.triangles +=
+        static_cast<long>(e->indexCount / 3) * static_cast<long>(b.instances.size());
 }
 
 void SceneRenderer::DrawParticles(const ParticleDraw& p, ViewState& vs) {
@@ -453,7 +470,9 @@ void SceneRenderer::DrawParticles(const ParticleDraw& p, ViewState& vs) {
         d[7] = c.a;
     }
     const bool additive = p.material && Has(Lower(p.material->shaderName()), "additive");
-    GlShader& s = shaders_.particle;
+    GlShader* program = shaders_.Particle(vs.variant.fogMode);
+    if (!program) return;
+    GlShader& s = *program;
     s.Use();
     const RenderSettings& rs = vs.frame->settings;
     s.SetMatrix("uViewProj", vs.viewProjection.m);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the 3D views the render world collected: per camera (in draw order, into its part of
-// the target) the clear or the sky gradient, the sun's shadow map, the opaque batches, the
-// transparent ones back to front, then the particles. Each batch is one instanced draw call.
+// the target) the sun's shadow map, the clear, the opaque batches, the sky gradient where they
+// left the far plane, the transparent ones back to front, then the particles. Each batch is
+// one instanced draw call; each mesh program is built for what the view and batch need.
 // Views that render into a named texture (minimaps) are drawn into that texture instead.
 #include <cstddef>
 #include <string_view>
@@ -23,6 +24,7 @@ class SceneRenderer {
         int instances = 0;  ///< meshes drawn by them
         int drawCalls = 0;  ///< every draw call, shadows, sky and particles included
         int particles = 0;
+        long triangles = 0;  ///< triangles submitted: every view and the shadow pass
     };
 
     explicit SceneRenderer(bool gles);
@@ -30,6 +32,8 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    /// Starts a frame's counts (texture views and the screen's views add to them).
+    void ResetStats() { stats_ = {}; }
     /// Draws the views of `frame` that render into `texture` (empty: the screen's views)
     /// into `target` (bound by the caller).
     void Draw(const RenderFrame& frame, const RenderTarget& target, std::string_view texture = {});

@@ -221,6 +221,10 @@ void main() {
     } else if (kind == 5) {
         d = roundBox(p, half_, radius > 0.0 ? radius : min(14.0, 0.2 * s));
         tint = vec3(mix(1.0, 0.8, smoothstep(-3.0, -1.5, d)));
+    } else if (kind == 13) {
+        float t = max(2.0, 0.04 * s);
+        d = abs(roundBox(p, half_ - t, min(16.0, 0.2 * s))) - t;
+#if ICONS
     } else if (kind == 6) {
         vec2 q = turn(p, int(radius + 0.5)) / s;
         float head = triangleUp(vec2(q.y, q.x - 0.12), 0.27);
@@ -256,9 +260,6 @@ void main() {
         vec2 q = p / s;
         d = icon(kind, q, radius, tint) * s;
         tint *= mix(1.0, 0.7, smoothstep(-2.5, -1.0, d));  // a darker rim reads on any button
-    } else if (kind == 13) {
-        float t = max(2.0, 0.04 * s);
-        d = abs(roundBox(p, half_ - t, min(16.0, 0.2 * s))) - t;
     } else {
         vec2 q = p / s;
         if (kind == 14) {
@@ -289,6 +290,9 @@ void main() {
         }
         d *= s;
     }
+#else
+    }
+#endif
     float coverage = clamp(0.5 - d, 0.0, 1.0);
     coverage *= fillCoverage(int(vParams.z + 0.5) - 1, vParams.w, p);
     if (coverage <= 0.0) discard;
@@ -307,11 +311,33 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
+// Shapes drawn by the small program; the icons (few pixels, long code) get their own, as a
+// software rasteriser runs every branch of a program for every pixel.
+bool IsPlain(UiShape k) {
+    switch (k) {
+        case UiShape::Rect:
+        case UiShape::Glyph:
+        case UiShape::Circle:
+        case UiShape::Ring:
+        case UiShape::Button:
+        case UiShape::Panel:
+        case UiShape::Outline:
+        case UiShape::Texture:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 UiBatch::UiBatch(bool gles) {
     std::string error;
-    if (!shader_.Build(gles, kVertex, kFragment, &error)) spdlog::error("ui shader: {}", error);
+    const std::string plain = std::string("#define ICONS 0\n") + kFragment;
+    const std::string icons = std::string("#define ICONS 1\n") + kFragment;
+    if (!shaders_[kPlain].Build(gles, kVertex, plain, &error) ||
+        !shaders_[kIcons].Build(gles, kVertex, icons, &error))
+        spdlog::error("ui shader: {}", error);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -349,24 +375,23 @@ UiShapeStyle UiBatch::StyleOfSprite(std::string_view sprite, Vec2 size) {
         {"tornado", UiShape::Tornado, 0},   {"strike", UiShape::Claw, 0},
         {"claw", UiShape::Claw, 0},         {"run", UiShape::Run, 2},
         {"walk", UiShape::Run, 1},          {"jump", UiShape::Arrow, 0},
-        {"hand", UiShape::Hand, 0},
-        {"focus", UiShape::Outline, 0},     {"outline", UiShape::Outline, 0},
-        {"lock", UiShape::Lock, 0},         {"gear", UiShape::Gear, 0},
-        {"settings", UiShape::Gear, 0},     {"gift", UiShape::Gift, 0},
-        {"speaker", UiShape::Speaker, 0},   {"sound", UiShape::Speaker, 0},
-        {"video", UiShape::Video, 0},       {"ring", UiShape::Ring, 0},
-        {"circle", UiShape::Circle, 0},     {"dot", UiShape::Circle, 0},
-        {"knob", UiShape::Circle, 0},       {"handle", UiShape::Circle, 0},
-        {"button", UiShape::Button, 0},     {"panel", UiShape::Panel, 0},
-        {"window", UiShape::Panel, 0},      {"frame", UiShape::Panel, 0},
-        {"arrow", UiShape::Arrow, 0},       {"heart", UiShape::Heart, 0},
-        {"coin", UiShape::Coin, 0},         {"star", UiShape::Star, 0},
-        {"check", UiShape::Check, 0},       {"tick", UiShape::Check, 0},
-        {"cross", UiShape::Cross, 0},       {"close", UiShape::Cross, 0},
-        {"triangle", UiShape::Triangle, 0}, {"play", UiShape::Triangle, 0},
-        {"bar", UiShape::Rect, 0.5f},       {"pill", UiShape::Rect, 0.5f},
-        {"track", UiShape::Rect, 0.5f},     {"slider", UiShape::Rect, 0.5f},
-        {"round", UiShape::Rect, 0.25f},
+        {"hand", UiShape::Hand, 0},         {"focus", UiShape::Outline, 0},
+        {"outline", UiShape::Outline, 0},   {"lock", UiShape::Lock, 0},
+        {"gear", UiShape::Gear, 0},         {"settings", UiShape::Gear, 0},
+        {"gift", UiShape::Gift, 0},         {"speaker", UiShape::Speaker, 0},
+        {"sound", UiShape::Speaker, 0},     {"video", UiShape::Video, 0},
+        {"ring", UiShape::Ring, 0},         {"circle", UiShape::Circle, 0},
+        {"dot", UiShape::Circle, 0},        {"knob", UiShape::Circle, 0},
+        {"handle", UiShape::Circle, 0},     {"button", UiShape::Button, 0},
+        {"panel", UiShape::Panel, 0},       {"window", UiShape::Panel, 0},
+        {"frame", UiShape::Panel, 0},       {"arrow", UiShape::Arrow, 0},
+        {"heart", UiShape::Heart, 0},       {"coin", UiShape::Coin, 0},
+        {"star", UiShape::Star, 0},         {"check", UiShape::Check, 0},
+        {"tick", UiShape::Check, 0},        {"cross", UiShape::Cross, 0},
+        {"close", UiShape::Cross, 0},       {"triangle", UiShape::Triangle, 0},
+        {"play", UiShape::Triangle, 0},     {"bar", UiShape::Rect, 0.5f},
+        {"pill", UiShape::Rect, 0.5f},      {"track", UiShape::Rect, 0.5f},
+        {"slider", UiShape::Rect, 0.5f},    {"round", UiShape::Rect, 0.25f},
     };
     UiShapeStyle st;
     const std::string n = Lower(sprite);
@@ -401,8 +426,14 @@ void UiBatch::Begin(int width, int height, unsigned glyphTexture) {
     drawCalls_ = 0;
 }
 
-void UiBatch::Push(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, float kind, float radius,
+void UiBatch::Push(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, UiShape shape, float radius,
                    float fillCode, float fillAmount, float shear) {
+    const int program = IsPlain(shape) ? kPlain : kIcons;
+    if (program != program_) {
+        Flush();
+        program_ = program;
+    }
+    const float kind = static_cast<float>(shape);
     const float x0 = r.x, y0 = r.y, x1 = r.xMax(), y1 = r.yMax();
     auto v = [&](float x, float y, float u, float vv) {
         vertices_.push_back({x, y, u, vv, c.r, c.g, c.b, c.a, kind, radius, fillCode, fillAmount,
@@ -429,14 +460,13 @@ void UiBatch::AddShape(const Rect& r, Color c, const UiShapeStyle& style, const 
     float radius = style.shape == UiShape::Arrow || style.shape == UiShape::Triangle
                        ? static_cast<float>(style.direction)
                        : style.cornerRadius;
-    Push(r, {0, 0}, {1, 1}, c, static_cast<float>(style.shape), radius, code,
-         std::clamp(fill.amount, 0.0f, 1.0f), 0);
+    Push(r, {0, 0}, {1, 1}, c, style.shape, radius, code, std::clamp(fill.amount, 0.0f, 1.0f), 0);
 }
 
 void UiBatch::AddGlyph(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, float shear) {
     if (c.a <= 0) return;
     // The glyph's top row is at v0, and the quad's top at y1: swap to match.
-    Push(r, {uv0.x, uv1.y}, {uv1.x, uv0.y}, c, static_cast<float>(UiShape::Glyph), 0, 0, 1, shear);
+    Push(r, {uv0.x, uv1.y}, {uv1.x, uv0.y}, c, UiShape::Glyph, 0, 0, 1, shear);
 }
 
 void UiBatch::AddTexture(const Rect& r, Color c, unsigned texture, bool round) {
@@ -444,7 +474,7 @@ void UiBatch::AddTexture(const Rect& r, Color c, unsigned texture, bool round) {
     // The quad is drawn on its own, with its texture bound beside the glyphs.
     Flush();
     imageTexture_ = texture;
-    Push(r, {0, 0}, {1, 1}, c, static_cast<float>(UiShape::Texture), round ? 1.0f : 0.0f, 0, 1, 0);
+    Push(r, {0, 0}, {1, 1}, c, UiShape::Texture, round ? 1.0f : 0.0f, 0, 1, 0);
     Flush();
     imageTexture_ = 0;
 }
@@ -456,7 +486,8 @@ void UiBatch::SetClip(std::optional<Rect> r) {
 }
 
 void UiBatch::Flush() {
-    if (vertices_.empty() || !shader_.valid()) {
+    GlShader& shader = shaders_[program_];
+    if (vertices_.empty() || !shader.valid()) {
         vertices_.clear();
         return;
     }
@@ -469,10 +500,10 @@ void UiBatch::Flush() {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    shader_.Use();
-    shader_.Set("uScreen", Vec2(static_cast<float>(width_), static_cast<float>(height_)));
-    shader_.Set("uGlyphs", 0);
-    shader_.Set("uImage", 1);
+    shader.Use();
+    shader.Set("uScreen", Vec2(static_cast<float>(width_), static_cast<float>(height_)));
+    shader.Set("uGlyphs", 0);
+    shader.Set("uImage", 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, imageTexture_);
     glActiveTexture(GL_TEXTURE0);

@@ -1,8 +1,9 @@
 #pragma once
 // Collects the UI's quads of one frame (shapes and glyphs) into one vertex stream and draws
-// them with one shader: shapes are signed distance functions evaluated per pixel, so rounded
-// corners, rings and icons are smooth at any size without textures. A draw call is issued
-// only when the scissor rectangle changes (scroll views) or at the end.
+// them with two programs built from one source: shapes are signed distance functions
+// evaluated per pixel, so rounded corners, rings and icons are smooth at any size without
+// textures. Plain shapes and text use the small program, icons the full one. A draw call is
+// issued when the program or the scissor rectangle changes (scroll views) and at the end.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -102,10 +103,12 @@ class UiBatch {
     };
     void Flush();
     unsigned imageTexture_ = 0;  // the texture of the quads being collected (AddTexture)
-    void Push(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, float kind, float radius, float fillCode,
-              float fillAmount, float shear);
+    void Push(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, UiShape shape, float radius,
+              float fillCode, float fillAmount, float shear);
 
-    GlShader shader_;
+    static constexpr int kPlain = 0, kIcons = 1;
+    GlShader shaders_[2];
+    int program_ = kPlain;  // the program of the quads being collected
     unsigned vao_ = 0, vbo_ = 0;
     std::vector<Vertex> vertices_;
     std::optional<Rect> clip_;

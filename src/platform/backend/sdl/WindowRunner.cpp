@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/WindowRunner.h"
 
+#include <ctime>
+
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
@@ -156,22 +158,31 @@ void WindowRunner::LogFrameRate() {
     const double now = SteadySeconds();
     if (logSince_ < 0) {
         logSince_ = lastFrameAt_ = now;
+        cpuSince_ = std::clock();
         return;
     }
     worstFrame_ = std::max(worstFrame_, now - lastFrameAt_);
     lastFrameAt_ = now;
     ++framesLogged_;
+    trianglesLogged_ += renderer_->triangles();
     if (now - logSince_ < kEverySeconds) return;
     const double span = now - logSince_;
+    // Processor time of every thread (the game's and the driver's): on a shared machine it
+    // moves much less with the load than the frame rate does.
+    const std::clock_t cpu = std::clock();
+    const double cpuMs = 1000.0 * static_cast<double>(cpu - cpuSince_) / CLOCKS_PER_SEC;
     spdlog::info(
         "frame rate: {:.1f} fps, {:.1f} ms mean, {:.1f} ms worst over {:.1f} s ({}x{}, "
-        "quality {} '{}')",
+        "quality {} '{}', {} triangles, {:.1f} ms processor time a frame)",
         static_cast<double>(framesLogged_) / span, 1000 * span / framesLogged_, 1000 * worstFrame_,
         span, surface_.pixelWidth, surface_.pixelHeight, QualitySettings::GetQualityLevel(),
-        QualitySettings::current().name);
+        QualitySettings::current().name, trianglesLogged_ / framesLogged_,
+        cpuMs / static_cast<double>(framesLogged_));
     logSince_ = now;
+    cpuSince_ = cpu;
     worstFrame_ = 0;
     framesLogged_ = 0;
+    trianglesLogged_ = 0;
 }
 
 void WindowRunner::FollowVsync() {
@@ -220,6 +231,8 @@ int WindowRunner::RunInWindow(Application& app, const WindowConfig& config, cons
     std::unique_ptr<SdlWindow> window = SdlWindow::Open(config, error);
     if (!window) return -1;
     WindowRunner runner(app, *window);
+    // Without a screenshot to take, nothing needs the frame after it is shown.
+    runner.renderer().SetDrawToWindow(screenshot.empty());
     int code = runner.Run(limits, script);
     if (!screenshot.empty()) {
         std::string why;

@@ -84,6 +84,8 @@ class WindowRunner {
     double lastFrameAt_ = -1;
     double worstFrame_ = 0;
     long framesLogged_ = 0;
+    long long trianglesLogged_ = 0;  // summed over the frames logged
+    long cpuSince_ = 0;              // std::clock() at the last line
 };
 
 }  // namespace eng
