@@ -21,7 +21,6 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/UrlOpener.h"
-#include "platform/net/Reachability.h"
 #include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PlayerPrefs.h"
@@ -77,6 +76,8 @@ const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   expect-pref KEY VALUE [within S]         a stored profile value (absent if none)
   set-date YYYY-MM-DD                      pin today's date (daily rewards); the clock stays
   autoplay                                 the bot plays the current scene's level
+  click-random F [SKIP]                    click the clickable widget at fraction F (0-1) of
+                                           those shown whose path does not hold SKIP
   dump | echo TEXT | quit
 A failed expectation ends the program with exit code 1.)";
 
@@ -307,7 +308,8 @@ int main(int argc, char** argv) {
                  "A bot plays the level; exit 0 when complete, 1 when failed, 2 on a time-out");
 
     cli.add_flag("--offline", a.offline,
-                 "Act as if the machine had no network (the connectivity check freezes the game)");
+                 "Act as if the machine had no network, as the setting deviceOffline does (the "
+                 "connectivity check freezes the game; adverts report no internet)");
 
     auto* prefs =
         cli.add_subcommand("prefs",
@@ -334,6 +336,6 @@ int main(int argc, char** argv) {
     if (!settings) return 2;
     if (!a.ads.empty()) settings->adsEnabled = a.ads == "on";
     if (!ApplyLaunchChoice(a, dataDir)) return 2;
-    eng::Reachability::SetForcedOffline(a.offline);
+    if (a.offline) settings->deviceOffline = true;  // one switch: the settings' own
     return RunGame(a, dataDir, *settings);
 }

@@ -53,8 +53,9 @@ promo_shot() {
   printf '%b' "set-date 2027-03-01\nexpect-scene MenuScene within 6\nclick DailyCloseButton\nwait-real 2\n$script\nwait-real 1.5\n" \
     >"$work/s$n.txt"
   xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --data-dir "$data" --seed 1 \
-    --settings "$work/settings.json" --script "$work/s$n.txt" --seconds 20 --screenshot "docs/$file"
+    --ads off --settings "$work/settings.json" --script "$work/s$n.txt" --seconds 20 --screenshot "docs/$file"
 }
 mkdir -p docs
 promo_shot promo-popup.png "click PromoButton"
 promo_shot more-apps.png "expect-visible MoreAppsButton within 3\nclick MoreAppsButton"
+promo_shot promo-tiles.png "expect-visible NativeAdsImage within 3"

@@ -53,6 +53,10 @@ menu_shot crocodiles-2400x1080.png \
   "click DailyCloseButton\nclick PlayButton\nclick MissionModeButton\nclick MissionLevel3\nclick CrocButton2" \
   WindowWidth 2400 WindowHeight 1080
 shot art-gallery.png --scene ArtGallery --seconds 6
+# A new player's second tutorial step on mission level 1, its hand on the BITE button.
+printf 'expect-visible SkipObjectiveButton within 20\nclick SkipObjectiveButton\nexpect-visible TutorialStep0 within 5\nclick TutorialOkButton\nexpect-visible TutorialStep1 within 5\nwait-real 0.3\n' \
+  >"$work/tutorial.txt"
+shot tutorial-step.png --headless --ads off --mode challange --level 1 --script "$work/tutorial.txt" --seconds 16
 
 # Every level kind at the default quality of a hardware driver (6) and at the lowest (0),
 # past the intro and the statement: docs/shots/NAME-q6.png and NAME-q0.png, three at a time

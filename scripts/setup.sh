@@ -6,7 +6,8 @@ pkgs=(build-essential cmake ninja-build pkg-config
   nlohmann-json3-dev libcurl4-openssl-dev libpng-dev libturbojpeg0-dev libfreetype-dev
   libstb-dev libspdlog-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core sqlite3 mesa-utils libgl1-mesa-dri dpkg-dev
-  gnuplot-nox)  # bench/plot.sh
+  gnuplot-nox  # bench/plot.sh
+  clang libclang-rt-14-dev)  # scripts/fuzz.sh: libFuzzer
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

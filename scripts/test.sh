@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up this machine (Debian packages), builds everything and runs every test: once in an
-# optimised build, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# optimised build, once under AddressSanitizer and UndefinedBehaviorSanitizer; then the fuzz
+# targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -19,4 +20,6 @@ run build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run build/asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" "-DCMAKE_C_FLAGS_DEBUG=-g -O1" \
   -DCROC_SANITIZE=ON -DCROC_BENCH=OFF
+# Every reader of outside input under libFuzzer for a bounded time (clang, its own small build).
+scripts/fuzz.sh 20
 echo "all tests passed"

@@ -49,6 +49,8 @@ class AdsManager : public eng::Component, public AdvertCalls {
     void HideBanner() override;
     void ShowMRecAdBanner() override;
     void HideMRecAdBanner() override;
+    bool BannerWanted() const override { return isSmartBannerShowing; }
+    bool MRecWanted() const override { return isRectBannerShowing; }
     void ShowInterstitialWithLoadingInst() override;
     void ShowRewardedAd() override;
     void MediationDebug() override;

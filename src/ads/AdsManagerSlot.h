@@ -11,6 +11,10 @@ class AdvertCalls {
     virtual void HideBanner() = 0;
     virtual void ShowMRecAdBanner() = 0;
     virtual void HideMRecAdBanner() = 0;
+    /// Whether the game wants the banner / the MREC visible now (what a panel that covers
+    /// them hides while it shows, and gives back when it closes).
+    virtual bool BannerWanted() const = 0;
+    virtual bool MRecWanted() const = 0;
     virtual void MediationDebug() = 0;
     virtual void ShowInterstitialWithLoadingInst() = 0;
     virtual void ShowRewardedAd() = 0;

@@ -50,6 +50,8 @@ void Data_Vesk::SetRewardHandlers(std::vector<RewardHandler> table) {
 
 void Data_Vesk::RewardedAdWatched() {
     int code = AdType();
+    // One line per payment, so a log can show that no advert paid twice.
+    eng::AnalyticsRecorder::Current().Design("RewardPaid", {{"code", std::to_string(code)}});
     if (code == reward::Coins2 || code == reward::Coins3 || code == reward::CoinsAndRewardedUser)
         PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + kVideoCoins);
     if (code == reward::CoinsAndRewardedUser) {

@@ -23,6 +23,7 @@
 #include "platform/packages/AnimalController.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/WidgetQuery.h"
+#include "session/UIManagerObject.h"
 
 using eng::GameObject;
 using eng::Vec3;
@@ -40,6 +41,7 @@ constexpr float kStuckDistance = 0.4f;  // metres moved per interval below which
 constexpr float kSidestepSeconds = 0.8f;
 constexpr float kReportInterval = 5;
 constexpr double kPanelPatienceSeconds = 30;  // real seconds for the panel's buttons
+constexpr double kReadSeconds = 1.0;          // real seconds a tutorial step is read
 
 Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
@@ -103,6 +105,17 @@ float Reach(Vec3 from, const GameObject& target) {
         best = std::min(best, (nearest - Flat(from)).Length());
     }
     return best;
+}
+
+bool Shown(const eng::Ref<GameObject>& ref) {
+    const GameObject* go = ref.Get();
+    return go && go->activeInHierarchy();
+}
+
+// The play controls are on the screen without the movement stick.
+bool StickHeldBack() {
+    UIManagerObject* ui = UIManagerObject::instance();
+    return ui && Shown(ui->rcc_canvas) && !Shown(ui->touchpad);
 }
 
 GameObject* Crocodile() {
@@ -186,8 +199,29 @@ bool AutoPlayer::CheckEnd() {
     return false;
 }
 
+// A tutorial step is read for a moment, then its button pressed, as a new player does; the
+// run's log names each step, so that a test can tell which tutorials a run met.
+void AutoPlayer::FollowTutorial() {
+    double now = App().time().unscaledTime;
+    GameObject* ok = eng::FindVisibleWidget(App(), "TutorialOkButton");
+    if (!ok) ok = eng::FindVisibleWidget(App(), "ExpOkayButton");
+    if (!ok) {
+        tutorialSince_ = -1;
+        return;
+    }
+    if (tutorialSince_ < 0) tutorialSince_ = now;
+    if (now - tutorialSince_ < kReadSeconds) return;
+    eng::Transform* text = ok->transform().parent();
+    std::string said = text ? eng::WidgetText(text->gameObject()) : std::string();
+    bool expOkay = ok->name() == "ExpOkayButton";
+    if (!Click(ok->name().c_str())) return;
+    tutorialSince_ = -1;
+    Log(expOkay ? "read the experience explanation" : "tutorial: " + said);
+}
+
 // The statement and the gift's congratulations wait for a tap; a pause is resumed.
 void AutoPlayer::ClickPanels() {
+    FollowTutorial();
     float now = static_cast<float>(App().time().unscaledTime);
     if (now < nextClick_) return;
     nextClick_ = now + kClickInterval;
@@ -308,6 +342,12 @@ void AutoPlayer::Update() {
     ClickPanels();
     GameObject* croc = Crocodile();
     if (!croc || !croc->activeInHierarchy()) return;
+    // The play controls are up but the stick is not (a tutorial step holds it back): a new
+    // player on a touch screen cannot move yet.
+    if (StickHeldBack()) {
+        Hold(0, 0);
+        return;
+    }
     if (!runOn_ && Click("RunButton")) runOn_ = true;
     GameObject* target = CurrentTarget(croc->transform().position());
     if (!target) {

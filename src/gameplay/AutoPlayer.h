@@ -3,8 +3,9 @@
 // statement, steers the crocodile with the held "Horizontal"/"Vertical" axes (relative to the
 // follow camera, along the navigation mesh path when there is one), clicks the HUD's bite and
 // strike buttons in range, presses on through the level-complete panel, and ends the run
-// when an end-of-level panel shows. In free mode it goes for the creatures its quests count,
-// follows the tutorial, claims completed quests and closes the level-up panel.
+// when an end-of-level panel shows. It reads each tutorial step and presses on, and does not
+// steer while the movement stick is off the screen. In free mode it goes for the creatures its
+// quests count, claims completed quests and closes the level-up panel.
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,7 @@ class AutoPlayer : public eng::Component {
     void Log(const std::string& what);
     void PressThroughComplete();
     void ClickPanels();
+    void FollowTutorial();
     // Free mode (AutoPlayer_FreeMode.cpp).
     void FreeModePanels();
     eng::GameObject* FreeModeTarget(eng::Vec3 from) const;
@@ -69,6 +71,7 @@ class AutoPlayer : public eng::Component {
     bool runOn_ = false;
     bool done_ = false;
     double completeSince_ = -1;  ///< unscaled time the complete panel appeared
+    double tutorialSince_ = -1;  ///< unscaled time the tutorial step on show appeared
     // Free mode: prey that outran the bot is left alone for a while.
     eng::Ref<eng::GameObject> chased_;
     float chasedSince_ = 0;

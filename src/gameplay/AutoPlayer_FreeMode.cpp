@@ -1,6 +1,6 @@
-// The bot's free mode: the tutorial's buttons, the level-up panel, opening the quest panel
-// when its badge shows and claiming what is complete, and a preference for creatures that an
-// open quest counts.
+// The bot's free mode: the level-up panel, opening the quest panel when its badge (or the
+// tutorial's hand) shows and claiming what is complete, and a preference for creatures that
+// an open quest counts.
 #include <fmt/format.h>
 
 #include <limits>
@@ -55,7 +55,6 @@ bool Wanted(const UIManagerObject& ui, const AIShowForAttack& creature) {
 }  // namespace
 
 void AutoPlayer::FreeModePanels() {
-    if (Click("ExpOkayButton")) return Log("read the experience explanation");
     if (Visible("LevelUpCongrats") && Click("LevelUpOkButton"))
         return Log(fmt::format("level up: experience level {}", PrefsManager::ExpLevelNo()));
     if (Visible("QuestPanel")) {

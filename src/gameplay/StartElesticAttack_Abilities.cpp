@@ -7,6 +7,7 @@
 #include <array>
 
 #include "ads/Data_Vesk.h"
+#include "ads/RewardCodes.h"
 #include "ads/RewardedAdsController.h"
 #include "ads/firebasecall.h"
 #include "gameplay/LevelManger.h"
@@ -48,16 +49,20 @@ struct StartElesticAttack::AbilitySlot {
 
 const StartElesticAttack::AbilitySlot& StartElesticAttack::SlotOf(int n) {
     static const std::array<AbilitySlot, kAbilities> kSlots = {{
-        {"fire breath", &S::isFireEffect, &S::increaseInFire, &S::timeValue, 0.15f, 24,
-         "Rewarded_FireEffect_Requested", &UIManagerObject::UpdateFireEffectValue},
-        {"snow", &S::isSnowEffect, &S::IncreaseSnow, &S::SnowtimeValue, 0.5f, 25,
+        {"fire breath", &S::isFireEffect, &S::increaseInFire, &S::timeValue, 0.15f,
+         reward::FireAbility, "Rewarded_FireEffect_Requested",
+         &UIManagerObject::UpdateFireEffectValue},
+        {"snow", &S::isSnowEffect, &S::IncreaseSnow, &S::SnowtimeValue, 0.5f, reward::SnowAbility,
          "Rewarded_SnowEffect_Requested", &UIManagerObject::UpdateSnowEffectValue},
-        {"fireball", &S::isFireBallEffect, &S::IncreaseFireBall, &S::timeFireBallValue, 0.5f, 26,
-         "Rewarded_Fireball_Requested", &UIManagerObject::UpdateFireBallEffectValue},
-        {"venom", &S::isVenomEffect, &S::increaseInvenom, &S::venomTimeValue, 0.3f, 27,
-         "Rewarded_VenomEffect_Requested", &UIManagerObject::UpdateVenomEffectValue},
-        {"air fire", &S::isAirFireEffect, &S::increaseInAirFire, &S::AirFiretimeValue, 0.125f, 28,
-         "Rewarded_TronadoEffect_Requested", &UIManagerObject::UpdateAirFireEffectValue},
+        {"fireball", &S::isFireBallEffect, &S::IncreaseFireBall, &S::timeFireBallValue, 0.5f,
+         reward::FireballAbility, "Rewarded_Fireball_Requested",
+         &UIManagerObject::UpdateFireBallEffectValue},
+        {"venom", &S::isVenomEffect, &S::increaseInvenom, &S::venomTimeValue, 0.3f,
+         reward::VenomAbility, "Rewarded_VenomEffect_Requested",
+         &UIManagerObject::UpdateVenomEffectValue},
+        {"air fire", &S::isAirFireEffect, &S::increaseInAirFire, &S::AirFiretimeValue, 0.125f,
+         reward::AirFireAbility, "Rewarded_TronadoEffect_Requested",
+         &UIManagerObject::UpdateAirFireEffectValue},
     }};
     return kSlots[static_cast<size_t>(n)];
 }

@@ -125,6 +125,7 @@ void CharacterSelectionManager::BackFromLevelScreen() {
 
 void CharacterSelectionManager::BackToLevelsCanvas() {
     menu::Click();
+    if (_CustomizationScreenActive) return CloseCustomization();
     Show(dogSelectionCanvas, false);
     Show(menuCanvas, false);
     Show(levelSelectionCanvas, true);
@@ -134,6 +135,7 @@ void CharacterSelectionManager::BackToLevelsCanvas() {
 
 void CharacterSelectionManager::BackToMainCanvas() {
     menu::Click();
+    if (_CustomizationScreenActive) return CloseCustomization();
     Show(dogSelectionCanvas, false);
     Show(menuCanvas, true);
     UseCrocodileCamera(false);
@@ -177,6 +179,7 @@ void CharacterSelectionManager::ShowUnlockedView() {
     if (eng::Text* t = PriceText.Get())
         if (eng::GameObject* panel = t->gameObject().parentObject()) panel->SetActive(false);
     Show(Play, true);
+    Show(customizationBtn, true);
     Show(unlockPlayerButton, false);
     Show(tryButton, false);
     Show(watchVideosCountBtn, false);
@@ -188,6 +191,7 @@ void CharacterSelectionManager::ShowLockedView(int n) {
     Show(lockSprite, true);
     Show(Play, false);
     Show(unlockPlayerButton, true);
+    Show(customizationBtn, false);
     if (CountToUnlock(n) > 0) {
         Show(watchVideosCountBtn, true);
         Show(tryButton, false);

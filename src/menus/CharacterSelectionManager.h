@@ -12,9 +12,28 @@
 class filled;
 
 namespace eng {
+class Animator;
+class Image;
 class SnapScrollList;
 class Text;
+template <class... Args>
+class Event;
 }  // namespace eng
+
+/// One side of the customisation screen. The glasses side and the neckband side are twins:
+/// `glassesTab.panel` is the glasses panel, `neckBandTab.panel` the neckband panel, and so on.
+struct AccessoryTab {
+    eng::Ref<eng::GameObject> panel;
+    eng::Ref<eng::Image> btn;  ///< the tab button's image
+    std::string selectSprite, unselectSprite;
+    /// Lock image of each tile by accessory number 0..N; each carries an
+    /// AccessoriesUnlockOption. Its parent is the tile.
+    std::vector<eng::Ref<eng::GameObject>> lockImages;
+    eng::Ref<eng::GameObject> videoBtn;     ///< unlocks the touched item by a rewarded video
+    eng::Ref<eng::GameObject> coinsBuyBtn;  ///< unlocks it for coins
+    eng::Ref<eng::GameObject> hoverImg;     ///< marker on the tile of the worn item
+    int index = 0;                          ///< the locked item last touched
+};
 
 class CharacterSelectionManager : public eng::Component {
   public:
@@ -48,6 +67,13 @@ class CharacterSelectionManager : public eng::Component {
     eng::Ref<eng::GameObject> LOADING;
     eng::Ref<eng::Text> coinText;
     eng::Ref<eng::Text> ls_cointext;
+    // Customisation (CharacterSelectionManager_Accessories.cpp).
+    eng::Ref<eng::GameObject> customizationBtn;  ///< shown for playable crocodiles only
+    eng::Ref<eng::GameObject> customizationPanel;
+    AccessoryTab glassesTab, neckBandTab;
+    eng::Ref<eng::Animator> characterCamera;  ///< bool parameters "zoom1" and "zoom2"
+    std::vector<eng::Ref<eng::GameObject>> thingsToTurnOffInCustomization;
+    bool _CustomizationScreenActive = false;
     int ActiveDog = 1;
     int selectedDogValue = 0;
     eng::Ref<eng::GameObject> CurrentPlayer;
@@ -93,7 +119,40 @@ class CharacterSelectionManager : public eng::Component {
     void Start() override;
     void Update() override;
 
+    // Customisation (CharacterSelectionManager_Accessories.cpp).
+    /// Raised with the accessory number whenever a tile is applied or previewed; lives for
+    /// the application's run. The shown model's AccessoriesController listens.
+    static eng::Event<int>& GlassesChangeUpdateFn();
+    static eng::Event<int>& NeckBandChangeUpdateFn();
+    void ShowCustomization();
+    /// The back buttons while the customisation is open: unsaved previews are undone.
+    void CloseCustomization();
+    void ShowGlassesPanel();
+    void ShowNeckBandPanel();
+    /// Wears an unlocked item (stored for the selected crocodile) or previews a locked one.
+    void ChangeGlasses(int index);
+    void ChangeNeckBand(int index);
+    void RefreshGlassesState();
+    void RefreshNeckBandState();
+    /// Buys the touched item for AccessoryCatalog::kPrice coins; needs a balance above it.
+    void UnlockGlassesByCoins();
+    void UnlockNeckBandByCoins();
+    void UnlockGlassesByVideo();
+    void UnlockNeckBandByVideo();
+    /// Rewards of codes 19 and 20: unlock and wear the touched item.
+    void UnlockGlassesAfterVideo();
+    void UnlockNeckBandAfterVideo();
+
   private:
+    enum class Side { Glasses, NeckBand };
+    AccessoryTab& Tab(Side side);
+    void TogglePanel(Side side);
+    void Change(Side side, int index);
+    void Refresh(Side side);
+    void BuyWithCoins(Side side);
+    void RequestVideo(Side side);
+    void UnlockAfterVideo(Side side);
+    void ShowNotCash(const std::string& text);
     int CrocodileCount() const;
     void ShowUnlockedView();
     void ShowLockedView(int n);

@@ -46,10 +46,8 @@ void CharacterSelectionManager::UnlockSelectedDog() {
 void CharacterSelectionManager::UnlockDog(int dogVal) {
     int coins = PrefsManager::GetCoinsValue();
     if (coins < dogVal) {
-        if (eng::Text* t = notCashText.Get())
-            t->SetText("Not enough coins: this crocodile costs " + std::to_string(dogVal) +
-                       ", you have " + std::to_string(coins) + ".");
-        Show(notCash, true);
+        ShowNotCash("Not enough coins: this crocodile costs " + std::to_string(dogVal) +
+                    ", you have " + std::to_string(coins) + ".");
         return;
     }
     PrefsManager::SetPlayerState(ActiveDog, 1);
@@ -57,6 +55,11 @@ void CharacterSelectionManager::UnlockDog(int dogVal) {
     ShowUnlockSuccess();
     PrefsManager::SetLastJeepUnlock(ActiveDog);
     HideUnlockedLockIcons();
+}
+
+void CharacterSelectionManager::ShowNotCash(const std::string& text) {
+    if (eng::Text* t = notCashText.Get()) t->SetText(text);
+    Show(notCash, true);
 }
 
 void CharacterSelectionManager::WatchCountVideoToUnlock() {

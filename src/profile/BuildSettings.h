@@ -34,7 +34,7 @@ struct BuildSettings {
     std::string fallbackInterstitialAdUnitId = "fallback-interstitial-local";
     std::string fallbackRewardedAdUnitId = "fallback-rewarded-local";
     eng::AdSimSettings adSimulator = eng::AdSimSettings::Defaults();
-    bool deviceOffline = false;  ///< the device reports no network
+    bool deviceOffline = false;  ///< the device reports no network (--offline sets it)
 
     // Consent: the test device that sees the debug region, this device's region ("eea" or
     // "other") and what a headless run answers ("manual", "accept_all", "reject_all").

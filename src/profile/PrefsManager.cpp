@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/store/PlayerPrefs.h"
 
 using eng::PlayerPrefs;
@@ -44,7 +45,13 @@ bool PrefsManager::Has(const profile::PresenceKey& k) {
 int PrefsManager::GetCoinsValue() {
     return Get(coinsEarned);
 }
+// Every change of the balance is recorded before it is stored, so the analytics log accounts
+// for every coin even when the program dies between the two (the soak checks it).
 void PrefsManager::SetCoinsValue(int value) {
+    int before = GetCoinsValue();
+    if (before == value) return;
+    eng::AnalyticsRecorder::Current().Design(
+        "CoinsChanged", {{"from", std::to_string(before)}, {"to", std::to_string(value)}});
     Set(coinsEarned, value);
 }
 int PrefsManager::GetCurrentLevel() {

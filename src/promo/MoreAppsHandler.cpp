@@ -21,18 +21,36 @@ void MoreAppsScrollController::ClearList() {
 
 void MoreAppsHandler::Start() {
     if (eng::GameObject* btn = _moreAppsBtn.Get()) btn->SetActive(false);
+    AddFixedEntries();
     PromoHandler::Start();
+}
+
+void MoreAppsHandler::AddFixedEntries() {
+    MoreAppsScrollController* scroll = list.Get();
+    if (!scroll) return;
+    for (const FixedApp& app : AndroidApps) {
+        if (app.AppId == ownAppId || StorePageAddress(app.AppId).empty()) continue;
+        scroll->AddItem({app.AppIcon, app.AppName, getBtnAction(app.AppId)});
+    }
+    ShowButtonIfListed();
+}
+
+void MoreAppsHandler::ShowButtonIfListed() {
+    MoreAppsScrollController* scroll = list.Get();
+    if (eng::GameObject* btn = _moreAppsBtn.Get())
+        btn->SetActive(scroll && scroll->ItemCount() > 0);
 }
 
 void MoreAppsHandler::UpdateView() {
     MoreAppsScrollController* scroll = list.Get();
     if (!scroll || !_currentDesc) return;
-    scroll->ClearList();
+    // A descriptor that lists games replaces the fixed entries; an empty one keeps them.
+    if (!_currentDesc->Items.empty()) scroll->ClearList();
     for (int i = 0; i < _currentDesc->AppsCount; ++i) {
         const AppItem& item = _currentDesc->Items[static_cast<size_t>(i)];
         if (item.Id == ownAppId) continue;
         scroll->AddItem(
             {promo::IconSprite(cache(), info().files, i), item.AppTitle, getBtnAction(item.Id)});
     }
-    if (eng::GameObject* btn = _moreAppsBtn.Get()) btn->SetActive(scroll->ItemCount() > 0);
+    ShowButtonIfListed();
 }

@@ -33,6 +33,21 @@ inline constexpr PromoHandlerInfo kSelfCrossPromo{
     "SelfCrossPromo: ",
     1.0f,
     true};
+// The four inline tiles: no start delay, no error events.
+inline constexpr PromoHandlerInfo kGameLink2{"GameLink2Handler",
+                                             {"GameLink2_NativeAds.json", "Gamelink2NativeAds_"},
+                                             "NativeAds: ",
+                                             0.0f,
+                                             false};
+inline constexpr PromoHandlerInfo kGameLink3{"GameLink3Handler",
+                                             {"GameLink3_NativeAds.json", "Gamelink3NativeAds_"},
+                                             "NativeAds: ",
+                                             0.0f,
+                                             false};
+inline constexpr PromoHandlerInfo kIconLink{
+    "IconLinkHandler", {"icon_Ads.json", "IconAds_"}, "NativeAds: ", 0.0f, false};
+inline constexpr PromoHandlerInfo kNativeAds{
+    "NativeAdsHandler", {"Tarnwel_NativeAds.json", "NativeAds_"}, "NativeAds: ", 0.0f, false};
 inline constexpr PromoHandlerInfo kMoreApps{
     "MoreAppsHandler", {"Tarnwel_MoreApps.json", "MoreAppIcon_"}, "MoreAppsPage: ", 0.0f, false};
 }  // namespace promo

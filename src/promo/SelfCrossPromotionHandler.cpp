@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "ads/AdsManagerSlot.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -30,6 +31,17 @@ void SelfCrossPromotionHandler::UpdateView() {
 
 void SelfCrossPromotionHandler::ShowPromo() {
     if (!isLoaded) return;
+    // A second opening finds them hidden already and leaves the flags as the first set them.
+    if (AdvertCalls* ads = AdsManagerSlot::Get()) {
+        if (ads->MRecWanted()) {
+            isrecthide = true;
+            ads->HideMRecAdBanner();
+        }
+        if (ads->BannerWanted()) {
+            isbannerhide = true;
+            ads->HideBanner();
+        }
+    }
     if (eng::GameObject* panel = popup.Get()) panel->SetActive(true);
     SetShown(closeBtn.Get(), true);
     SetShown(PromoImage.Get(), true);
@@ -41,9 +53,22 @@ void SelfCrossPromotionHandler::ShowPromo() {
     }
 }
 
+void SelfCrossPromotionHandler::RestoreAdverts() {
+    AdvertCalls* ads = AdsManagerSlot::Get();
+    if (isrecthide) {
+        isrecthide = false;
+        if (ads) ads->ShowMRecAdBanner();
+    }
+    if (isbannerhide) {
+        isbannerhide = false;
+        if (ads) ads->ShowBanner();
+    }
+}
+
 void SelfCrossPromotionHandler::CloseButtonClick() {
     isLoaded = false;
     if (eng::GameObject* panel = popup.Get()) panel->SetActive(false);
+    RestoreAdverts();
     Log("CloseButtonClick");
     if (!cache().ConfigFileExists()) {
         checkForUpdates();

@@ -1,7 +1,8 @@
 #pragma once
 // The promotion popup: a handler (see PromoHandler) whose view is a popup with the chosen
 // game's icon, a play button that opens its store page and a close button. ShowPromo opens
-// it; closing picks a new game for the next opening.
+// it, hiding the banner and the MREC the game wanted visible; closing gives them back and picks
+// a new game for the next opening.
 #include "platform/core/Ref.h"
 #include "promo/PromoHandler.h"
 
@@ -20,6 +21,8 @@ class SelfCrossPromotionHandler : public PromoHandler {
     eng::Ref<eng::Button> PlayBtn;
     eng::Ref<eng::Button> closeBtn;
     bool isLoaded = false;  ///< a promotion is ready to show
+    /// The popup hid the MREC / the banner (they were wanted visible) and gives them back.
+    bool isrecthide = false, isbannerhide = false;
 
     /// Opens the popup with the chosen game (nothing while none is ready).
     void ShowPromo();
@@ -30,5 +33,7 @@ class SelfCrossPromotionHandler : public PromoHandler {
     void UpdateView() override;
 
   private:
+    void RestoreAdverts();
+
     bool closeBound_ = false;
 };

@@ -19,8 +19,7 @@ void checkInternet::Start() {
 }
 
 void checkInternet::FirstEvent() {
-    bool reachable =
-        eng::Reachability::FromInterfacesAndRoutes() != eng::NetworkReachability::NotReachable;
+    bool reachable = eng::Reachability::Of(eng::Application::Current()).online();
     CurrentConnection =
         reachable ? InternetConnection::Connected : InternetConnection::NotConnected;
 }
@@ -36,14 +35,20 @@ eng::Routine checkInternet::CheckRoutine() {
     for (;;) {
         Running = true;
         co_await eng::WaitForRealSeconds{waitTime};
-        auto answer = std::async(std::launch::async, eng::Reachability::Check, pingAddress,
-                                 probePort, probeBudgetMs);
-        // A named wait: GCC 12 destroys a lambda temporary inside co_await twice.
-        eng::WaitUntil answered{[&answer] {
-            return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        }};
-        co_await answered;
-        if (answer.get() == eng::NetworkReachability::NotReachable) {
+        eng::NetworkReachability now = eng::Reachability::Of(eng::Application::Current()).Now();
+        // Only a probe waits on the network; the tables (and the offline switch) answer at
+        // once, so the panel never depends on how soon a thread is scheduled.
+        if (now != eng::NetworkReachability::NotReachable && !pingAddress.empty()) {
+            auto answer = std::async(std::launch::async, eng::Reachability::Check, pingAddress,
+                                     probePort, probeBudgetMs);
+            // A named wait: GCC 12 destroys a lambda temporary inside co_await twice.
+            eng::WaitUntil answered{[&answer] {
+                return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            }};
+            co_await answered;
+            now = answer.get();
+        }
+        if (now == eng::NetworkReachability::NotReachable) {
             ShowOffline();
             co_return;  // no further check until Retry
         }

@@ -4,8 +4,9 @@
 // Retry button checks again. It runs only when the A/B value (CheckButtonChoice) is 1, and
 // lives on an object that survives scene loads.
 //
-// The question itself (interfaces, routes and a probe of the configured ping address, at most
-// one second) runs off the main thread; the routine waits for its answer frame by frame.
+// The question: the offline switch and the machine's interfaces and routes (answered at once),
+// then, with a ping address, a probe of it (at most one second) off the main thread; the
+// routine waits for that answer frame by frame.
 #include <future>
 #include <string>
 

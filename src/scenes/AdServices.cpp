@@ -1,14 +1,20 @@
 #include "scenes/AdServices.h"
 
+#include <spdlog/spdlog.h>
+
 #include "ads/AdMob_Orv.h"
 #include "ads/AdjustCustomEvent.h"
 #include "ads/AdsIds_Vesk.h"
 #include "ads/AdsManager.h"
+#include "ads/CheckInternetPing_Vesk.h"
+#include "ads/Adscaller_Vesk.h"
 #include "ads/Data_Vesk.h"
+#include "ads/RectBannerManager.h"
 #include "ads/RewardedAdsController.h"
 #include "ads/SendScreenEvent.h"
 #include "ads/UmpManager.h"
 #include "ads/firebasecall.h"
+
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -71,9 +77,7 @@ void ConfigureAdServices(eng::Application& app, const std::filesystem::path& dat
     consent.region = c.consentRegion;
     consent.viewer = c.consentViewer;
     eng::ConsentSdk::Of(app).Configure(consent);
-    eng::Reachability::Of(app).status =
-        c.deviceOffline ? eng::NetworkReachability::NotReachable
-                        : eng::NetworkReachability::ReachableViaLocalAreaNetwork;
+    eng::Reachability::Of(app).SetOffline(c.deviceOffline);
     if (c.analyticsUploadUrl.empty()) return;  // upload off: nothing is queued
     eng::UploadSettings upload;
     upload.endpoint = c.analyticsUploadUrl;
@@ -98,6 +102,7 @@ void BuildAdServices(eng::Scene& scene) {
     go->AddComponent<AdsIds_Vesk>();
     go->AddComponent<AdjustCustomEvent>();
     go->AddComponent<RewardedAdsController>();
+    go->AddComponent<CheckInternetPing_Vesk>()->defaultAddress = c.pingAddress;
     auto* fallback = go->AddComponent<AdMob_Orv>();
     fallback->interstitialID = c.fallbackInterstitialAdUnitId;
     fallback->rewardedID = c.fallbackRewardedAdUnitId;
@@ -119,4 +124,35 @@ void AddScreenEvent(eng::Scene& scene, ScreenName screen) {
     go->SetActive(false);
     go->AddComponent<SendScreenEvent>()->screenName = screen;
     go->SetActive(true);
+}
+
+std::span<const AdPlacement> GamePlayAdPlacements() {
+    // The end panels: the win waits behind the loading screen, a failure or the time-up gives
+    // the player two seconds to read why first; the pause and fail panels carry the MREC.
+    static const AdPlacement kPlacements[] = {
+        {AdPlacement::Interstitial, "LevelCompleteMenu", true, false},
+        {AdPlacement::Interstitial, "LevelFailMenu", false, true},
+        {AdPlacement::Interstitial, "TimeupsDialog", false, true},
+        {AdPlacement::Mrec, "LevelFailMenu"},
+        {AdPlacement::Mrec, "PauseMenu"},
+    };
+    return kPlacements;
+}
+
+void PlaceGamePlayAdverts(eng::Scene& scene) {
+    for (const AdPlacement& p : GamePlayAdPlacements()) {
+        eng::GameObject* panel = scene.FindObject(p.panel, true);
+        if (!panel) {
+            spdlog::error("advert placement: the play scene has no panel '{}'", p.panel);
+            continue;
+        }
+        if (p.kind == AdPlacement::Mrec) {
+            panel->AddComponent<RectBannerManager>();
+            continue;
+        }
+        auto* caller = panel->AddComponent<Adscaller_Vesk>();
+        caller->IsRemoteDependant = true;
+        caller->isLoading = p.loading;
+        caller->isDelay = p.delay;
+    }
 }

@@ -154,7 +154,8 @@ void AddGameScriptCommands(eng::ScriptDriver& script) {
             eng::Scene* scene = app.scenes().activeScene();
             if (!scene)
                 return eng::ScriptDriver::Status{eng::ScriptDriver::Status::Failed, "no scene"};
-            scene->CreateObject("AutoPlayer")->AddComponent<AutoPlayer>();
+            // The script goes on after the level: it says when the run ends.
+            scene->CreateObject("AutoPlayer")->AddComponent<AutoPlayer>()->leaveAfterLevel = false;
             return eng::ScriptDriver::Status{};
         });
 }

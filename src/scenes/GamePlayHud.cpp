@@ -25,6 +25,7 @@
 #include "scenes/GamePlayLevelComplete.h"
 #include "scenes/GamePlayPanels.h"
 #include "scenes/GamePlayProgression.h"
+#include "scenes/GamePlayTutorials.h"
 #include "scenes/PlayerFactory.h"
 #include "scenes/SoundBank.h"
 #include "scenes/UiBuild.h"
@@ -347,6 +348,7 @@ TimeController& Controls(const GamePlayControllers& k, eng::Scene& scene,
     Effects(k.session, c);
     Corner(k.session, c, player);
     StrikeButtons(c, player);
+    BuildGamePlayTutorials(k, c);  // over the controls its hands point at
     BuildProgressionHud(k, c);
     return countdown;
 }

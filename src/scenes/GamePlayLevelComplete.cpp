@@ -183,12 +183,10 @@ void BuildLevelCompletePanel(eng::Scene& scene, const GamePlayControllers& c) {
     ui::Label(t, "TimeLabel", "TIME", {ui::kTop, {-90, -150}, {160, 50}}, 36);
     panel->timetocompleteLevel =
         ui::Label(t, "TimeToCompleteLevel", "00:00", {ui::kTop, {70, -150}, {200, 50}}, 40);
-    GameObject* first =
-        ui::Panel(t, "FirstScreen", {ui::kStretch, {0, 0}, {0, 0}}, eng::Color::Clear());
-    first->SetActive(false);  // the extra offers are not built; the panel skips this screen
-    panel->firstScreen = first;
+    BuildOfferScreen(scene, t, *panel);
     CoinScreen(t, *panel, *counter);
-    Buttons(t, *panel, *counter);
+    // On the coin screen: the buttons wait until the offer is taken or declined.
+    Buttons(panel->secondScreen.Get()->transform(), *panel, *counter);
     panel->LOADING = c.session.Loading;
     panel->camera = MainCamera(c.levels);
     c.session.levelCompleteMenu = w;

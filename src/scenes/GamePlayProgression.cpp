@@ -112,8 +112,10 @@ void Tutorial(UIManagerObject& ui, Transform& c) {
     ui::Label(exp->transform(), "ExpPopUpText",
               "Every creature you eat gives experience. Fill the bar to level up!",
               {ui::kTop, {0, -90}, {820, 120}}, 38);
-    ui::Button(exp->transform(), "ExpOkayButton", "OK", {ui::kBottom, {0, 70}, {240, 90}},
+    ui::Button(exp->transform(), "ExpOkayButton", "OK", {ui::kBottom, {180, 70}, {240, 90}},
                OnTutorial(&FreeModeTutorial::BtnExpOkay));
+    ui::Button(exp->transform(), "FreeTutorialSkipButton", "SKIP TUTORIAL",
+               {ui::kBottom, {-180, 70}, {340, 90}}, OnTutorial(&FreeModeTutorial::SkipTutorial));
     t->expPopUp = exp;
     t->handPointer =
         &ui::Label(o, "HandPointer", "^", {ui::kTop, {0, -220}, {80, 80}}, 70, kGold)->gameObject();
@@ -121,9 +123,11 @@ void Tutorial(UIManagerObject& ui, Transform& c) {
         &ui::Label(o, "QuestHandPointer", "<", {ui::kTopLeft, {300, -260}, {80, 80}}, 70, kGold)
              ->gameObject());
     GameObject* quest =
-        Hidden(ui::Panel(o, "QuestPopUp", {ui::kTopLeft, {620, -260}, {560, 140}}, kPanel));
+        Hidden(ui::Panel(o, "QuestPopUp", {ui::kTopLeft, {620, -280}, {560, 170}}, kPanel));
     ui::Label(quest->transform(), "QuestPopUpText", "Quests pay coins. Open them here!",
-              {ui::kStretch, {0, 0}, {-30, 0}}, 34);
+              {ui::kTop, {0, -40}, {520, 60}}, 34);
+    ui::Button(quest->transform(), "FreeTutorialSkipButton", "SKIP TUTORIAL",
+               {ui::kBottom, {0, 35}, {300, 56}}, OnTutorial(&FreeModeTutorial::SkipTutorial));
     t->questpopUp = quest;
     t->human = "quest_human";
     t->hen = "quest_hen";

@@ -296,4 +296,5 @@ void BuildGamePlayScene(eng::Scene& scene) {
     BuildGamePlayHud(scene, controllers, player);
     MainCanvas(scene, controllers.session);
     BuildDestructionCutScene(scene, content, controllers);
+    PlaceGamePlayAdverts(scene);
 }

@@ -5,8 +5,8 @@
 #include "platform/core/Scene.h"
 #include "platform/packages/LoadingScreen.h"
 #include "platform/ui/FocusNavigator.h"
-#include "scenes/MenuSceneParts.h"
 #include "scenes/AdServices.h"
+#include "scenes/MenuSceneParts.h"
 #include "scenes/SceneParts.h"
 
 void BuildMenuScene(eng::Scene& scene) {
@@ -20,6 +20,7 @@ void BuildMenuScene(eng::Scene& scene) {
     selection->menuCanvas = &menuCanvas;
     selection->levelSelectionCanvas = &menuscene::LevelSelectionCanvas(b);
     selection->dogSelectionCanvas = &menuscene::CrocodileCanvas(b);
+    menuscene::Accessories(b, *selection->dogSelectionCanvas.Get());
     menuscene::PromoViews(b, menuCanvas);
     // Keyboard and gamepad reach every screen of the menu.
     scene.CreateObject("FocusNavigation")->AddComponent<eng::FocusNavigator>();

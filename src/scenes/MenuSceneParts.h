@@ -37,6 +37,8 @@ eng::GameObject& MainMenuCanvas(Build& b);
 eng::GameObject& LevelSelectionCanvas(Build& b);
 /// The crocodile selection.
 eng::GameObject& CrocodileCanvas(Build& b);
+/// The accessory customisation on the crocodile canvas, and the accessories on the models.
+void Accessories(Build& b, eng::GameObject& crocodileCanvas);
 /// The promotion popup and the more-apps list, with the buttons that open them, on the main
 /// menu's canvas.
 void PromoViews(Build& b, eng::GameObject& menuCanvas);

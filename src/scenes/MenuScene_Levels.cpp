@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/MenuSceneParts.h"
+#include "scenes/TutorialHands.h"
 #include "scenes/UiBuild.h"
 
 using eng::GameObject;
@@ -56,8 +57,10 @@ GameObject& ModesPanel(Transform& c, LevelSelecionHandler& h, CharacterSelection
                  [&h] { h.FreeMode(); });
     ModeTile(m, "CoinsModeButton", "coin", "COINS", "Free roaming with coins to collect", -220,
              [&h] { h.CoinsMode(); });
-    ModeTile(m, "MissionModeButton", "star", "MISSIONS", "20 levels of hunts against the clock",
-             220, [&h] { h.ChallangeMode(0); });
+    eng::Button* missions =
+        ModeTile(m, "MissionModeButton", "star", "MISSIONS", "20 levels of hunts against the clock",
+                 220, [&h] { h.ChallangeMode(0); });
+    AddFirstPlayHighlight(missions->transform());  // where a new player starts
     ModeTile(m, "DestructionModeButton", "cross", "DESTRUCTION", "Wreck the camps for points", 660,
              [&h] { h.ChallangeMode(1); });
     // Free mode opens at level 6, or at once for a video.
@@ -109,6 +112,7 @@ LevelLockingCheck& LevelButton(Transform& content, const std::string& track, int
                       {ui::kBottom, {0, 30}, {kTile - 20, 50}}, 24, {0.2f, 0.12f, 0.03f, 1});
         n->SetHorizontalOverflow(eng::HorizontalWrapMode::Wrap);
     }
+    if (track == "Mission" && id == 1) AddFirstPlayHighlight(b->transform());
     auto* check = b->gameObject().AddComponent<LevelLockingCheck>();
     check->ID = id;
     Transform& t = b->transform();

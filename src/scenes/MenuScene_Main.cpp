@@ -17,6 +17,7 @@
 #include "profile/BuildSettings.h"
 #include "profile/PrefsManager.h"
 #include "scenes/MenuSceneParts.h"
+#include "scenes/TutorialHands.h"
 #include "scenes/UiBuild.h"
 
 using eng::GameObject;
@@ -61,11 +62,12 @@ void Centre(Transform& c, MainMenuManager& m, CharacterSelectionManager& sel) {
     ui::Label(c, "TitleText", "CROC GAME", {ui::kTop, {0, -170}, {1200, 150}}, 110, kLeaf);
     ui::Label(c, "SubtitleText", "king of the swamp", {ui::kTop, {0, -260}, {1000, 60}}, 40,
               {1, 1, 1, 0.85f});
-    ui::IconButton(c, "PlayButton", "play", "PLAY", {ui::kCenter, {0, -60}, {480, 150}},
-                   [&m, &sel] {
-                       sel.ModeSelection();
-                       m.ShowModeSelection();
-                   });
+    eng::Button* play = ui::IconButton(c, "PlayButton", "play", "PLAY",
+                                       {ui::kCenter, {0, -60}, {480, 150}}, [&m, &sel] {
+                                           sel.ModeSelection();
+                                           m.ShowModeSelection();
+                                       });
+    AddFirstPlayHighlight(play->transform());
 }
 
 void Sides(Transform& c, MainMenuManager& m) {

@@ -1,11 +1,13 @@
-// The menu's promotion views: the popup with the chosen game and the more-apps list, on the
-// main menu's canvas (they go when it goes), with the two buttons that open them.
+// The menu's promotion views: the popup with the chosen game, the more-apps list and the four
+// inline tiles along the bottom, on the main menu's canvas (they go when it goes), with the
+// two buttons that open the popup and the list.
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/BuildSettings.h"
+#include "promo/InlinePromoHandler.h"
 #include "promo/MoreAppsHandler.h"
 #include "promo/SelfCrossPromotionHandler.h"
 #include "promo/StoreLink.h"
@@ -17,6 +19,7 @@ namespace menuscene {
 namespace {
 
 constexpr float kTileWidth = 300;
+constexpr float kInlineTile = 170;
 
 void Configure(PromoHandler& h) {
     h.configFileUrl = BuildSettings::Current().promotionDescriptorUrl;
@@ -67,6 +70,39 @@ void MoreAppsList(eng::Transform& c, MoreAppsHandler& h, eng::Button* opener) {
     dim->SetActive(false);
 }
 
+// One inline tile: the chosen game's icon holding its play button, and a close button that
+// takes the tile away for this visit; both stay hidden until the handler's first refresh.
+template <class Handler>
+void InlineTile(Build& b, eng::Transform& c, const std::string& name, float x) {
+    auto* h = b.scene.CreateObject(name, &c)->AddComponent<Handler>();
+    Configure(*h);
+    eng::Image* image =
+        ui::Picture(c, name + "Image", "", {ui::kBottom, {x, 190}, {kInlineTile, kInlineTile}});
+    h->PlayBtn = ui::Button(image->transform(), name + "Play", "PLAY",
+                            {ui::kBottom, {0, -30}, {kInlineTile, 56}}, nullptr);
+    eng::Button* close = ui::IconButton(
+        c, name + "Close", "cross", "",
+        {ui::kBottom, {x + kInlineTile / 2, 190 + kInlineTile / 2}, {56, 56}}, nullptr);
+    close->onClick.AddListener([tile = eng::Ref<eng::GameObject>(&image->gameObject()),
+                                self = eng::Ref<eng::GameObject>(&close->gameObject())] {
+        for (eng::GameObject* go : {tile.Get(), self.Get()})
+            if (go) go->SetActive(false);
+    });
+    h->PromoImage = image;
+    h->closeButton = close;
+    image->gameObject().SetActive(false);
+    close->gameObject().SetActive(false);
+}
+
+void InlineTiles(Build& b, eng::Transform& c) {
+    constexpr float kGap = 50;
+    auto at = [](int i) { return (static_cast<float>(i) - 1.5f) * (kInlineTile + kGap); };
+    InlineTile<GameLink2Handler>(b, c, "GameLink2", at(0));
+    InlineTile<GameLink3Handler>(b, c, "GameLink3", at(1));
+    InlineTile<IconLinkHandler>(b, c, "IconLink", at(2));
+    InlineTile<NativeAdsHandler>(b, c, "NativeAds", at(3));
+}
+
 }  // namespace
 
 void PromoViews(Build& b, eng::GameObject& menuCanvas) {
@@ -82,8 +118,12 @@ void PromoViews(Build& b, eng::GameObject& menuCanvas) {
                    });
     auto* more = b.scene.CreateObject("MoreApps", &c)->AddComponent<MoreAppsHandler>();
     Configure(*more);
+    // The maker's catalogue as built, listed until a descriptor arrives: only this game so far
+    // (the list leaves it out); the maker's further games go here.
+    more->AndroidApps = {{"star", "Croc Game", kOwnAppId}};
     eng::Button* opener = ui::IconButton(c, "MoreAppsButton", "arrow", "GAMES",
                                          {ui::kLeft, {190, -10}, {300, 110}}, nullptr);
+    InlineTiles(b, c);
     PromoPopup(c, *popup);
     MoreAppsList(c, *more, opener);
 }

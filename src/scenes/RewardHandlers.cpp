@@ -16,6 +16,8 @@
 #include "platform/core/Scene.h"
 #include "platform/packages/AnimalController.h"
 #include "platform/packages/MaterialChanger.h"
+#include "profile/PrefsManager.h"
+#include "session/LevelCompleteScript.h"
 #include "session/MoneyCounterAdd.h"
 #include "session/UIManagerObject.h"
 
@@ -76,6 +78,19 @@ std::function<void()> OnInstance(void (T::*op)()) {
     };
 }
 
+// Codes 24 to 28: the ability's charges are refilled, then the ability is pressed again on the
+// crocodile in play (it starts at once and spends one of them).
+constexpr int kVideoCharges = 3;
+std::function<void()> RefillAbility(StartElesticAttack::Ability n,
+                                    void (StartElesticAttack::*press)()) {
+    return [n, press] {
+        PrefsManager::SetAbalityStatus(n, kVideoCharges);
+        eng::GameObject* player = SelectedPlayer();
+        if (auto* attack = player ? player->GetComponentInChildren<StartElesticAttack>() : nullptr)
+            (attack->*press)();
+    };
+}
+
 // Code 5: the level-complete reward times the multiplier under the pin.
 void MultiplyReward() {
     if (auto* counter = FindInScene<MoneyCounterAdd>()) counter->DoubleReward();
@@ -84,6 +99,7 @@ void MultiplyReward() {
 }  // namespace
 
 void InstallRewardHandlers() {
+    using S = StartElesticAttack;
     Data_Vesk::SetRewardHandlers({
         {reward::LevelMultiplier, MultiplyReward},
         {reward::Continue, RefillLife},
@@ -96,6 +112,26 @@ void InstallRewardHandlers() {
         {reward::FreeModeUnlock, OnInstance(&LevelSelecionHandler::UnlockFreeModeAfterVideo)},
         {reward::CrocodileVideoCount,
          OnInstance(&CharacterSelectionManager::CheckCharacterCountAfterVideo)},
+        {reward::FireAbility, RefillAbility(S::kFire, &S::PlayFireEffect),
+         "Rewarded_FireEffect_Done"},
+        {reward::SnowAbility, RefillAbility(S::kSnow, &S::PlaySnowEffect),
+         "Rewarded_SnowEffect_Done"},
+        {reward::FireballAbility, RefillAbility(S::kFireBall, &S::FireBallEffect),
+         "Rewarded_Fireball_Done"},
+        {reward::VenomAbility, RefillAbility(S::kVenom, &S::PlayVenomEffect),
+         "Rewarded_VenomEffect_Done"},
+        {reward::AirFireAbility, RefillAbility(S::kAirFire, &S::PlayAirFireEffect),
+         "Rewarded_TronadoEffect_Done"},
+        {reward::Glasses, OnInstance(&CharacterSelectionManager::UnlockGlassesAfterVideo)},
+        {reward::Neckband, OnInstance(&CharacterSelectionManager::UnlockNeckBandAfterVideo)},
+        {reward::BoostCroco,
+         [] {
+             if (auto* l = LevelCompleteScript::instance()) l->CheckCrocoFill(true);
+         },
+         "Rewarded_ADBoost_CrocoShown"},
+        {reward::ClaimCroco, OnInstance(&LevelCompleteScript::ClaimCrocoAfterVideo)},
+        {reward::ClaimGlasses, OnInstance(&LevelCompleteScript::ClaimGlassesAfterVideo)},
+        {reward::ClaimNeckband, OnInstance(&LevelCompleteScript::ClaimNeckbandAfterVideo)},
         {reward::OpenWorldUnlock, OnInstance(&LevelSelecionHandler::unlockFreeModeOnVideo),
          "OpenWorldMode_UnlockOnVideo"},
     });

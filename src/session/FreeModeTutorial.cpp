@@ -44,10 +44,22 @@ void FreeModeTutorial::BtnExpOkay() {
     SetActive(questpopUp, true);
 }
 
+// Both lifted widgets go back under the overlay's parent. The experience bar is lifted
+// again by every creature eaten while the tutorial runs, also after its explanation was
+// read: left in the overlay it would vanish with it for the rest of the session.
+void FreeModeTutorial::PutWidgetsBack() {
+    UIManagerObject* ui = UIManagerObject::instance();
+    if (!ui) return;
+    MoveUnder(ui->expBarBg, transform().parent());
+    MoveUnder(ui->questBtn, transform().parent());
+}
+
 void FreeModeTutorial::QuestPanelShown() {
     UIManagerObject* ui = UIManagerObject::instance();
     if (!ui) return;
-    MoveUnder(ui->questBtn, transform().parent());
+    PutWidgetsBack();
+    SetActive(expPopUp, false);
+    SetActive(handPointer, false);
     SetActive(questHandPointer, false);
     SetActive(questpopUp, false);
     if (!ui->currentQuestsUi.empty()) {
@@ -88,4 +100,18 @@ void FreeModeTutorial::CompleteTutorial() {
     PrefsManager::FreeModeTutorialDone(1);
     SetActive(claimHandPointer, false);
     SetActive(questCloseBtn, true);
+}
+
+void FreeModeTutorial::SkipTutorial() {
+    PutWidgetsBack();
+    for (const auto* ref :
+         {&handPointer, &questHandPointer, &claimHandPointer, &expPopUp, &questpopUp})
+        SetActive(*ref, false);
+    SetActive(questCloseBtn, true);
+    PrefsManager::FreeModeTutorialDone(1);
+    if (UIManagerObject* ui = UIManagerObject::instance()) {
+        ui->UpdateQuestUi(0);  // the slot the tutorial quest held
+        ui->SetQuestUi();
+    }
+    gameObject().SetActive(false);
 }

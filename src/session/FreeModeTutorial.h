@@ -26,9 +26,13 @@ class FreeModeTutorial : public eng::Component {
     void QuestPanelShown();
     /// Slot 0 was claimed: the tutorial is done for good.
     void CompleteTutorial();
+    /// The player does not want the tutorial: the lifted widgets go back, the hands and
+    /// pop-ups go, slot 0 gets its first real quest and the tutorial is stored as done.
+    void SkipTutorial();
 
     void Awake() override;
 
   private:
     void DrawTutorialCreature();
+    void PutWidgetsBack();
 };

@@ -101,24 +101,27 @@ void LevelCompleteScript::UnlockNextLevel() {
         PrefsManager::SetDestructionLevelLocking(PrefsManager::GetDestructionLevelLocking() + 1);
 }
 
-// The extra offers of the first screen are not built: the panel opens on the coin screen.
 void LevelCompleteScript::Start() {
     oneTimeInstantiate() = false;
-    SetActive(firstScreen, false);
-    SetActive(secondScreen, true);
+    ChooseOffer();
+}
+
+void LevelCompleteScript::RequestVideo(int code, const char* placement) {
+    Data_Vesk::AdType() = code;
+    RewardedAdsController::ShowRewardedAd();
+    firebasecall::Event("Rewarded_AD", placement, "Requested");
 }
 
 void LevelCompleteScript::WatchVideoForMultiplyReward() {
     // The pin stays where it is: its animation no longer advances.
     if (eng::Animation* pin = pinAnim.Get()) pin->SetEnabled(false);
-    Data_Vesk::AdType() = kMultiplyRewardAdType;
-    RewardedAdsController::ShowRewardedAd();
-    firebasecall::Event("Rewarded_AD", "Gameplay5xGame", "Requested");
+    RequestVideo(kMultiplyRewardAdType, "Gameplay5xGame");
 }
 
 void LevelCompleteScript::NoThanksFn() {
     SetActive(firstScreen, false);
     SetActive(secondScreen, true);
+    _showNextFill = false;
     AllBtnDelayFn();
 }
 

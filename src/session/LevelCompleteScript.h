@@ -2,15 +2,22 @@
 // The level-complete panel. Each time it becomes active it ends play (the world camera goes
 // off, the level-complete sound plays and the player object is switched off, so nothing of
 // the level can reach the crocodile again), unlocks the next level of the played track, shows
-// the time the level took, owns the panel's two screens (the extra offer comes later; until then
-// the panel opens on the coin screen) and its Next, Replay and Home buttons, and asks for the video
-// that multiplies the coin reward. Lives on the panel's object next to MoneyCounterAdd; the panel
-// is activated by the session controller when a level is won.
+// the time the level took, owns the panel's two screens (the first shows one of the rotating
+// extra offers, LevelCompleteScript_Offers.cpp; the second the coin reward) and its Next,
+// Replay and Home buttons, and asks for the video that multiplies the coin reward. Lives on
+// the panel's object next to MoneyCounterAdd; the panel is activated by the session
+// controller when a level is won.
+#include <string>
+#include <vector>
+
 #include "ads/RewardCodes.h"
 #include "platform/core/Component.h"
+#include "platform/time/Routine.h"
 
 namespace eng {
 class Animation;
+class Animator;
+class Image;
 class Text;
 }  // namespace eng
 
@@ -35,6 +42,65 @@ class LevelCompleteScript : public eng::Component {
     eng::Ref<eng::Animation> pinAnim;
     int multipliedReward = 0;  ///< multiplier under the pin
 
+    // --- Extra offers of the first screen (LevelCompleteScript_Offers.cpp) ---
+    /// Crocodile numbers of the two reward crocodiles.
+    static constexpr int kRewardCroco1 = 12, kRewardCroco2 = 13;
+    static constexpr int kBoostAdType = reward::BoostCroco;
+    static constexpr int kClaimCrocoAdType = reward::ClaimCroco;
+    static constexpr int kClaimGlassesAdType = reward::ClaimGlasses;
+    static constexpr int kClaimNeckbandAdType = reward::ClaimNeckband;
+    /// Stage counters (0..3) of reward crocodiles 1 and 2, and the offer shown next (0
+    /// crocodile progress, 1 glasses, 2 neckband); stored in the profile.
+    static int CrocoFillPref();
+    static void CrocoFillPref(int value);
+    static int CrocoFillPref2();
+    static void CrocoFillPref2(int value);
+    static int ShowRewardPref();
+    static void ShowRewardPref(int value);
+
+    eng::Ref<eng::GameObject> crocoCongrats;  ///< crocodile-unlocked panel
+    eng::Ref<eng::GameObject> boostBtn, noThankBtn;
+    eng::Ref<eng::GameObject> claimCrocoBtn, claimGlassesBtn, claimNeckBandBtn, getItBtn;
+    eng::Ref<eng::GameObject> accrzCroco;  ///< carries an AccrzRewardCrocoHandler
+    eng::Ref<eng::GameObject> accrzCrocoBg;
+    std::string secondCroco;  ///< name of reward crocodile 2, for the bar and the congratulations
+    int secondCrocoSkin = 0;  ///< its skin, given to dissolveCroco
+    eng::Ref<eng::Image> crocoFillImage;  ///< progress bar, fill 0..1
+    eng::Ref<eng::Image> crocoFillBg;
+    eng::Ref<eng::Text> crocoFillName;      ///< which crocodile the bar earns
+    eng::Ref<eng::Text> congratsCrocoText;  ///< on crocoCongrats
+    eng::Ref<eng::Text> offerTitle;         ///< what the first screen offers
+    /// The reward crocodile model; its animator has the bools "first", "second", "third".
+    eng::Ref<eng::GameObject> dissolveCroco;
+    /// Previews: element i - 1 shows accessory i.
+    std::vector<eng::Ref<eng::GameObject>> glasses, neckbands;
+    std::vector<std::string> glassesNames, neckbandNames;  ///< likewise, for offerTitle
+    int currentCroco = 0;  ///< reward crocodile in progress: 1, 2, or 0 for none
+    bool _startFill = false, _fillByVideo = false, _showNextFill = false;
+    bool _up = false, _down = false;  ///< direction latches of the pulse
+    int totalGlasses = 9, totalNeckbands = 6;
+    int _currentGlassesReward = 0, _currentNeckbandReward = 0;
+
+    /// Shows the next stage of the crocodile in progress (by video: reward of code 16).
+    void CheckCrocoFill(bool byVideo);
+    /// Rewards of codes 17, 22 and 23.
+    void ClaimCrocoAfterVideo();
+    void ClaimGlassesAfterVideo();
+    void ClaimNeckbandAfterVideo();
+    void WatchVideoForBoost();
+    void WatchVideoToClaimCroco();
+    void WatchVideoToClaimGlasses();
+    void WatchVideoToClaimNeckband();
+    /// Offer choice, with the rotation's side effects on ShowRewardPref.
+    bool ShowCroco();
+    bool ShowGlasses();
+    bool ShowNeckbands();
+    /// A uniformly drawn locked item 1..total (call only when one is locked).
+    int RandomLockedGlassesForReward();
+    int RandomLockedNeckBandsForReward();
+    void ShowGlassesPanel(int index);
+    void ShowNeckbandPanel(int index);
+
     /// Stops the pin and asks for the video that pays reward x multipliedReward.
     void WatchVideoForMultiplyReward();
     /// Declines the first screen's offer: on to the coin screen.
@@ -50,8 +116,32 @@ class LevelCompleteScript : public eng::Component {
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    void Update() override;
 
   private:
+    // Offers.
+    void ChooseOffer();
+    void SetCrocoCounter(int value);
+    int CrocoCounter() const;
+    void GrowFill();
+    void EndStageFill(bool nextFillDelay);
+    void Pulse();
+    void CompleteStage();
+    void UnlockRewardCroco();
+    void ShowAccessoryOffer(const std::vector<eng::Ref<eng::GameObject>>& previews,
+                            const eng::Ref<eng::GameObject>& claim, int index,
+                            const std::string& title);
+    void ClaimAccessory(const std::vector<eng::Ref<eng::GameObject>>& previews,
+                        const eng::Ref<eng::GameObject>& claim, int glasses, int neckband);
+    void StartNoThanksDelay();
+    void StopNoThanksDelay();
+    void RequestVideo(int code, const char* placement);
+    eng::Routine NoThanksDelay();
+    eng::Routine GetItDelay();
+    eng::Routine NextFillDelay();
+    eng::Routine CompletionRoutine();
+    eng::RoutineHandle noThanksDelay_;
+
     void HideNextOnLastLevel();
     void ShowElapsedTime();
     void UnlockNextLevel();

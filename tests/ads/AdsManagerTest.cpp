@@ -65,8 +65,11 @@ TEST(RewardedChoice, NothingAnywhereShowsTheToastAndSaysWhetherTheDeviceIsOnline
         game.LetAdvertsLoad();
         RequestCoins();
         EXPECT_FALSE(game.simulator().presenting());
-        EXPECT_EQ(game.Designs(offline ? "No_Rewarded_Available_No_Internet"
-                                       : "No_Rewarded_Available_Internet"),
+        // Not switched offline, the machine's own tables decide.
+        bool online = !offline && eng::Reachability::FromInterfacesAndRoutes() !=
+                                      eng::NetworkReachability::NotReachable;
+        EXPECT_EQ(game.Designs(online ? "No_Rewarded_Available_Internet"
+                                      : "No_Rewarded_Available_No_Internet"),
                   1);
         EXPECT_EQ(game.AdPlacements().back(), "FailedShow:Rewarded_Failed");
         game.Frames(2);

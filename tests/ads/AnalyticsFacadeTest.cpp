@@ -88,6 +88,8 @@ struct FakeAds : eng::Component, AdvertCalls {
     void HideBanner() override { calls.push_back("HideBanner"); }
     void ShowMRecAdBanner() override { calls.push_back("ShowMRecAdBanner"); }
     void HideMRecAdBanner() override { calls.push_back("HideMRecAdBanner"); }
+    bool BannerWanted() const override { return false; }
+    bool MRecWanted() const override { return false; }
     void MediationDebug() override { calls.push_back("MediationDebug"); }
     void ShowInterstitialWithLoadingInst() override { calls.push_back("Interstitial"); }
     void ShowRewardedAd() override { calls.push_back("ShowRewardedAd"); }

@@ -7,10 +7,12 @@
 #include "ads/RewardCodes.h"
 #include "ads/RewardedAdsController.h"
 #include "gameplay/LevelManger.h"
+#include "gameplay/PlaySceneFixture.h"
 #include "gameplay/StartElesticAttack.h"
 #include "platform/packages/AnimalController.h"
 #include "platform/packages/MaterialChanger.h"
 #include "platform/sdk/MainThreadQueue.h"
+#include "session/LevelCompleteScript.h"
 #include "session/UIManagerObject.h"
 
 namespace {
@@ -59,6 +61,7 @@ TEST_F(Chain, TheContinueVideoRefillsLife) {
 }
 
 TEST_F(Chain, TheMultiplierVideoPaysTheRewardAgainTimesThePin) {
+    PlayScene::TakeEveryExtraOffer();  // no extra offer before the coin screen
     UIManagerObject::instance()->ShowLevelCompleteAfter(0);
     ASSERT_TRUE(game.Until([&] { return game.Shown("DoubleRewardButton"); }, 20));
     game.RealSeconds(3);  // the count-up of the reward ends
@@ -84,6 +87,55 @@ TEST_F(Chain, TheTryAnimalButtonDressesTheCrocodileInThatAnimalsSkin) {
         EXPECT_EQ(skins->items[0].current, 1);
     }
     EXPECT_EQ(Data_Vesk::ID(), 1);
+}
+
+// Codes 24 to 28: a press with no charge left asks for the ability's video; the video refills
+// three charges and presses again, so the ability runs and the button's counter shows two.
+TEST_F(Chain, AnAbilityVideoRefillsItsChargesAndStartsTheAbility) {
+    struct Case {
+        const char* button;
+        int ability;
+        const char* requested;
+        const char* done;
+    };
+    const Case cases[] = {
+        {"FireEffectButton", 0, "Rewarded_FireEffect_Requested", "Rewarded_FireEffect_Done"},
+        {"SnowEffectButton", 1, "Rewarded_SnowEffect_Requested", "Rewarded_SnowEffect_Done"},
+        {"FireBallButton", 2, "Rewarded_Fireball_Requested", "Rewarded_Fireball_Done"},
+        {"VenomEffectButton", 3, "Rewarded_VenomEffect_Requested", "Rewarded_VenomEffect_Done"},
+        {"AirFireEffectButton", 4, "Rewarded_TronadoEffect_Requested",
+         "Rewarded_TronadoEffect_Done"},
+    };
+    // The level's objective shows over the buttons first; the player closes it.
+    ASSERT_TRUE(game.Until([&] { return game.Shown("SkipObjectiveButton"); }, 20));
+    game.Click("SkipObjectiveButton");
+    game.Frames(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        PrefsManager::SetAbalityStatus(c.ability, 0);
+        Open(c.button);
+        game.Click(c.button);
+        EXPECT_TRUE(game.simulator().presenting()) << "no charge left: the press asks for a video";
+        EXPECT_EQ(game.Designs(c.requested), 1);
+        EXPECT_EQ(PrefsManager::GetAbilityStatus(c.ability), 0) << "nothing before the video ends";
+        ASSERT_TRUE(game.UntilAdvertEnds());
+        EXPECT_EQ(game.Designs(c.done), 1);
+        EXPECT_EQ(PrefsManager::GetAbilityStatus(c.ability), 2) << "three, one spent at once";
+        EXPECT_EQ(game.Text(std::string(c.button) + "Count"), "2");
+        EXPECT_TRUE(game.Shown(std::string(c.button) + "Fill")) << "the ability's gauge runs";
+        game.LetAdvertsLoad();
+    }
+}
+
+TEST(ChainElsewhere, AnAbilityVideoOutsidePlayStillStoresItsChargesAndSendsItsEvent) {
+    AdGame game(TestAdSettings(), "MenuScene");
+    game.LetAdvertsLoad();
+    PrefsManager::SetAbalityStatus(0, 0);
+    Data_Vesk::AdType() = reward::FireAbility;
+    RewardedAdsController::ShowRewardedAd();
+    ASSERT_TRUE(game.UntilAdvertEnds());
+    EXPECT_EQ(PrefsManager::GetAbilityStatus(0), 3);
+    EXPECT_EQ(game.Designs("Rewarded_FireEffect_Done"), 1);
 }
 
 TEST_F(Chain, ConfiguredControlsPayCoinsAndRaiseTheRewardedUserEvent) {
@@ -153,6 +205,22 @@ TEST_F(MenuChain, TheLockedLevelsVideoUnlocksIt) {
     EXPECT_EQ(PrefsManager::GetLevelLocking(), before + 1);
 }
 
+// Code 20 (code 19 goes the same way in the program walk-through of the accessories).
+TEST_F(MenuChain, ANeckbandsVideoUnlocksAndWearsIt) {
+    for (const char* b : {"PlayButton", "MissionModeButton", "MissionLevel1", "CustomizeButton",
+                          "NeckBandTabButton", "NeckBandTile4", "NeckBandVideoButton"}) {
+        ASSERT_TRUE(game.Until([&] { return game.Shown(b); }, 5)) << b;
+        game.Click(b);
+        game.Frames(2);
+    }
+    EXPECT_TRUE(game.simulator().presenting());
+    EXPECT_FALSE(PrefsManager::IsNeckBandUnlocked(4));
+    ASSERT_TRUE(game.UntilAdvertEnds());
+    EXPECT_TRUE(PrefsManager::IsNeckBandUnlocked(4));
+    EXPECT_EQ(PrefsManager::CurrentNeckBand(), 4);
+    EXPECT_FALSE(game.Shown("NeckBandTile4Lock"));
+}
+
 TEST_F(MenuChain, TheMenusGiftIsPaidByTheMenuOnly) {
     int before = PrefsManager::GetCoinsValue();
     eng::GameObject* gift = game.Find("GiftButton");
@@ -166,6 +234,57 @@ TEST_F(MenuChain, TheMenusGiftIsPaidByTheMenuOnly) {
     EXPECT_LE(gained, 500);
     EXPECT_EQ(game.Designs("Rewarded_ADGift_MainMenuShown"), 1);
     EXPECT_EQ(game.Designs("Rewarded_ADGift_GameplayShown"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The level-complete panel's extra offers paid through the whole chain: the claim video of
+// the reward crocodile's last stage (code 17), of a pair of glasses (22) and of a neckband
+// (23), each clicked as a player does; and the boost (16) with no panel to receive it.
+TEST(OfferChain, EachClaimVideoOnTheLevelCompletePanelPaysWhatItOffered) {
+    struct Case {
+        const char* button;
+        int showReward, fill;
+    } cases[] = {
+        {"ClaimCrocoButton", 0, 2}, {"ClaimGlassesButton", 1, 0}, {"ClaimNeckbandButton", 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        AdGame game(TestAdSettings(), "GamePlay");
+        game.LetAdvertsLoad();
+        LevelCompleteScript::ShowRewardPref(c.showReward);
+        LevelCompleteScript::CrocoFillPref(c.fill);
+        UIManagerObject::instance()->ShowLevelCompleteAfter(0);
+        ASSERT_TRUE(game.Until([&] { return game.Shown(c.button); }, 20));
+        LevelCompleteScript& panel = *LevelCompleteScript::instance();
+        int glasses = panel._currentGlassesReward, neckband = panel._currentNeckbandReward;
+        game.Click(c.button);
+        EXPECT_TRUE(game.simulator().presenting());
+        ASSERT_TRUE(game.UntilAdvertEnds());
+        if (c.showReward == 0) {
+            EXPECT_EQ(PrefsManager::GetPlayerState(12), 1);
+            EXPECT_TRUE(game.Shown("CrocoCongrats"));
+            EXPECT_EQ(game.Designs("Rewarded_ADClaim_CrocoShown"), 1);
+        } else {
+            EXPECT_TRUE(c.showReward == 1 ? PrefsManager::IsGlassesUnlocked(glasses)
+                                          : PrefsManager::IsNeckBandUnlocked(neckband));
+            eng::GameObject* dressed = game.Find("AccrzCroco");
+            ASSERT_NE(dressed, nullptr);
+            EXPECT_TRUE(dressed->activeInHierarchy()) << "worn on the crocodile shown";
+            EXPECT_FALSE(game.Shown(c.button));
+        }
+    }
+}
+
+TEST(OfferChain, ABoostVideoWithoutItsPanelStillSendsItsEvent) {
+    AdGame game(TestAdSettings(), "MenuScene");
+    game.LetAdvertsLoad();
+    Data_Vesk::AdType() = reward::BoostCroco;
+    RewardedAdsController::ShowRewardedAd();
+    ASSERT_TRUE(game.UntilAdvertEnds());
+    EXPECT_EQ(game.Designs("Rewarded_ADBoost_CrocoShown"), 1);
+    EXPECT_EQ(LevelCompleteScript::CrocoFillPref(), 0);
 }
 
 }  // namespace

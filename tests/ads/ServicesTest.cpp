@@ -11,8 +11,10 @@
 #include "ads/Adscaller_Vesk.h"
 #include "ads/ScreenEvents.h"
 #include "ads/UmpManager.h"
+#include "platform/net/Reachability.h"
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/ConsentSdk.h"
+#include "platform/sdk/RemoteConfigService.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/HttpTestServer.h"
 
@@ -40,10 +42,30 @@ TEST(RemoteSwitch, ASuccessfulFetchSetsItAndAFailedOneLeavesItOff) {
         BuildSettings s = TestAdSettings();
         s.remoteConfigUrl = server.Url("/config");
         AdGame game(s);
-        ASSERT_TRUE(WallUntil(game, [&] { return server.RequestCount() == 1; }));
-        game.Frames(30);
+        // The server counting the request says nothing about when its answer reaches the
+        // game (a loaded machine takes many frames for that): wait for the fetch to end.
+        auto& rc = eng::RemoteConfigService::Of(game.app);
+        ASSERT_TRUE(WallUntil(game, [&] {
+            return rc.lastFetchStatus() == eng::LastFetchStatus::Success ||
+                   rc.lastFetchStatus() == eng::LastFetchStatus::Failure;
+        }));
+        game.Frames(3);  // activation is applied on the next frame
+        EXPECT_EQ(server.RequestCount(), 1);
+        EXPECT_EQ(rc.lastFetchStatus(),
+                  status == 200 ? eng::LastFetchStatus::Success : eng::LastFetchStatus::Failure);
         EXPECT_EQ(AdsManager::RemoteAdsOn(), status == 200);
     }
+}
+
+// One offline switch (the setting deviceOffline, which --offline sets): the adverts and the
+// connectivity check see the same fact.
+TEST(OfflineSwitch, TheSettingFreezesTheGameUnderTheOfflinePanelAndTheAdvertsSeeIt) {
+    BuildSettings s = TestAdSettings();
+    s.deviceOffline = true;
+    AdGame game(s);
+    EXPECT_FALSE(eng::Reachability::Of(game.app).online());
+    ASSERT_TRUE(game.Until([&] { return game.Shown("OfflinePanel"); }, 8));
+    EXPECT_EQ(game.app.time().timeScale, 0);
 }
 
 TEST(ABValue, TheFirstValueIsKeptForTheInstallation) {

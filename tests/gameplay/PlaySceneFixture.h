@@ -89,6 +89,15 @@ class PlayScene {
         ui().SkipObjectivePanel();
     }
 
+    /// Owns both reward crocodiles and every accessory: the level-complete panel then has no
+    /// extra offer and opens on its coin screen.
+    static void TakeEveryExtraOffer(int glasses = 9, int neckbands = 6) {
+        PrefsManager::SetPlayerState(12, 1);
+        PrefsManager::SetPlayerState(13, 1);
+        for (int i = 1; i <= glasses; ++i) PrefsManager::UnlockGlasses(i);
+        for (int i = 1; i <= neckbands; ++i) PrefsManager::UnlockNeckBand(i);
+    }
+
     int Designs(const std::string& name) {
         return analytics().Count(eng::AnalyticsEvent::Kind::Design, name);
     }

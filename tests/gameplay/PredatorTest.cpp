@@ -51,7 +51,7 @@ bool Active(const eng::Ref<GameObject>& go) {
 TEST(Predator, WearsTheSelectedAccessoriesOnly) {
     struct Case {
         int glasses, neckBand;
-    } cases[] = {{2, 0}, {0, 1}, {9, 3}};  // 9: beyond the models, nothing shows
+    } cases[] = {{2, 0}, {0, 1}, {9, 6}, {10, 3}};  // 10: beyond the models, nothing shows
     for (const Case& c : cases) {
         LevelSetup s = Mission(2);
         s.glasses = c.glasses;
@@ -63,8 +63,9 @@ TEST(Predator, WearsTheSelectedAccessoriesOnly) {
                 if (models[i]->activeSelf()) k = k ? -1 : static_cast<int>(i) + 1;
             return k;  // the one shown (1-based), 0 for none, -1 for several
         };
-        ASSERT_GE(w.predator->glasses.size(), 3u);
-        EXPECT_EQ(shown(w.predator->glasses), c.glasses <= 3 ? c.glasses : 0);
+        ASSERT_EQ(w.predator->glasses.size(), 9u);
+        ASSERT_EQ(w.predator->neckBands.size(), 6u);
+        EXPECT_EQ(shown(w.predator->glasses), c.glasses <= 9 ? c.glasses : 0);
         EXPECT_EQ(shown(w.predator->neckBands), c.neckBand);
     }
 }

@@ -91,6 +91,9 @@ TEST(ScriptLoad, BadLinesAreRefusedWithTheirLineNumber) {
         {"echo " + std::string(5000, 'x') + "\n", "t.txt:1: line longer than 4096 characters"},
         {"jump " + std::string(4000, 'y') + "\n", "unknown command 'jump'"},
         {"frobnicate" + std::string(4000, 'z') + "\n", "...'"},
+        {"click-random 1\n", "t.txt:1: 'click-random' needs a number from 0 to below 1, got '1'"},
+        {"click-random -0.5\n", "'click-random' needs a number from 0 to below 1"},
+        {"click-random 0.5 Quit extra\n", "'click-random' takes 1..2 argument(s), got 3"},
     };
     for (const Case& c : cases) {
         eng::ScriptDriver script;

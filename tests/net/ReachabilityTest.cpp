@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/core/Application.h"
+
 namespace {
 
 TEST(Reachability, RoutedInterfacesFromTheTables) {
@@ -93,13 +95,17 @@ TEST(Reachability, ProbeAnswersOnConnectAndRefusalAndTimesOutOtherwise) {
     EXPECT_FALSE(eng::Reachability::Probe("not an address", 53, 100).answered);
 }
 
-TEST(Reachability, ForcedOfflineWinsOverEverything) {
-    Listener open(false);
-    eng::Reachability::SetForcedOffline(true);
-    EXPECT_EQ(eng::Reachability::FromInterfacesAndRoutes(), eng::NetworkReachability::NotReachable);
-    EXPECT_EQ(eng::Reachability::Check("127.0.0.1", open.port, 500),
-              eng::NetworkReachability::NotReachable);
-    eng::Reachability::SetForcedOffline(false);
+TEST(Reachability, TheOfflineSwitchWinsOverTheMachinesTables) {
+    {
+        eng::Application app;
+        auto& net = eng::Reachability::Of(app);
+        EXPECT_EQ(net.Now(), eng::Reachability::FromInterfacesAndRoutes()) << "off: the tables";
+        net.SetOffline(true);
+        EXPECT_EQ(net.Now(), eng::NetworkReachability::NotReachable);
+        EXPECT_FALSE(net.online());
+    }
+    eng::Application next;
+    EXPECT_FALSE(eng::Reachability::Of(next).offline()) << "the switch belongs to its application";
 }
 
 }  // namespace

@@ -24,10 +24,9 @@ struct Check : ::testing::Test {
         panel = app.scenes().activeScene()->CreateObject("OfflinePanel");
         panel->SetActive(false);
     }
-    void TearDown() override { eng::Reachability::SetForcedOffline(false); }
 
     void Begin(bool offline) {
-        eng::Reachability::SetForcedOffline(offline);
+        eng::Reachability::Of(app).SetOffline(offline);
         check = app.scenes().activeScene()->CreateObject("Check")->AddComponent<checkInternet>();
         check->PanelToShow = panel;
     }
@@ -69,7 +68,7 @@ TEST_F(Check, OfflineFreezesAfterTheFirstWaitAndRetryResumesOnceBack) {
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_FALSE(check->retryClicked);
 
-    eng::Reachability::SetForcedOffline(false);
+    eng::Reachability::Of(app).SetOffline(false);
     Run(20);
     EXPECT_TRUE(Frozen()) << "no check runs until Retry";
     check->Retry();

@@ -314,3 +314,53 @@ TEST_F(Promo, MoreAppsListsEveryGameButThisOneAndShowsItsButtonOnlyWithEntries) 
 }
 
 }  // namespace
+
+namespace {
+
+// The fixed entries configured on the list: listed at start (this game and bad ids left out)
+// before any descriptor exists, kept by a descriptor listing no game, replaced by one that does.
+TEST_F(Promo, FixedEntriesListFirstAndGiveWayToADescriptorThatListsGames) {
+    Serve("/promo.json", Answer(200, R"({"Version": 1, "AppsList-Android": []})"));
+    auto* scene = app->scenes().activeScene();
+    auto* button = scene->CreateObject("MoreAppsButton");
+    auto* content = scene->CreateObject("Content");
+    auto* list = scene->CreateObject("List")->AddComponent<MoreAppsScrollController>();
+    list->_fitter = content;
+    std::vector<std::string> names;
+    list->makeEntry = [&](eng::Transform& parent, const ItemContainer& item, int) {
+        names.push_back(item.appName);
+        return scene->CreateObject(item.appName, &parent);
+    };
+    PromoHandler::ResetUpdatesChecked();
+    auto* h = scene->CreateObject("MoreApps")->AddComponent<MoreAppsHandler>();
+    h->configFileUrl = server.Url("/promo.json");
+    h->ownAppId = kOwnAppId;
+    h->list = list;
+    h->_moreAppsBtn = button;
+    h->AndroidApps = {{"star", "Fixed A", "com.fixed.a"},
+                      {"star", "Me", kOwnAppId},
+                      {"star", "Bad", "com.bad;rm -rf"},
+                      {"", "Fixed B", "com.fixed.b"}};
+    auto settle = [&] {
+        for (int i = 0; i < 400 && (i < 5 || h->Busy()); ++i) {
+            app->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    settle();
+    EXPECT_EQ(names, (std::vector<std::string>{"Fixed A", "Fixed B"}));
+    EXPECT_EQ(list->ItemCount(), 2) << "an empty descriptor keeps them";
+    EXPECT_TRUE(button->activeSelf());
+
+    names.clear();
+    Serve("/promo.json",
+          Answer(200,
+                 R"({"Version": 2, "AppsList-Android": [{"AppTitle": "Served", "Id": "com.s"}]})"));
+    h->checkForUpdates();
+    settle();
+    EXPECT_EQ(names, (std::vector<std::string>{"Served"}));
+    EXPECT_EQ(list->ItemCount(), 1);
+    EXPECT_TRUE(button->activeSelf());
+}
+
+}  // namespace

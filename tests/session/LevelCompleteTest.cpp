@@ -20,6 +20,7 @@ struct Won {
     PlayScene s;
     Won(const char* mode, int level, int track) : s(mode, level) {
         PrefsManager::SetLevelMode(track);
+        PlayScene::TakeEveryExtraOffer();  // the coin screen at once
         if (std::string(mode) != "DestructionMode") {
             s.StartPlaying();
             return;

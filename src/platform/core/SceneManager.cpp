@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cstdlib>
+
 #include "platform/core/Application.h"
 #include "platform/core/Transform.h"
 
@@ -111,6 +113,16 @@ void SceneManager::ProcessLoads() {
     }
 }
 
+// With ENG_CENSUS set, what is still alive once a scene is gone: only what was kept across
+// loads should remain, so a soak can see a count that keeps growing from scene to scene.
+void SceneManager::LogCensus(const std::string& unloaded) {
+    static const bool enabled = std::getenv("ENG_CENSUS") != nullptr;
+    if (!enabled) return;
+    spdlog::info("census after scene '{}': objects={} behaviours={} routines={} listeners={}",
+                 unloaded, ObjectRegistry::LiveCount(), app_.liveBehaviourCount(),
+                 app_.routines().ActiveCount(), sceneLoaded.size());
+}
+
 void SceneManager::LoadNow(int index) {
     const SceneDefinition& def = defs_[static_cast<size_t>(index)];
     spdlog::info("loading scene '{}' (build position {}) at {:.2f} s", def.name, index,
@@ -120,7 +132,9 @@ void SceneManager::LoadNow(int index) {
         app_.NotifySceneUnloading(old);
         app_.routines().StopAllOfScene(&old);
         for (GameObject* root : old.RootObjects()) app_.DestroyImmediateForUnload(*root);
+        std::string unloaded = old.name();
         active_.reset();
+        LogCensus(unloaded);
     }
     active_ = std::make_unique<Scene>(app_, def.name, index);
     app_.BeginConstruction();

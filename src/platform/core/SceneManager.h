@@ -71,6 +71,7 @@ class SceneManager {
 
   private:
     void LoadNow(int index);
+    void LogCensus(const std::string& unloaded);
     Application& app_;
     std::vector<SceneDefinition> defs_;
     std::unique_ptr<Scene> active_;

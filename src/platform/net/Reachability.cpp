@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <fstream>
@@ -22,8 +21,6 @@
 namespace eng {
 
 namespace {
-
-std::atomic<bool> g_forcedOffline{false};
 
 constexpr unsigned kRouteUp = 0x1;  // RTF_UP
 
@@ -69,12 +66,8 @@ Reachability& Reachability::Of(Application& app) {
     return app.Module<Reachability>();
 }
 
-void Reachability::SetForcedOffline(bool on) {
-    g_forcedOffline = on;
-}
-
-bool Reachability::ForcedOffline() {
-    return g_forcedOffline;
+NetworkReachability Reachability::Now() const {
+    return offline_ ? NetworkReachability::NotReachable : FromInterfacesAndRoutes();
 }
 
 std::vector<std::string> Reachability::RoutedInterfaces(std::string_view ipv4Routes,
@@ -99,7 +92,6 @@ std::vector<std::string> Reachability::RoutedInterfaces(std::string_view ipv4Rou
 }
 
 NetworkReachability Reachability::FromInterfacesAndRoutes() {
-    if (ForcedOffline()) return NetworkReachability::NotReachable;
     auto routed =
         RoutedInterfaces(ReadSmallFile("/proc/net/route"), ReadSmallFile("/proc/net/ipv6_route"));
     std::set<std::string> up = UpInterfaces();

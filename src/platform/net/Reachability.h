@@ -5,9 +5,11 @@
 // interface other than loopback is up and has a route (IPv4 /proc/net/route, IPv6
 // /proc/net/ipv6_route). When a target address is configured, a TCP connect to it must also
 // complete, or be refused (a refusal is an answer from the host), within a time budget.
-// Nothing is ever sent to an address the caller did not give. SetForcedOffline (the
-// command line's --offline) makes every answer "not reachable". The module's `status` is
-// what a setting states (the advert code reads it); online() is false when either says so.
+// Nothing is ever sent to an address the caller did not give.
+//
+// The application's module holds the one "offline" switch (the settings' deviceOffline, which
+// the command line's --offline sets): while on, every answer of Now() is "not reachable", for
+// the advert code and the connectivity check alike.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,12 +34,14 @@ struct ProbeResult {
 class Reachability final : public EngineModule {
   public:
     static Reachability& Of(Application& app);
-    NetworkReachability status = NetworkReachability::ReachableViaLocalAreaNetwork;
-    bool online() const { return !ForcedOffline() && status != NetworkReachability::NotReachable; }
 
-    /// Process-wide: every later check reports NotReachable while on.
-    static void SetForcedOffline(bool on);
-    static bool ForcedOffline();
+    /// The offline switch: on, the device is treated as having no network.
+    void SetOffline(bool on) { offline_ = on; }
+    bool offline() const { return offline_; }
+    /// The device's reachability now: NotReachable while switched offline, else the machine's
+    /// own tables (reads two small files; sends nothing).
+    NetworkReachability Now() const;
+    bool online() const { return Now() != NetworkReachability::NotReachable; }
 
     /// The machine's own answer: an interface that is up, not loopback, with a route.
     static NetworkReachability FromInterfacesAndRoutes();
@@ -51,6 +55,9 @@ class Reachability final : public EngineModule {
     /// The interfaces named by the routes of the two route tables' texts (loopback left out).
     static std::vector<std::string> RoutedInterfaces(std::string_view ipv4Routes,
                                                      std::string_view ipv6Routes);
+
+  private:
+    bool offline_ = false;
 };
 
 }  // namespace eng

@@ -208,12 +208,15 @@ void AdSimulator::FinishPresentation(bool watched) {
     presenting_ = false;
     if (GameObject* go = screen_.Get()) go->GetComponent<AdScreen>()->Close();
     Application& app = Application::Current();
+    // This advert's reports are taken before the game hears of the resume: it may put the
+    // next advert on screen from there, which replaces the presentation's state.
+    auto r = std::move(report_);
+    bool pays = watched && format_ == AdFormat::Rewarded;
+    AdMisbehaviour mode = pays ? fill_.misbehaviour : AdMisbehaviour::NoReward;
     // Give the clock back unless the game set its own time scale meanwhile.
     if (app.time().timeScale == 0) app.time().timeScale = timeScaleBefore_;
     app.SetPaused(false);
-    auto r = std::move(report_);
-    bool pays = watched && format_ == AdFormat::Rewarded;
-    switch (pays ? fill_.misbehaviour : AdMisbehaviour::NoReward) {
+    switch (mode) {
         case AdMisbehaviour::DuplicateReward:
             Schedule(0, [r] {
                 r(AdReport::Reward);

@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/art/AccessoryModels.h"
 #include "scenes/art/ArtKit.h"
 #include "scenes/art/ArtMeshes.h"
 #include "scenes/art/CrocodileRig.h"
@@ -241,7 +242,8 @@ GameObject& ModelLibrary::Crocodile(Transform& parent, int skin) {
 
 namespace {
 
-constexpr int kGlasses = 4, kNeckbands = 4;
+using accessorymodels::kGlasses;
+using accessorymodels::kNeckbands;
 
 void Lenses(Transform& g, eng::MaterialPtr lens, eng::MaterialPtr frame, Vec3 lensScale) {
     ArtKit& kit = ArtKit::Current();
@@ -284,6 +286,7 @@ void BuildGlasses(Transform& g, int number) {
                          {0, 0.05f, 0.1f}, {}, {0.14f, 0.02f, 0.02f});
             break;
         default:
+            accessorymodels::BuildMoreGlasses(g, number);
             break;
     }
 }
@@ -330,6 +333,7 @@ void BuildNeckband(Transform& n, int number) {
             break;
         }
         default:
+            accessorymodels::BuildMoreNeckbands(n, number);
             break;
     }
 }

@@ -98,7 +98,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {"press", 1, 1, false},        {"key-down", 1, 1, false},   {"key-up", 1, 1, false},
     {"expect-scene", 1, 1, true},  {"expect-text", 2, 2, true}, {"expect-visible", 1, 1, true},
     {"expect-hidden", 1, 1, true}, {"expect-pref", 2, 2, true}, {"dump", 0, 0, false},
-    {"echo", 0, 99, false},        {"quit", 0, 0, false},
+    {"echo", 0, 99, false},        {"quit", 0, 0, false},       {"click-random", 1, 2, false},
 };
 
 const BuiltIn* FindBuiltIn(std::string_view verb) {
@@ -164,6 +164,9 @@ bool ScriptDriver::LoadText(std::string_view text, std::string name, std::string
             if (c.verb == "wait-frames" && !ParseCount(c.args[0], &n))
                 return fail(fmt::format("'wait-frames' needs a whole number from 0 to {}, got '{}'",
                                         std::numeric_limits<int>::max(), Excerpt(c.args[0])));
+            if (c.verb == "click-random" && (!ParseNumber(c.args[0], &n) || n >= 1))
+                return fail("'click-random' needs a number from 0 to below 1, got '" +
+                            Excerpt(c.args[0]) + "'");
             if (c.verb == "hold" && !ParseSigned(c.args[1], &n))
                 return fail("'hold' needs a number, got '" + Excerpt(c.args[1]) + "'");
             if ((c.verb == "press" || c.verb == "key-down" || c.verb == "key-up") &&
@@ -230,6 +233,11 @@ Status ScriptDriver::Run(Application& app, const Command& c) {
         if (!ClickWidget(app, a[0], &error)) return Failed(error);
         return Done();
     }
+    if (v == "click-random") {
+        ParseNumber(a[0], &n);
+        ClickRandomWidget(app, n, a.size() > 1 ? a[1] : std::string());
+        return Done();
+    }
     if (v == "hold") {
         ParseSigned(a[1], &n);
         input.HoldAxis(a[0], static_cast<float>(n));
@@ -268,6 +276,26 @@ Status ScriptDriver::Run(Application& app, const Command& c) {
     if (v.starts_with("expect-")) return Expect(app, c);
     auto it = extra_.find(v);
     return it->second.handler(app, c, framesInCommand_);
+}
+
+// A player's stray tap: the widget at `fraction` of the list of clickable ones (leaving out
+// those whose path holds `skip`, when given), or the next that takes the click (one may be
+// covered by a panel); nothing to click is not a fault.
+void ScriptDriver::ClickRandomWidget(Application& app, double fraction, const std::string& skip) {
+    std::vector<std::string> paths;
+    for (const WidgetInfo& w : VisibleWidgets(app))
+        if (w.interactable && (w.kind == "Button" || w.kind == "Toggle") &&
+            (skip.empty() || w.path.find(skip) == std::string::npos))
+            paths.push_back(w.path);
+    size_t first = static_cast<size_t>(fraction * static_cast<double>(paths.size()));
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const std::string& path = paths[(first + i) % paths.size()];
+        if (ClickWidget(app, path, nullptr)) {
+            spdlog::info("script: click-random: {}", path);
+            return;
+        }
+    }
+    spdlog::info("script: click-random: nothing to click");
 }
 
 Status ScriptDriver::Expect(Application& app, const Command& c) {

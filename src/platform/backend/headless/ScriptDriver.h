@@ -10,6 +10,8 @@
 //   expect-scene NAME [within S]      expect-text NAME TEXT [within S]
 //   expect-visible NAME [within S]    expect-hidden NAME [within S]
 //   expect-pref KEY VALUE [within S]  dump | echo TEXT | quit
+//   click-random F [SKIP]             clicks the clickable widget at fraction F (0 <= F < 1)
+//                                     of those on screen whose path does not hold SKIP
 // Tokens are separated by blanks; "double quotes" keep blanks in one token. `within S`
 // keeps checking for S seconds of real time before the expectation fails, so that it ends
 // even while game time stands still. A script is a regular file of at most kMaxScriptBytes
@@ -58,6 +60,7 @@ class ScriptDriver {
   private:
     Status Run(Application& app, const Command& c);
     Status Expect(Application& app, const Command& c);
+    void ClickRandomWidget(Application& app, double fraction, const std::string& skip);
     void Fail(const Command& c, const std::string& message);
 
     struct Verb {

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of tests/fuzz with clang (ASan + UBSan) and runs each for a
+# bounded time from its seed corpus. A crash, leak or sanitizer report fails the run; the input
+# that caused it is left in build/fuzz/crashes/ to be added to tests/fuzz/regressions/<target>/.
+#   scripts/fuzz.sh [SECONDS_PER_TARGET] [TARGET...]     (default 20 s, every target)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-20}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(content settings script store promo image remoteconfig)
+dir=build/fuzz
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCROC_FUZZ=ON \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang "${launcher[@]}" >/dev/null
+cmake --build "$dir" -j "$(nproc)" --target croc_fuzz
+mkdir -p "$dir/crashes"
+failed=()
+for t in "${targets[@]}"; do
+  # A scratch corpus grows from the seeds; the seeds in the repository are only read.
+  work="$dir/work/$t"
+  mkdir -p "$work"
+  echo "fuzz: $t for ${seconds} s"
+  if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      "$dir/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -print_final_stats=0 -artifact_prefix="$dir/crashes/$t-" "$work" "tests/fuzz/corpus/$t" \
+      >"$dir/$t.log" 2>&1; then
+    tail -n 40 "$dir/$t.log"
+    failed+=("$t")
+  else
+    grep -E "DONE|^#[0-9]+ +(pulse|NEW)" "$dir/$t.log" | tail -n 1
+  fi
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz: FAILED: ${failed[*]} (inputs in $dir/crashes/; add each to tests/fuzz/regressions/<target>/)"
+  exit 1
+fi
+echo "fuzz: ${#targets[@]} targets ran ${seconds} s each without a fault"
