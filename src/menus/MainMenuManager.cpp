@@ -239,6 +239,10 @@ void MainMenuManager::MoreGamesEvent() {
 
 void MainMenuManager::RateUsButtonEvent() {
     menu::Click();
+    if (PrefsManager::GetRateUs() == 0 && RateUsPanel.Get()) {
+        Show(RateUsPanel, true);
+        return;
+    }
     eng::UrlOpener::OpenURL(rateUsUrl);
 }
 

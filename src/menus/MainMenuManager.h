@@ -51,6 +51,9 @@ class MainMenuManager : public eng::Component {
 
     /// Addresses of the privacy policy, the maker's store page and the game's store page.
     std::string privacyPolicyUrl, moreGamesUrl, rateUsUrl;
+    /// The star rating: the rate button opens it until the player has answered it ("RateUs"
+    /// 1); afterwards the button opens the game's store page.
+    eng::Ref<eng::GameObject> RateUsPanel;
 
     /// The quality marks: 1 low, 3 medium, 6 high.
     static constexpr int kLow = 1, kMedium = 3, kHigh = 6;

@@ -22,6 +22,7 @@ void BuildMenuScene(eng::Scene& scene) {
     selection->dogSelectionCanvas = &menuscene::CrocodileCanvas(b);
     menuscene::Accessories(b, *selection->dogSelectionCanvas.Get());
     menuscene::PromoViews(b, menuCanvas);
+    menuscene::RewardScreens(b, menuCanvas);
     // Keyboard and gamepad reach every screen of the menu.
     scene.CreateObject("FocusNavigation")->AddComponent<eng::FocusNavigator>();
     BuildAdServices(scene);  // started straight into the menu, without the splash

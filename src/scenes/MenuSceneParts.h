@@ -42,5 +42,8 @@ void Accessories(Build& b, eng::GameObject& crocodileCanvas);
 /// The promotion popup and the more-apps list, with the buttons that open them, on the main
 /// menu's canvas.
 void PromoViews(Build& b, eng::GameObject& menuCanvas);
+/// The spin wheel, lottery, achievements, coin store and rating on the main menu's canvas,
+/// with the row of buttons that opens them.
+void RewardScreens(Build& b, eng::GameObject& menuCanvas);
 
 }  // namespace menuscene

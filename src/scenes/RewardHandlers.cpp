@@ -10,7 +10,10 @@
 #include "menus/CharacterSelectionManager.h"
 #include "menus/DailyRewardPanel.h"
 #include "menus/LevelSelecionHandler.h"
+#include "menus/LotteryManager.h"
 #include "menus/MainMenuManager.h"
+#include "menus/SpinWheelManager.h"
+#include "menus/StoreScript.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -134,5 +137,8 @@ void InstallRewardHandlers() {
         {reward::ClaimNeckband, OnInstance(&LevelCompleteScript::ClaimNeckbandAfterVideo)},
         {reward::OpenWorldUnlock, OnInstance(&LevelSelecionHandler::unlockFreeModeOnVideo),
          "OpenWorldMode_UnlockOnVideo"},
+        {reward::StoreSlot, OnInstance(&StoreScript::WatchStatus)},
+        {reward::SpinWheel, OnInstance(&SpinWheelManager::GiveReward)},
+        {reward::Lottery, OnInstance(&LotteryManager::SpinLottery)},
     });
 }

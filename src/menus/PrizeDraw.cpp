@@ -1,0 +1,105 @@
+#include "menus/PrizeDraw.h"
+
+#include <algorithm>
+
+#include "menus/CrocodileCatalog.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+#include "platform/time/Random.h"
+#include "profile/PrefsManager.h"
+
+namespace prizes {
+
+namespace {
+
+int CommonCount(std::span<const Row> table) {
+    return static_cast<int>(std::count_if(table.begin(), table.end(), [](const Row& r) {
+        return r.common();
+    }));
+}
+
+int BandedRolls(std::span<const Row> table) {
+    int n = 0;
+    for (const Row& r : table)
+        if (!r.common()) n += r.lastRoll - r.firstRoll + 1;
+    return n;
+}
+
+void Show(const eng::Ref<eng::GameObject>& ref, bool on) {
+    if (eng::GameObject* go = ref.Get()) go->SetActive(on);
+}
+
+}  // namespace
+
+int RowOf(std::span<const Row> table, int r, int commonIndex) {
+    for (size_t i = 0; i < table.size(); ++i)
+        if (!table[i].common() && r >= table[i].firstRoll && r <= table[i].lastRoll)
+            return static_cast<int>(i);
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].common() && commonIndex-- == 0) return static_cast<int>(i);
+    return -1;
+}
+
+int Draw(eng::Random& random, std::span<const Row> table) {
+    int r = random.Range(0, kRolls);
+    int row = RowOf(table, r, 0);
+    if (row >= 0 && table[static_cast<size_t>(row)].common())
+        row = RowOf(table, r, random.Range(0, CommonCount(table)));
+    return row;
+}
+
+double Chance(std::span<const Row> table, int index) {
+    const Row& row = table[static_cast<size_t>(index)];
+    if (!row.common()) return (row.lastRoll - row.firstRoll + 1) / double(kRolls);
+    return (kRolls - BandedRolls(table)) / double(kRolls) / CommonCount(table);
+}
+
+void GiveItem(const Prize& prize) {
+    switch (prize.kind) {
+        case Kind::Crocodile:
+            PrefsManager::SetPlayerState(prize.value, 1);
+            break;
+        case Kind::Glasses:
+            PrefsManager::UnlockGlasses(prize.value);
+            PrefsManager::CurrentGlasses(prize.value);
+            break;
+        case Kind::Neckband:
+            PrefsManager::UnlockNeckBand(prize.value);
+            PrefsManager::CurrentNeckBand(prize.value);
+            break;
+        case Kind::Coins:
+            break;
+    }
+}
+
+std::string Describe(const Prize& prize) {
+    switch (prize.kind) {
+        case Kind::Crocodile: {
+            const auto& list = CrocodileCatalog::Current().crocodiles;
+            if (prize.value >= 0 && prize.value < static_cast<int>(list.size()))
+                return list[static_cast<size_t>(prize.value)].name;
+            return "Crocodile " + std::to_string(prize.value);
+        }
+        case Kind::Glasses:
+            return "Glasses " + std::to_string(prize.value);
+        case Kind::Neckband:
+            return "Neckband " + std::to_string(prize.value);
+        case Kind::Coins:
+            break;
+    }
+    return std::to_string(prize.value);
+}
+
+void PrizePanel::Show(bool isPlayer, bool isGlasses, bool isNeckband, int coins) const {
+    prizes::Show(congratsPanel, true);
+    bool item = isPlayer || isGlasses || isNeckband;
+    prizes::Show(player, isPlayer);
+    prizes::Show(glasses, !isPlayer && isGlasses);
+    prizes::Show(neckBand, !isPlayer && !isGlasses && isNeckband);
+    if (eng::Text* t = rewardText.Get()) {
+        t->gameObject().SetActive(!item);
+        if (!item) t->SetText(std::to_string(coins));
+    }
+}
+
+}  // namespace prizes
