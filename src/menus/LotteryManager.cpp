@@ -1,5 +1,7 @@
 #include "menus/LotteryManager.h"
 
+#include <spdlog/spdlog.h>
+
 #include "ads/firebasecall.h"
 #include "menus/VideoRequest.h"
 #include "platform/anim/Tween.h"
@@ -101,6 +103,7 @@ void LotteryManager::GiveRewardByIndex() {
     int row = PrizeAt(rewardIndex);
     if (row < 0) return;
     const prizes::Prize& prize = kPrizes[static_cast<size_t>(row)].prize;
+    spdlog::info("lottery: stopped on tile {}, prize {}", rewardIndex, prizes::Describe(prize));
     isPlayer = prize.kind == prizes::Kind::Crocodile;
     isGlasses = prize.kind == prizes::Kind::Glasses;
     isNeckband = prize.kind == prizes::Kind::Neckband;

@@ -87,7 +87,7 @@ std::string Describe(const Prize& prize) {
         case Kind::Coins:
             break;
     }
-    return std::to_string(prize.value);
+    return std::to_string(prize.value) + " coins";
 }
 
 void PrizePanel::Show(bool isPlayer, bool isGlasses, bool isNeckband, int coins) const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <spdlog/spdlog.h>
+
 #include "ads/firebasecall.h"
 #include "menus/VideoRequest.h"
 #include "platform/anim/Animation.h"
@@ -97,6 +99,8 @@ void SpinWheelManager::GiveAwardByAngle() {
     int sector = SectorAt(_startAngle);
     if (sector < 0) return;
     const prizes::Prize& prize = kPrizes[static_cast<size_t>(sector)].prize;
+    spdlog::info("spin wheel: stopped at {} degrees, prize {}", static_cast<int>(_startAngle),
+                 prizes::Describe(prize));
     isPlayer = prize.kind == prizes::Kind::Crocodile;
     isGlasses = prize.kind == prizes::Kind::Glasses;
     isNeckband = prize.kind == prizes::Kind::Neckband;

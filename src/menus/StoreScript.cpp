@@ -29,7 +29,8 @@ void StoreScript::Awake() {
     eng::InstanceSlot<StoreScript>::Set(this);
 }
 
-void StoreScript::Start() {
+// The rows are filled each time the store shows, so they are right on its first frame.
+void StoreScript::OnEnable() {
     ShowBalance();
     for (nextvideoNo = 1; IsOffer(nextvideoNo); ++nextvideoNo)
         if (const auto* t = At(watchvideoCount, nextvideoNo)) SetText(*t, Progress(nextvideoNo));

@@ -37,7 +37,7 @@ class StoreScript : public eng::Component {
     std::string Progress(int no) const;
 
     void Awake() override;
-    void Start() override;
+    void OnEnable() override;
     void Update() override;
 
   private:
