@@ -6,7 +6,8 @@
 #include "platform/core/Transform.h"
 
 void LootBoxEffect::StratLootBoxEffect() {
-    if (auto* animator = gameObject().GetComponent<eng::Animator>()) animator->SetBool("Open", true);
+    if (auto* animator = gameObject().GetComponent<eng::Animator>())
+        animator->SetBool("Open", true);
     if (gameObject().transform().childCount() > 0)
         gameObject().transform().GetChild(0)->gameObject().SetActive(true);
     eng::Destroy(&gameObject(), kSecondsToGo);

@@ -4,8 +4,8 @@
 
 #include "menus/CrocodileCatalog.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Text.h"
 #include "platform/time/Random.h"
+#include "platform/ui/Text.h"
 #include "profile/PrefsManager.h"
 
 namespace prizes {
@@ -13,9 +13,8 @@ namespace prizes {
 namespace {
 
 int CommonCount(std::span<const Row> table) {
-    return static_cast<int>(std::count_if(table.begin(), table.end(), [](const Row& r) {
-        return r.common();
-    }));
+    return static_cast<int>(
+        std::count_if(table.begin(), table.end(), [](const Row& r) { return r.common(); }));
 }
 
 int BandedRolls(std::span<const Row> table) {

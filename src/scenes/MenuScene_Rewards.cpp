@@ -39,8 +39,8 @@ using eng::Transform;
 namespace menuscene {
 namespace {
 
-constexpr eng::Color kWheelColours[] = {{0.2f, 0.55f, 0.9f, 1}, {0.9f, 0.35f, 0.3f, 1},
-                                        {0.6f, 0.35f, 0.85f, 1}, {0.25f, 0.7f, 0.35f, 1},
+constexpr eng::Color kWheelColours[] = {{0.2f, 0.55f, 0.9f, 1},   {0.9f, 0.35f, 0.3f, 1},
+                                        {0.6f, 0.35f, 0.85f, 1},  {0.25f, 0.7f, 0.35f, 1},
                                         {0.95f, 0.55f, 0.15f, 1}, {0.15f, 0.65f, 0.65f, 1}};
 
 struct Popup {
@@ -50,15 +50,15 @@ struct Popup {
 
 // A full-screen dimmer with a centred window and a close button (Escape presses it).
 Popup Window(Transform& parent, const std::string& name, eng::Vec2 size, const std::string& title,
-              eng::Button** close = nullptr) {
+             eng::Button** close = nullptr) {
     GameObject* dim = ui::Panel(parent, name, {ui::kStretch, {0, 0}, {0, 0}}, kDim, "");
     GameObject* window =
         ui::Panel(dim->transform(), name + "Window", {ui::kCenter, {0, 0}, size}, kPanel);
     ui::Label(window->transform(), name + "Title", title, {ui::kTop, {0, -60}, {size.x - 200, 80}},
               54, kGold);
-    eng::Button* x = ui::IconButton(window->transform(), name + "CloseButton", "cross", "",
-                                    {ui::kTopRight, {-60, -60}, {90, 90}},
-                                    [dim] { dim->SetActive(false); });
+    eng::Button* x =
+        ui::IconButton(window->transform(), name + "CloseButton", "cross", "",
+                       {ui::kTopRight, {-60, -60}, {90, 90}}, [dim] { dim->SetActive(false); });
     x->gameObject().AddComponent<eng::BackAction>();
     if (close) *close = x;
     dim->SetActive(false);
@@ -199,12 +199,14 @@ void WheelFace(Transform& w, SpinWheelManager& m) {
 void WheelButtons(Transform& w, SpinWheelManager& m) {
     ui::Label(w, "WheelInfoText", "Your first spin is free.\nThen one video per spin.",
               {ui::kCenter, {400, 200}, {560, 140}}, 38);
-    eng::Button* free = ui::IconButton(w, "FreeSpinButton", "tornado", "FREE SPIN",
-                                       {ui::kCenter, {400, 20}, {460, 130}}, [&m] { m.FreeSpinFn(); });
+    eng::Button* free =
+        ui::IconButton(w, "FreeSpinButton", "tornado", "FREE SPIN",
+                       {ui::kCenter, {400, 20}, {460, 130}}, [&m] { m.FreeSpinFn(); });
     m.freeSpinBtn = &free->gameObject();
     free->gameObject().SetActive(false);
-    m.videoButton = ui::IconButton(w, "WheelVideoButton", "video", "SPIN",
-                                   {ui::kCenter, {400, -150}, {460, 130}}, [&m] { m.WatchVideo(); });
+    m.videoButton =
+        ui::IconButton(w, "WheelVideoButton", "video", "SPIN",
+                       {ui::kCenter, {400, -150}, {460, 130}}, [&m] { m.WatchVideo(); });
 }
 
 void SpinWheel(Transform& c, const Build& b, GameObject*& opener) {
@@ -233,9 +235,10 @@ GameObject& Strip(Transform& w, LotteryManager& m) {
     strip->AddComponent<eng::RectTransform>(r);
     for (int k = 0; k < kStripTiles; ++k) {
         const prizes::Prize& p = LotteryManager::TilePrize(k);
-        PrizeTile(strip->transform(), "LotteryTile" + std::to_string(k), p,
-                  {ui::kCenter, {LotteryManager::kTileWidth * static_cast<float>(k), 0}, {225, 270}},
-                  kWheelColours[static_cast<size_t>(k % 6)], "panel");
+        PrizeTile(
+            strip->transform(), "LotteryTile" + std::to_string(k), p,
+            {ui::kCenter, {LotteryManager::kTileWidth * static_cast<float>(k), 0}, {225, 270}},
+            kWheelColours[static_cast<size_t>(k % 6)], "panel");
     }
     m.spinParent = strip;
     ui::Picture(frame->transform(), "LotteryMarker", "focus frame",
@@ -245,8 +248,8 @@ GameObject& Strip(Transform& w, LotteryManager& m) {
 }
 
 void CoinsEffect(Transform& w, LotteryManager& m) {
-    GameObject* fx = ui::Panel(w, "LotteryCoinsEffect", {ui::kCenter, {0, 80}, {600, 320}},
-                               {0, 0, 0, 0}, "");
+    GameObject* fx =
+        ui::Panel(w, "LotteryCoinsEffect", {ui::kCenter, {0, 80}, {600, 320}}, {0, 0, 0, 0}, "");
     fx->GetComponent<eng::Image>()->SetRaycastTarget(false);
     ui::Picture(fx->transform(), "LotteryCoinsStar", "star", {ui::kCenter, {0, 0}, {360, 360}},
                 {1, 0.9f, 0.4f, 0.6f});
@@ -304,9 +307,9 @@ void LotteryButtons(Transform& w, LotteryManager& m) {
                        {ui::kBottom, {-280, 150}, {460, 130}}, [&m] { m.FreeLotteryFn(); });
     m.freeLotteryBtn = &free->gameObject();
     free->gameObject().SetActive(false);
-    m.videoBtn = ui::IconButton(w, "LotteryVideoButton", "video", "DRAW",
-                                {ui::kBottom, {280, 150}, {460, 130}},
-                                [&m] { m.SpinLotteryByVideo(); });
+    m.videoBtn =
+        ui::IconButton(w, "LotteryVideoButton", "video", "DRAW",
+                       {ui::kBottom, {280, 150}, {460, 130}}, [&m] { m.SpinLotteryByVideo(); });
     ui::Label(w, "LotteryInfoText", "Your first draw is free. Then one video per draw.",
               {ui::kBottom, {0, 270}, {1200, 60}}, 36);
 }
@@ -343,27 +346,25 @@ void AchievementRow(Transform& w, Achivements& a, int n) {
     const Achivements::Achievement& ach = Achivements::kAchievements[static_cast<size_t>(n - 1)];
     std::string name = "Achievement" + std::to_string(n);
     float y = 290.0f - 100.0f * static_cast<float>(n - 1);
-    GameObject* row = ui::Panel(w, name + "Row", {ui::kCenter, {0, y}, {1300, 88}},
-                                {0.12f, 0.3f, 0.18f, 1});
+    GameObject* row =
+        ui::Panel(w, name + "Row", {ui::kCenter, {0, y}, {1300, 88}}, {0.12f, 0.3f, 0.18f, 1});
     Transform& r = row->transform();
     ui::Label(r, name + "Text", TaskOf(ach), {ui::kLeft, {330, 0}, {600, 80}}, 38);
     ui::Picture(r, name + "CoinIcon", "coin", {ui::kCenter, {170, 0}, {60, 60}});
-    ui::Label(r, name + "Coins", std::to_string(ach.coins), {ui::kCenter, {270, 0}, {160, 80}},
-              40, kGold);
+    ui::Label(r, name + "Coins", std::to_string(ach.coins), {ui::kCenter, {270, 0}, {160, 80}}, 40,
+              kGold);
     ui::Picture(r, name + "Lock", "lock", {ui::kRight, {-140, 0}, {60, 60}}, {1, 1, 1, 0.6f});
-    eng::Button* claim = ui::IconButton(r, name + "Claim", "gift", "CLAIM",
-                                        {ui::kRight, {-140, 0}, {240, 76}},
-                                        [&a, n] {
-                                            void (Achivements::*claims[])() = {
-                                                &Achivements::L1_Claim, &Achivements::L2_Claim,
-                                                &Achivements::L3_Claim, &Achivements::L4_Claim,
-                                                &Achivements::L5_Claim, &Achivements::L6_Claim,
-                                                &Achivements::L7_Claim};
-                                            (a.*claims[n - 1])();
-                                        });
+    eng::Button* claim = ui::IconButton(
+        r, name + "Claim", "gift", "CLAIM", {ui::kRight, {-140, 0}, {240, 76}}, [&a, n] {
+            void (Achivements::*claims[])() = {&Achivements::L1_Claim, &Achivements::L2_Claim,
+                                               &Achivements::L3_Claim, &Achivements::L4_Claim,
+                                               &Achivements::L5_Claim, &Achivements::L6_Claim,
+                                               &Achivements::L7_Claim};
+            (a.*claims[n - 1])();
+        });
     claim->gameObject().SetActive(false);
-    GameObject* tick = ui::Panel(r, name + "Tick", {ui::kRight, {-140, 0}, {240, 76}},
-                                 {0.2f, 0.6f, 0.25f, 1});
+    GameObject* tick =
+        ui::Panel(r, name + "Tick", {ui::kRight, {-140, 0}, {240, 76}}, {0.2f, 0.6f, 0.25f, 1});
     ui::Icon(tick->transform(), name + "TickIcon", "check", 60);
     tick->SetActive(false);
     a.Claim.push_back(&claim->gameObject());
@@ -386,7 +387,8 @@ void AchievementsScreen(Transform& c, GameObject*& opener) {
     auto* a = s.root.AddComponent<Achivements>();
     GameObject* coins =
         ui::Panel(s.window, "AchievementsCoins", {ui::kTopLeft, {190, -60}, {280, 80}}, kDim);
-    ui::Picture(coins->transform(), "AchievementsCoinIcon", "coin", {ui::kCenter, {-90, 0}, {56, 56}});
+    ui::Picture(coins->transform(), "AchievementsCoinIcon", "coin",
+                {ui::kCenter, {-90, 0}, {56, 56}});
     a->TotalAmounts = ui::Label(coins->transform(), "AchievementsCoinText", "0",
                                 {ui::kCenter, {30, 0}, {190, 70}}, 40, kGold);
     for (int n = 1; n <= Achivements::kCount; ++n) AchievementRow(s.window, *a, n);
@@ -444,8 +446,8 @@ void RatingStars(Transform& w, RateUsHandler& h) {
                        [&h, fill] { h.FillImage(fill); });
         star->GetComponent<eng::Image>()->SetSprite("star");
         star->GetComponent<eng::Image>()->SetColor({0.4f, 0.45f, 0.4f, 1});
-        eng::Image* lit =
-            ui::Picture(star->transform(), name + "Fill", "star", {ui::kStretch, {0, 0}, {0, 0}}, kGold);
+        eng::Image* lit = ui::Picture(star->transform(), name + "Fill", "star",
+                                      {ui::kStretch, {0, 0}, {0, 0}}, kGold);
         lit->SetRaycastTarget(false);
         lit->gameObject().SetActive(false);
         h.AllStars.push_back(&lit->gameObject());
@@ -473,7 +475,8 @@ GameObject& Rating(Transform& c) {
     Popup review = Window(holder->transform(), "ReviewPanel", {1000, 520}, "THANK YOU!");
     ui::Label(review.window, "ReviewText", "Your review helps other swamp kings find us.",
               {ui::kCenter, {0, 20}, {900, 80}}, 38);
-    ui::IconButton(review.window, "ReviewOkButton", "check", "OK", {ui::kBottom, {0, 80}, {300, 100}},
+    ui::IconButton(review.window, "ReviewOkButton", "check", "OK",
+                   {ui::kBottom, {0, 80}, {300, 100}},
                    [&root = review.root] { root.SetActive(false); });
     review.root.AddComponent<ReviewManger>();
     h->ReviewObject = &review.root;
@@ -482,8 +485,8 @@ GameObject& Rating(Transform& c) {
 
 // ---- entry row ------------------------------------------------------------------------------
 
-void Entry(Transform& c, const std::string& name, const std::string& icon,
-           const std::string& label, float x, GameObject* screen) {
+void Entry(Transform& c, const std::string& name, const std::string& icon, const std::string& label,
+           float x, GameObject* screen) {
     ui::IconButton(c, name, icon, label, {ui::kBottom, {x, 90}, {300, 110}},
                    [screen] { screen->SetActive(true); });
 }

@@ -142,6 +142,8 @@ namespace {
 
 TEST(MenuLinks, StorePagesComeFromTheBuildSettingsAndAreOnlyLoggedHeadless) {
     GameSandbox box;
+    // A player who has answered the star rating: the rate button goes to the store page.
+    ASSERT_EQ(box.Run("prefs set-int RateUs 1").exitCode, 0);
     std::string settings =
         box.Script("settings.json", R"({"rateUsUrl": "https://store.example.org/app?id=x.y"})");
     std::string script = box.Script("links.txt", R"(expect-scene MenuScene within 6

@@ -90,8 +90,8 @@ TEST(PrizeTables, DrawsMapToTheirRowsStopsAndTiles) {
     // r, the common pick -> the wheel's stop offset and the strip's tile position.
     struct Case {
         int r, common, wheelOffset, tile;
-    } cases[] = {{1, 0, 300, 20}, {11, 2, 240, 22}, {15, 0, 240, 22}, {20, 1, 240, 22},
-                 {21, 0, 120, 24}, {30, 2, 120, 24}, {0, 0, 360, 21}, {2, 1, 180, 23},
+    } cases[] = {{1, 0, 300, 20},  {11, 2, 240, 22}, {15, 0, 240, 22}, {20, 1, 240, 22},
+                 {21, 0, 120, 24}, {30, 2, 120, 24}, {0, 0, 360, 21},  {2, 1, 180, 23},
                  {10, 2, 60, 25},  {31, 0, 360, 21}, {99, 2, 60, 25}};
     for (const Case& c : cases) {
         int w = prizes::RowOf(SpinWheelManager::kPrizes, c.r, c.common);

@@ -30,7 +30,8 @@ std::string RunUntilKilled(const GameSandbox& box, const std::string& args,
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const char* argv[] = {"/bin/sh", "-c", cmd.c_str(), nullptr};
     pid_t pid = 0;
-    int spawned = posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char**>(argv), environ);
+    int spawned =
+        posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     std::string output;
@@ -156,8 +157,8 @@ TEST(RewardWalkthrough, AProfileVisitsEveryRewardScreenAndEachVideoPays) {
     };
     EXPECT_EQ(count("spin wheel: stopped at"), 2u);
     EXPECT_EQ(count("lottery: stopped on tile"), 2u);
-    GameRun again = box.Run("--headless --ads off --script " +
-                            box.Script("again.txt", kAfterRestart));
+    GameRun again =
+        box.Run("--headless --ads off --script " + box.Script("again.txt", kAfterRestart));
     EXPECT_EQ(again.exitCode, 0) << again.output;
     EXPECT_THAT(again.output, HasSubstr("open url: no address is set for this page"));
 }
@@ -165,8 +166,9 @@ TEST(RewardWalkthrough, AProfileVisitsEveryRewardScreenAndEachVideoPays) {
 TEST(RewardWalkthrough, TheFreeSpinAndDrawStayUsedWhenTheGameIsKilledRightAfter) {
     GameSandbox box;
     bool killed = false;
-    std::string first = RunUntilKilled(box, "--headless --ads off --script " +
-                                                box.Script("free.txt", R"(expect-scene MenuScene within 8
+    std::string first = RunUntilKilled(
+        box,
+        "--headless --ads off --script " + box.Script("free.txt", R"(expect-scene MenuScene within 8
 click AcceptPolicyButton
 click SpinWheelButton
 click FreeSpinButton
@@ -176,9 +178,10 @@ click FreeLotteryButton
 echo both free turns used
 expect-visible NoSuchWidget within 600
 )"),
-                                       "both free turns used", &killed);
+        "both free turns used", &killed);
     ASSERT_TRUE(killed) << first;
-    GameRun second = box.Run("--headless --ads off --script " + box.Script("after.txt", R"(expect-scene MenuScene within 8
+    GameRun second = box.Run("--headless --ads off --script " +
+                             box.Script("after.txt", R"(expect-scene MenuScene within 8
 click SpinWheelButton
 expect-hidden FreeSpinButton
 expect-visible WheelVideoButton
