@@ -27,6 +27,9 @@ struct Build {
     CharacterSelectionManager& selection;
     eng::GameObject& loading;             ///< the loading screen's object
     MainMenuManager* mainMenu = nullptr;  ///< made by MainMenuCanvas
+    /// An empty holder among the main menu's buttons, under its dialogs: buttons that later
+    /// builders put in it are covered by the dialogs as the menu's own are.
+    eng::GameObject* menuButtons = nullptr;
 };
 
 /// Ground, water, trees, light, the two cameras and one model per crocodile (all hidden).

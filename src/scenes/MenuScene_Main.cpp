@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusNavigator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "profile/BuildSettings.h"
@@ -264,6 +265,8 @@ GameObject& MainMenuCanvas(Build& b) {
     TopBar(c, *m, b.selection);
     Centre(c, *m, b.selection);
     Sides(c, *m);
+    b.menuButtons = b.scene.CreateObject("MoreMenuButtons", &c);
+    b.menuButtons->AddComponent<eng::RectTransform>(eng::RectSpec::Stretch());
     GameObject* daily = nullptr;
     DailyRewards(c, *m, daily);
     m->DailyReward = daily;

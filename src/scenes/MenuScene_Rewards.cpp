@@ -485,9 +485,11 @@ GameObject& Rating(Transform& c) {
 
 // ---- entry row ------------------------------------------------------------------------------
 
+// A button of the column above the rate button, `slot` 0 the lowest.
 void Entry(Transform& c, const std::string& name, const std::string& icon, const std::string& label,
-           float x, GameObject* screen) {
-    ui::IconButton(c, name, icon, label, {ui::kBottom, {x, 90}, {300, 110}},
+           int slot, GameObject* screen) {
+    float y = 430.0f + 130.0f * static_cast<float>(slot);
+    ui::IconButton(c, name, icon, label, {ui::kBottomRight, {-190, y}, {300, 110}},
                    [screen] { screen->SetActive(true); });
 }
 
@@ -496,18 +498,17 @@ void Entry(Transform& c, const std::string& name, const std::string& icon, const
 void RewardScreens(Build& b, GameObject& menuCanvas) {
     Transform& c = menuCanvas.transform();
     GameObject *wheel = nullptr, *lottery = nullptr, *goals = nullptr, *store = nullptr;
-    // The buttons first, so that the screens they open draw over them.
-    GameObject* row = b.scene.CreateObject("RewardButtons", &c);
-    row->AddComponent<eng::RectTransform>(eng::RectSpec::Stretch());
+    // The buttons sit among the main menu's (under its dialogs and these screens).
+    GameObject* row = b.menuButtons ? b.menuButtons : &menuCanvas;
     SpinWheel(c, b, wheel);
     Lottery(c, lottery);
     AchievementsScreen(c, goals);
     Store(c, b, store);
     Transform& r = row->transform();
-    Entry(r, "SpinWheelButton", "tornado", "SPIN", -480, wheel);
-    Entry(r, "LotteryButton", "gift", "LUCKY", -160, lottery);
-    Entry(r, "AchievementsButton", "check", "GOALS", 160, goals);
-    Entry(r, "StoreButton", "coin", "SHOP", 480, store);
+    Entry(r, "SpinWheelButton", "tornado", "SPIN", 3, wheel);
+    Entry(r, "LotteryButton", "gift", "LUCKY", 2, lottery);
+    Entry(r, "AchievementsButton", "check", "GOALS", 1, goals);
+    Entry(r, "StoreButton", "coin", "SHOP", 0, store);
     GameObject& rating = Rating(c);
     if (b.mainMenu) b.mainMenu->RateUsPanel = &rating;
 }
