@@ -33,8 +33,9 @@ menu_shot() {
   done
   printf '%b' "set-date 2027-03-01\nexpect-scene MenuScene within 20\n$script\nwait-real 1.5\n" \
     >"$work/s$n.txt"
+  # Adverts off: the app-open advert of a menu start would cover the screen.
   xvfb-run -a -s "-screen 0 2400x1080x24" "$game" --data-dir "$data" --seed 1 --headless \
-    --script "$work/s$n.txt" --seconds 20 --screenshot "docs/$file"
+    --ads off --script "$work/s$n.txt" --seconds 20 --screenshot "docs/$file"
 }
 mkdir -p docs
 shot splash.png --seconds 1.5
@@ -52,6 +53,19 @@ menu_shot menu-2400x1080.png "click DailyCloseButton" WindowWidth 2400 WindowHei
 menu_shot crocodiles-2400x1080.png \
   "click DailyCloseButton\nclick PlayButton\nclick MissionModeButton\nclick MissionLevel3\nclick CrocButton2" \
   WindowWidth 2400 WindowHeight 1080
+# The reward screens: the wheel turning and its prize, the lottery strip sliding and its loot
+# box opening, the achievements, the coin store, the star rating and the review stand-in.
+menu_shot spin-wheel.png \
+  "click DailyCloseButton\nclick SpinWheelButton\nclick FreeSpinButton\nwait-real 0.6"
+menu_shot wheel-prize.png \
+  "click DailyCloseButton\nclick SpinWheelButton\nclick FreeSpinButton\nexpect-visible WheelCongratsPanel within 12"
+menu_shot lottery.png "click DailyCloseButton\nclick LotteryButton\nclick FreeLotteryButton\nwait-real 0.4"
+menu_shot loot-box.png \
+  "click DailyCloseButton\nclick LotteryButton\nclick FreeLotteryButton\nexpect-visible LootBoxButton within 12"
+menu_shot achievements.png "click DailyCloseButton\nclick AchievementsButton" UNLOCKLEVEL 7 claim1 1 player3 1
+menu_shot coin-store.png "click DailyCloseButton\nclick StoreButton" GetWatchVideo3 2 GetWatchVideo4 1
+menu_shot rating.png "click DailyCloseButton\nclick RateUsButton"
+menu_shot review.png "click DailyCloseButton\nclick RateUsButton\nclick RateStar5"
 shot art-gallery.png --scene ArtGallery --seconds 6
 # A new player's second tutorial step on mission level 1, its hand on the BITE button.
 printf 'expect-visible SkipObjectiveButton within 20\nclick SkipObjectiveButton\nexpect-visible TutorialStep0 within 5\nclick TutorialOkButton\nexpect-visible TutorialStep1 within 5\nwait-real 0.3\n' \

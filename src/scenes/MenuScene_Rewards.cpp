@@ -285,8 +285,10 @@ eng::Template LootBoxTemplate() {
     return {"LootBox", [animation](GameObject& root) {
                 root.AddComponent<eng::RectTransform>(eng::RectSpec::Stretch());
                 Transform& t = root.transform();
-                eng::Image* burst = ui::Picture(t, "LootBoxBurst", "star",
-                                                {ui::kCenter, {0, 40}, {560, 560}}, kGold);
+                // A glow: the prize shows through it.
+                eng::Image* burst =
+                    ui::Picture(t, "LootBoxBurst", "star", {ui::kCenter, {0, 40}, {620, 620}},
+                                {1, 0.85f, 0.3f, 0.35f});
                 burst->SetRaycastTarget(false);
                 burst->gameObject().SetActive(false);
                 eng::Button* box = ui::IconButton(t, "LootBoxButton", "gift", "",

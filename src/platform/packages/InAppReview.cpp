@@ -128,7 +128,8 @@ void InAppReview::BuildPanel() {
     cs.matchWidthOrHeight = 0.5f;
     scaler->SetSettings(cs);
 
-    GameObject* dim = scene->CreateObject("InAppReviewPanel", &root->transform());
+    // Its parts go to the scene the root now lives in (kept across loads), as the root does.
+    GameObject* dim = root->scene().CreateObject("InAppReviewPanel", &root->transform());
     dim->AddComponent<RectTransform>(RectSpec::Stretch());
     dim->AddComponent<Image>("")->SetColor({0, 0, 0, 0.55f});  // blocks clicks below
     GameObject* box = Widget(dim->transform(), "InAppReviewBox", {0.5f, 0.5f}, {0, 0}, {980, 520});
