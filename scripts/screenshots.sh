@@ -66,6 +66,29 @@ menu_shot achievements.png "click DailyCloseButton\nclick AchievementsButton" UN
 menu_shot coin-store.png "click DailyCloseButton\nclick StoreButton" GetWatchVideo3 2 GetWatchVideo4 1
 menu_shot rating.png "click DailyCloseButton\nclick RateUsButton"
 menu_shot review.png "click DailyCloseButton\nclick RateUsButton\nclick RateStar5"
+# The accessory screen: crocodile 2 wears the garland and previews the ski goggles.
+menu_shot accessories.png \
+  "click DailyCloseButton\nclick PlayButton\nclick MissionModeButton\nclick MissionLevel3\nclick CrocButton2\nclick CustomizeButton\nclick GlassesTile7" \
+  currentNeckBandLocked5 1 currentNeckBand2 5
+# The level-complete panel's first screen after the bot's win of mission 1: the reward
+# crocodile's first stage, and (with the glasses next in the rotation) a pair of glasses.
+offer_shot() {  # FILE WAIT_FOR [prefs...]
+  local file=$1 until=$2
+  shift 2
+  n=$((n + 1))
+  local data="$work/d$n"
+  mkdir -p "$data"
+  while [ $# -gt 0 ]; do
+    "$game" --data-dir "$data" prefs set-int "$1" "$2" >/dev/null
+    shift 2
+  done
+  printf 'expect-scene GamePlay within 20\nautoplay\nexpect-visible %s within 150\nwait-real 0.4\n' \
+    "$until" >"$work/s$n.txt"
+  xvfb-run -a -s "-screen 0 2400x1080x24" "$game" --data-dir "$data" --seed 1 --headless --ads off \
+    --mode challange --level 1 --script "$work/s$n.txt" --seconds 200 --screenshot "docs/$file"
+}
+offer_shot level-complete-crocodile.png BoostButton
+offer_shot level-complete-glasses.png ClaimGlassesButton ShowRewardPref 1
 shot art-gallery.png --scene ArtGallery --seconds 6
 # A new player's second tutorial step on mission level 1, its hand on the BITE button.
 printf 'expect-visible SkipObjectiveButton within 20\nclick SkipObjectiveButton\nexpect-visible TutorialStep0 within 5\nclick TutorialOkButton\nexpect-visible TutorialStep1 within 5\nwait-real 0.3\n' \

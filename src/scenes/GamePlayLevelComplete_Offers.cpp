@@ -31,11 +31,12 @@ namespace {
 
 constexpr eng::Color kGold{1, 0.85f, 0.2f, 1};
 constexpr eng::Color kDim{0, 0, 0, 0.55f};
-// The preview stage: far above every level, drawn only by its own camera into "offer".
+// The preview stage: far above every level, drawn only by its own camera into "offer" (a
+// square target, shown square).
 constexpr Vec3 kStageAt{0, 800, 0};
 constexpr int kPreviewLayer = 9;
 // How far the reward crocodile has risen out of the water after each stage.
-constexpr float kSunk[] = {-0.85f, -0.55f, -0.28f, 0};
+constexpr float kSunk[] = {-0.5f, -0.34f, -0.17f, 0};
 
 // Shows its targets while its own object is active, so the stage is drawn only while the
 // first screen (or the bar) is up.
@@ -116,8 +117,8 @@ GameObject& Stage(eng::Scene& scene, LevelCompleteScript& panel) {
     dressed.transform().SetLocalPosition({0, 0, 0});
     dressed.SetActive(false);
     panel.accrzCroco = &dressed;
-    Transform& items = ArtKit::Joint(stage, "AccessoryPreview", {0, 1.1f, 0}, {10, 200, 0});
-    items.SetLocalScale({3.2f, 3.2f, 3.2f});
+    Transform& items = ArtKit::Joint(stage, "AccessoryPreview", {0, 0.9f, 0}, {-25, 143, 0});
+    items.SetLocalScale({4.5f, 4.5f, 4.5f});
     for (int k = 1; k <= ModelLibrary::glassesCount(); ++k) {
         GameObject& g = ModelLibrary::Glasses(items, k);
         g.SetActive(false);
@@ -129,15 +130,15 @@ GameObject& Stage(eng::Scene& scene, LevelCompleteScript& panel) {
         n.SetActive(false);
         panel.neckbands.push_back(&n);
     }
-    Transform& camAt = ArtKit::Joint(stage, "OfferCamera", {2.3f, 1.7f, -3.3f});
-    camAt.LookAt(kStageAt + Vec3{0, 0.4f, 0.6f});
+    Transform& camAt = ArtKit::Joint(stage, "OfferCamera", {2.0f, 2.3f, -2.7f});
+    camAt.LookAt(kStageAt + Vec3{-0.2f, 0.3f, 0.1f});
     auto* cam = camAt.gameObject().AddComponent<eng::Camera>();
     cam->targetTexture = "offer";
     cam->targetTextureSize = 512;
     cam->clearFlags = eng::CameraClearFlags::SolidColor;
     cam->backgroundColor = {0.1f, 0.22f, 0.16f, 1};
     cam->cullingMask = 1u << kPreviewLayer;
-    cam->fieldOfView = 40;
+    cam->fieldOfView = 55;
     cam->farClipPlane = 40;
     SetLayerRecursive(stage, kPreviewLayer);
     root->SetActive(false);
@@ -198,12 +199,12 @@ void BuildOfferScreen(eng::Scene& scene, Transform& window, LevelCompleteScript&
     panel.firstScreen = first;
     Transform& s = first->transform();
     panel.offerTitle = ui::Label(s, "OfferTitle", "", {ui::kTop, {0, -212}, {1200, 56}}, 42, kGold);
-    GameObject* glow = &ui::Picture(s, "AccrzCrocoBg", "star", {ui::kCenter, {0, -8}, {520, 270}},
+    GameObject* glow = &ui::Picture(s, "AccrzCrocoBg", "star", {ui::kCenter, {0, -2}, {420, 300}},
                                     {1, 0.85f, 0.3f, 0.35f})
                             ->gameObject();
     glow->SetActive(false);
     panel.accrzCrocoBg = glow;
-    ui::Picture(s, "OfferView", "rt:offer", {ui::kCenter, {0, -8}, {480, 250}});
+    ui::Picture(s, "OfferView", "rt:offer", {ui::kCenter, {0, -2}, {270, 270}});
     Bar(s, panel);
     panel.boostBtn =
         VideoButton(s, "BoostButton", "BOOST", -260, &LevelCompleteScript::WatchVideoForBoost);
