@@ -18,7 +18,7 @@ namespace {
 
 struct Won {
     PlayScene s{"challange", 2};
-    Won() { s.StartPlaying(); }
+    Won() { s.Frames(2); }  // won at once: the panel needs no play before it
     LevelCompleteScript& panel() { return *LevelCompleteScript::instance(); }
     void Show() {
         s.ui().ShowLevelComplete();
@@ -146,9 +146,11 @@ TEST(LevelCompleteOffers, TheLastStageWithoutVideoIsClaimedOrDeclined) {
         EXPECT_EQ(LevelCompleteScript::CrocoFillPref(), 3);
         // The same level won again.
         ASSERT_TRUE(w.s.Until([&] { return w.s.Shown("CompleteReplayButton"); }, 10));
+        eng::Ref<UIManagerObject> first = UIManagerObject::instance();
         ASSERT_TRUE(w.Click("CompleteReplayButton"));
-        ASSERT_TRUE(w.s.Until([&] { return UIManagerObject::instance() != nullptr; }, 10));
-        w.s.StartPlaying();
+        ASSERT_TRUE(
+            w.s.Until([&] { return !first.Get() && UIManagerObject::instance() != nullptr; }, 10));
+        w.s.Frames(2);
         w.Show();
         EXPECT_EQ(Shown(w), Offer::Glasses);
         EXPECT_EQ(LevelCompleteScript::CrocoFillPref(), 0);
