@@ -62,8 +62,10 @@ class AdGame {
   public:
     eng::Application app;
 
+    /// `prepare` edits the profile before the first scene reads it.
     explicit AdGame(BuildSettings settings = TestAdSettings(), const std::string& firstScene = "",
-                    const std::string& mode = "challange", int level = 2) {
+                    const std::string& mode = "challange", int level = 2,
+                    const std::function<void()>& prepare = {}) {
         static int counter = 0;
         dir_ = std::filesystem::temp_directory_path() /
                ("adgame-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -74,6 +76,7 @@ class AdGame {
         eng::PlayerPrefs::Open(ProfileFile(dir_));
         PrefsManager::SetGameMode(mode);
         PrefsManager::SetCurrentLevel(level);
+        if (prepare) prepare();
         started_ = BootGame(app, o);
     }
     ~AdGame() { std::filesystem::remove_all(dir_); }

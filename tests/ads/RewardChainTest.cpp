@@ -288,3 +288,83 @@ TEST(OfferChain, ABoostVideoWithoutItsPanelStillSendsItsEvent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The menu's other rewarded features, each from a fresh profile prepared before the menu
+// starts, clicked through to its video button as a player does, then paid by the video.
+struct MenuVideo {
+    int code;
+    std::function<void()> prepare;
+    std::vector<const char*> clicks;  ///< the last one asks for the video
+    std::function<void(AdGame&)> check;
+};
+
+TEST(MenuVideos, EachMenuVideoPaysThroughTheChainWhatItsButtonOffers) {
+    const MenuVideo cases[] = {
+        {reward::TryCrocodile,
+         [] {},
+         {"PlayButton", "MissionModeButton", "MissionLevel1", "CrocButton5", "TryButton"},
+         [](AdGame& g) {
+             EXPECT_EQ(PrefsManager::GetTryAnimal(), 1);
+             EXPECT_EQ(PrefsManager::GetTryAnimalNo(), 5);
+             EXPECT_EQ(PrefsManager::GetPlayerState(5), 0) << "lent, not given";
+             EXPECT_TRUE(g.Shown("UnlockPanel"));
+         }},
+        {reward::TempLevel,
+         [] { PrefsManager::SetLevelLocking(3); },
+         {"PlayButton", "MissionModeButton", "MissionLevel7Try"},
+         [](AdGame& g) {
+             EXPECT_EQ(PrefsManager::GetCurrentLevel(), 7);
+             EXPECT_EQ(PrefsManager::GetLevelLocking(), 3);
+             EXPECT_TRUE(g.Shown("CrocPlayButton"));
+         }},
+        {reward::DailyReward2x,
+         [] { PrefsManager::SetFirstTimeGame(1); },
+         {"ClaimButton", "Prize2xButton"},
+         [](AdGame& g) {
+             EXPECT_EQ(PrefsManager::GetCoinsValue(), 200) << "day 1's 100 coins paid twice";
+             EXPECT_FALSE(g.Shown("Prize2xButton"));
+             EXPECT_EQ(g.Designs("Rewarded_ADDailyReward2xShown"), 1);
+         }},
+        {reward::FreeModeUnlock,
+         [] {},
+         {"PlayButton", "FreeModeUnlockButton"},
+         [](AdGame& g) {
+             EXPECT_FALSE(g.Shown("FreeModeLock"));
+             EXPECT_EQ(g.Designs("Rewarded_ADFreeModeUnlockShown"), 1);
+         }},
+        {reward::CrocodileVideoCount,
+         [] { PrefsManager::SetVideosCountToUnlockCharacter(4, 1); },
+         {"PlayButton", "MissionModeButton", "MissionLevel1", "CrocButton4", "WatchVideosButton"},
+         [](AdGame& g) {
+             EXPECT_EQ(PrefsManager::GetVideosCountToUnlockCharacter(4), 2);
+             EXPECT_EQ(g.Text("VideoCountText"), "Watch 1 Videos To Unlock");
+         }},
+        {reward::OpenWorldUnlock,
+         [] {},
+         {"PlayButton", "CoinsModeButton", "ErrorOnModeVideoButton"},
+         [](AdGame& g) {
+             EXPECT_EQ(PrefsManager::GetFreeModeStatus(), 1);
+             EXPECT_FALSE(g.Shown("ErrorOnModePanel"));
+             EXPECT_EQ(g.Designs("OpenWorldMode_UnlockOnVideo"), 1);
+         }},
+    };
+    for (const MenuVideo& c : cases) {
+        SCOPED_TRACE(c.code);
+        AdGame game(TestAdSettings(), "MenuScene", "challange", 2, c.prepare);
+        game.LetAdvertsLoad();
+        if (game.Shown("AcceptPolicyButton")) game.Click("AcceptPolicyButton");
+        for (const char* b : c.clicks) {
+            ASSERT_TRUE(game.Until([&] { return game.Shown(b); }, 5)) << b;
+            game.Click(b);
+            game.Frames(2);
+        }
+        EXPECT_EQ(Data_Vesk::AdType(), c.code);
+        EXPECT_TRUE(game.simulator().presenting());
+        ASSERT_TRUE(game.UntilAdvertEnds());
+        c.check(game);
+    }
+}
+
+}  // namespace
