@@ -45,6 +45,24 @@ TEST(GamePlayPlacements, EveryEndPanelBringsItsInterstitialOnlyWithAdvertsOnRemo
     EXPECT_FALSE(InterstitialCame(kEndPanels[0], false)) << "before the remote switch says on";
 }
 
+// A claimed free-mode quest brings an interstitial one real second later (the session's own
+// placement); the tutorial's quest brings none.
+TEST(GamePlayPlacements, AClaimedQuestBringsAnInterstitialASecondLater) {
+    for (bool tutorialDone : {true, false}) {
+        SCOPED_TRACE(tutorialDone ? "tutorial done" : "the tutorial's quest");
+        AdGame game(TestAdSettings(), "GamePlay", "free", 1,
+                    [&] { PrefsManager::FreeModeTutorialDone(tutorialDone ? 1 : 0); });
+        game.LetAdvertsLoad();
+        UIManagerObject::instance()->ClaimQuest(0);
+        double claimed = game.app.time().realtimeSinceStartup;
+        bool came = game.Until([&] { return game.simulator().presenting(); }, 3);
+        EXPECT_EQ(came, tutorialDone);
+        if (came) {
+            EXPECT_GE(game.app.time().realtimeSinceStartup - claimed, 1 - 0.05);
+        }
+    }
+}
+
 TEST(GamePlayPlacements, ThePauseMenuCarriesTheMrecWhileItShows) {
     AdGame game(TestAdSettings(), "GamePlay");
     for (const AdPlacement& p : GamePlayAdPlacements())
