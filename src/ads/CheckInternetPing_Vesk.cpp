@@ -11,16 +11,20 @@ void CheckInternetPing_Vesk::Awake() {
     if (!Instance()) eng::InstanceSlot<CheckInternetPing_Vesk>::Set(this);
 }
 
+// The ping's own wall-clock budget is the same as the game-time one, so a frozen game's ping
+// still ends.
+std::shared_ptr<eng::Ping> CheckInternetPing_Vesk::NewPing(const std::string& address) const {
+    return std::make_shared<eng::Ping>(address, port, static_cast<int>(timeOut * 1000));
+}
+
 void CheckInternetPing_Vesk::CheckInternetConnection(Callback callback) {
     if (busy) return;
     busy = true;
-    StartCoroutine(
-        PingRoutine(std::make_shared<eng::Ping>(defaultAddress, port), std::move(callback), true));
+    StartCoroutine(PingRoutine(NewPing(defaultAddress), std::move(callback), true));
 }
 
 void CheckInternetPing_Vesk::CheckPing(const std::string& address, Callback callback) {
-    StartCoroutine(
-        PingRoutine(std::make_shared<eng::Ping>(address, port), std::move(callback), false));
+    StartCoroutine(PingRoutine(NewPing(address), std::move(callback), false));
 }
 
 eng::Routine CheckInternetPing_Vesk::PingRoutine(std::shared_ptr<eng::Ping> ping, Callback callback,

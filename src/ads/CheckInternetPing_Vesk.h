@@ -32,5 +32,6 @@ class CheckInternetPing_Vesk : public eng::Component {
     void Awake() override;
 
   private:
+    std::shared_ptr<eng::Ping> NewPing(const std::string& address) const;
     eng::Routine PingRoutine(std::shared_ptr<eng::Ping> ping, Callback callback, bool ownsBusy);
 };

@@ -53,9 +53,12 @@ TEST_F(PingUtility, ARoundTripUnder120MsSucceedsAnd150MsFails) {
         results.clear();
         testudp::Responder server(c.delayMs);
         ping->port = server.port;
+        // An answering server gets a budget a loaded machine cannot miss; the silent one the
+        // real second.
+        ping->timeOut = c.delayMs >= 0 ? 5 : 1;
         ping->CheckInternetConnection(Note());
         EXPECT_TRUE(ping->busy);
-        RunUntilAnswered(1);
+        RunUntilAnswered(1, 6);
         ASSERT_EQ(results.size(), 1u);
         // A loaded machine can answer a quick server late: the rule is checked on the round
         // trip measured, and a slow server can only fail.

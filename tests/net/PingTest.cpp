@@ -25,7 +25,7 @@ TEST(Ping, TheRoundTripIsTheAnswersArrivalWhateverTheCallerDoes) {
         SCOPED_TRACE(c.delayMs);
         testudp::Responder server(c.delayMs);
         auto start = std::chrono::steady_clock::now();
-        eng::Ping p("127.0.0.1", server.port);
+        eng::Ping p("127.0.0.1", server.port, 5000);  // a budget a loaded machine cannot miss
         EXPECT_EQ(p.time(), -1);
         WaitDone(p, c.lookEveryMs);
         EXPECT_EQ(server.received, 1);
@@ -48,7 +48,7 @@ TEST(Ping, NoAnswerEndsAtTheBudgetAndARefusalIsAnAnswer) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
     EXPECT_EQ(quiet.time(), -1);
 
-    eng::Ping refused("127.0.0.1", testudp::ClosedPort());
+    eng::Ping refused("127.0.0.1", testudp::ClosedPort(), 5000);
     WaitDone(refused, 1);
     EXPECT_GE(refused.time(), 0);
 
