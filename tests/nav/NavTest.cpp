@@ -147,6 +147,32 @@ TEST_F(OnLevel, PathGoesThroughTheGap) {
     EXPECT_EQ(mesh->FindPath({0, 0, -5}, {0, 0, 50}).status, NavMeshPathStatus::Invalid);
 }
 
+// A canal across x = -10..10, z = -2..2, with its bed 3 m down (an island: no way up) and a
+// bridge over it at x = 6..10. The reachable point nearest a destination on the bed, near the
+// north wall, is on the north bank's edge beside it, from either bank and from the bridge.
+TEST(NavPartial, EndsAtTheReachablePointNearestTheDestination) {
+    Application app;
+    NavMeshSource src;
+    src.AddBox({0, -0.5f, -6}, {20, 1, 8});     // south bank, top at y = 0
+    src.AddBox({0, -0.5f, 6}, {20, 1, 8});      // north bank
+    src.AddBox({0, -3.5f, 0}, {20, 1, 4});      // canal bed
+    src.AddBox({8, -0.5f, 0}, {4, 1, 4});       // bridge
+    src.AddBox({6.2f, 0.5f, 0}, {0.4f, 1, 4});  // its parapets
+    src.AddBox({9.8f, 0.5f, 0}, {0.4f, 1, 4});
+    NavMeshBuildResult r = NavMeshBuilder::Build(src);
+    ASSERT_TRUE(r.ok()) << r.error;
+    const Vec3 bed{-4, -3, 1};
+    for (Vec3 from : {Vec3{8, 0, 0}, Vec3{0, 0, -6}, Vec3{-8, 0, 6}}) {
+        NavMeshPath path;
+        ASSERT_TRUE(r.navMesh->CalculatePath(from, bed, path));
+        EXPECT_EQ(path.status, NavMeshPathStatus::Partial);
+        const Vec3 end = path.corners.back();
+        EXPECT_NEAR(end.x, bed.x, 0.3f) << "from x = " << from.x << " z = " << from.z;
+        EXPECT_NEAR(end.z, 2.7f, 0.3f) << "on the north bank's edge";
+        EXPECT_NEAR(end.y, 0, 0.2f);
+    }
+}
+
 TEST_F(OnLevel, RaycastStopsAtTheWallAndPassesTheGap) {
     NavMeshHit hit;
     ASSERT_TRUE(mesh->Raycast({0, 0, -5}, {0, 0, 5}, hit));

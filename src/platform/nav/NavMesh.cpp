@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMaxPathPolys = 512;
 constexpr int kMaxQueryNodes = 4096;
+constexpr int kMaxReachPolys = 1024;  // polygons looked at for a partial path's end
+constexpr float kBetterBy = 0.05f;    // metres nearer before a partial path's end moves
 
 // Detour draws random numbers through a bare function pointer: lend it ours for one call.
 thread_local Random* t_random = nullptr;
@@ -87,8 +89,16 @@ bool NavMesh::CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path) const {
                                   kMaxPathPolys);
     if (dtStatusFailed(s) || count == 0) return false;
     bool partial = polys[count - 1] != endRef || dtStatusDetail(s, DT_PARTIAL_RESULT);
-    if (polys[count - 1] != endRef)
-        query_->closestPointOnPoly(polys[count - 1], &end.x, &end.x, nullptr);
+    if (polys[count - 1] != endRef) {
+        Vec3 wanted = end;
+        query_->closestPointOnPoly(polys[count - 1], &wanted.x, &end.x, nullptr);
+        if (Vec3 better; dtPolyRef ref = NearestReachable(startRef, start, wanted, end, better)) {
+            s = query_->findPath(startRef, ref, &start.x, &better.x, filter_.get(), polys, &count,
+                                 kMaxPathPolys);
+            if (dtStatusFailed(s) || count == 0) return false;
+            end = better;
+        }
+    }
     float corners[kMaxPathPolys * 3];
     int ncorners = 0;
     query_->findStraightPath(&start.x, &end.x, polys, count, corners, nullptr, nullptr, &ncorners,
@@ -98,6 +108,33 @@ bool NavMesh::CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path) const {
     if (path.corners.empty()) return false;
     path.status = partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
     return true;
+}
+
+// Detour's partial path ends at the polygon whose entry point came nearest the destination
+// during the search, which can be a dead end beside it (a bridge over a canal whose far bank
+// is nearer). Every polygon that could hold a nearer point lies within the start's distance to
+// the destination plus the miss; their own nearest points decide.
+dtPolyRef NavMesh::NearestReachable(dtPolyRef startRef, Vec3 start, Vec3 wanted, Vec3 partialEnd,
+                                    Vec3& out) const {
+    const float miss = Distance(partialEnd, wanted);
+    const float radius = Distance(start, wanted) + miss;
+    dtPolyRef found[kMaxReachPolys];
+    int n = 0;
+    query_->findPolysAroundCircle(startRef, &start.x, radius, filter_.get(), found, nullptr,
+                                  nullptr, &n, kMaxReachPolys);
+    dtPolyRef best = 0;
+    float bestDistance = miss - kBetterBy;
+    for (int i = 0; i < n; ++i) {
+        Vec3 p;
+        if (dtStatusFailed(query_->closestPointOnPoly(found[i], &wanted.x, &p.x, nullptr)))
+            continue;
+        if (float d = Distance(p, wanted); d < bestDistance) {
+            bestDistance = d;
+            best = found[i];
+            out = p;
+        }
+    }
+    return best;
 }
 
 NavMeshPath NavMesh::FindPath(Vec3 from, Vec3 to) const {

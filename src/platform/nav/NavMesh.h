@@ -56,6 +56,11 @@ class NavMesh {
     Vec3 SnapExtents() const;
 
   private:
+    /// The polygon reachable from `startRef` whose nearest point to `wanted` (put in `out`) is
+    /// nearer than `partialEnd`; 0 when there is none.
+    uint32_t NearestReachable(uint32_t startRef, Vec3 start, Vec3 wanted, Vec3 partialEnd,
+                              Vec3& out) const;
+
     dtNavMesh* mesh_;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
     std::unique_ptr<dtQueryFilter> filter_;
