@@ -1,5 +1,7 @@
 #include "platform/core/GameObject.h"
 
+#include <utility>
+
 #include "platform/core/Application.h"
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
@@ -24,6 +26,12 @@ GameObject::~GameObject() {
     // Components go before the transform they may still look at.
     while (components_.size() > 1) components_.pop_back();
     components_.clear();
+}
+
+void GameObject::SetTag(std::string t) {
+    if (t == tag_) return;
+    std::string from = std::exchange(tag_, std::move(t));
+    scene_->Retag(*this, from);
 }
 
 void GameObject::SetHooks(Component& c, uint8_t hooks) {
@@ -80,16 +88,28 @@ GameObject* GameObject::parentObject() const {
     return transform_->parent_ ? &transform_->parent_->gameObject() : nullptr;
 }
 
-static GameObject* FindIn(std::string_view key, bool byTag) {
+namespace {
+
+bool Findable(const GameObject& go) {
+    return go.activeInHierarchy() && !go.IsDestroyPending();
+}
+
+GameObject* FindIn(std::string_view key, bool byTag) {
     Application* app = Application::TryCurrent();
     if (!app) return nullptr;
-    for (Scene* s : app->scenes().loadedScenes())
+    for (Scene* s : app->scenes().loadedScenes()) {
+        if (byTag && key != "Untagged") {
+            for (GameObject* go : s->Tagged(key))
+                if (Findable(*go)) return go;
+            continue;
+        }
         for (auto& go : s->objects())
-            if (go->activeInHierarchy() && !go->IsDestroyPending() &&
-                (byTag ? go->tag() == key : go->name() == key))
-                return go.get();
+            if (Findable(*go) && (byTag ? go->tag() == key : go->name() == key)) return go.get();
+    }
     return nullptr;
 }
+
+}  // namespace
 
 GameObject* GameObject::Find(std::string_view name) {
     // A path "a/b" names a child below an active root.
@@ -109,10 +129,15 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     std::vector<GameObject*> out;
     Application* app = Application::TryCurrent();
     if (!app) return out;
-    for (Scene* s : app->scenes().loadedScenes())
+    for (Scene* s : app->scenes().loadedScenes()) {
+        if (tag != "Untagged") {
+            for (GameObject* go : s->Tagged(tag))
+                if (Findable(*go)) out.push_back(go);
+            continue;
+        }
         for (auto& go : s->objects())
-            if (go->activeInHierarchy() && !go->IsDestroyPending() && go->tag() == tag)
-                out.push_back(go.get());
+            if (Findable(*go) && go->tag() == tag) out.push_back(go.get());
+    }
     return out;
 }
 

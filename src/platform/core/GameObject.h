@@ -22,7 +22,7 @@ class GameObject final : public Object {
     Transform& transform() const { return *transform_; }
 
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string t) { tag_ = std::move(t); }
+    void SetTag(std::string t);
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void SetLayer(int l) { layer_ = l; }
@@ -78,6 +78,8 @@ class GameObject final : public Object {
     Transform* transform_ = nullptr;  // components_[0]
     std::vector<std::unique_ptr<Component>> components_;
     std::string tag_ = "Untagged";
+    uint64_t order_ = 0;  // creation order in its scene (the scene's tag lists follow it)
+    size_t slot_ = 0;     // index in its scene's object list
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
