@@ -5,7 +5,6 @@
 #include "platform/core/Template.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
-#include "platform/ui/ToggleGroup.h"
 
 using namespace uitest;
 
@@ -78,34 +77,24 @@ TEST_F(Widgets, ImageFillAmountIsClampedAndCutsItsRect) {
     EXPECT_EQ(Image::FitAspect({0, 0, 200, 100}, 1.0f), Rect(50, 0, 100, 100));
 }
 
-TEST_F(Widgets, ToggleGroupKeepsOneOn) {
-    auto* group = Widget(canvas, "Group", RectSpec::Stretch())->AddComponent<ToggleGroup>();
-    Toggle* t[3];
-    Image* marks[3];
-    int offCalls = 0;
-    for (int i = 0; i < 3; ++i) {
-        GameObject* go =
-            Widget(&group->gameObject(), "T" + std::to_string(i), At(i * 100.0f, 0, 50, 50));
-        go->AddComponent<Image>();
-        t[i] = go->AddComponent<Toggle>();
-        marks[i] = Widget(go, "Check", RectSpec::Stretch())->AddComponent<Image>();
-        t[i]->SetGraphic(marks[i]);
-        t[i]->SetGroup(group);
-        t[i]->onValueChanged.AddListener([&](bool on) { offCalls += on ? 0 : 1; });
-    }
+TEST_F(Widgets, ToggleFlipsOnATapAndItsMarkFollows) {
+    GameObject* go = Widget(canvas, "T", At(0, 0, 50, 50));
+    go->AddComponent<Image>();
+    Toggle* t = go->AddComponent<Toggle>();
+    Image* mark = Widget(go, "Check", RectSpec::Stretch())->AddComponent<Image>();
+    t->SetGraphic(mark);
+    std::vector<bool> heard;
+    t->onValueChanged.AddListener([&](bool on) { heard.push_back(on); });
+    EXPECT_FALSE(mark->enabled());
     Tap({25, 25});
-    EXPECT_TRUE(t[0]->isOn());
-    EXPECT_TRUE(marks[0]->enabled());
-    Tap({125, 25});
-    EXPECT_FALSE(t[0]->isOn());
-    EXPECT_FALSE(marks[0]->enabled());
-    EXPECT_TRUE(t[1]->isOn());
-    EXPECT_EQ(offCalls, 1);
-    Tap({125, 25});  // the last one on may not switch off
-    EXPECT_TRUE(t[1]->isOn());
-    group->SetAllowSwitchOff(true);
-    Tap({125, 25});
-    EXPECT_FALSE(group->AnyTogglesOn());
+    EXPECT_TRUE(t->isOn());
+    EXPECT_TRUE(mark->enabled());
+    Tap({25, 25});
+    EXPECT_FALSE(t->isOn());
+    EXPECT_FALSE(mark->enabled());
+    t->SetIsOnWithoutNotify(true);
+    EXPECT_TRUE(mark->enabled());
+    EXPECT_EQ(heard, (std::vector<bool>{true, false})) << "not told of the quiet change";
 }
 
 TEST(EventListeners, BoundMembersAreRemovableAndSkippedOnceTheirObjectIsGone) {

@@ -73,7 +73,6 @@ class ConsentSdk final : public EngineModule {
 
     /// The panel's choices, purpose 1 first (tests and the panel's buttons).
     void Answer(const std::vector<bool>& purposes);
-    bool formOnScreen() const { return panel_.Get() != nullptr; }
 
   private:
     friend class ConsentForm;

@@ -189,9 +189,4 @@ void MediationSdk::ShowMediationDebugger() {
                      u.state == State::Ready ? "ready" : "not ready");
 }
 
-int MediationSdk::LoadCount(AdFormat f, const std::string& unit) const {
-    auto it = units_.find({f, unit});
-    return it == units_.end() ? 0 : it->second.loads;
-}
-
 }  // namespace eng

@@ -51,7 +51,6 @@ class MediationSdk final : public EngineModule {
     /// Raises `initialized` on the main thread shortly after (an empty key fails quietly:
     /// the callback still comes, as the real SDK's does, and every load then fails).
     void InitializeSdk();
-    bool IsInitialized() const { return initialized_; }
     SdkEvent<> initialized;
 
     // Banner and MREC views: one per unit, loaded on creation.
@@ -86,9 +85,6 @@ class MediationSdk final : public EngineModule {
     int debuggerShown = 0;
 
     AdCallbacks banner, mrec, interstitial, rewarded, appOpen;
-
-    /// Loads started, per unit (tests read the retry schedule here).
-    int LoadCount(AdFormat f, const std::string& unit) const;
 
   private:
     enum class State { Empty, Loading, Ready, Showing };

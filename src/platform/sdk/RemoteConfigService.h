@@ -59,7 +59,6 @@ class RemoteConfigService final : public EngineModule {
 
     /// Game-analytics remote values ("ab" object), and the event raised when they arrive.
     std::string GetAbValue(const std::string& key, const std::string& def) const;
-    bool abReady() const { return abReady_; }
     SdkEvent<> abUpdated;
 
   private:

@@ -53,9 +53,6 @@ void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
 bool PlayerPrefs::HasKey(std::string_view key) {
     return Store().HasKey(key);
 }
-void PlayerPrefs::DeleteKey(std::string_view key) {
-    Report(Store().DeleteKey(key));
-}
 void PlayerPrefs::DeleteAll() {
     Report(Store().DeleteAll());
 }

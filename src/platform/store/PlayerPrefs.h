@@ -27,7 +27,6 @@ class PlayerPrefs {
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
-    static void DeleteKey(std::string_view key);
     static void DeleteAll();
     /// Makes every set so far durable against power loss (a few milliseconds).
     static void Save();

@@ -208,11 +208,6 @@ void RoutineScheduler::StopAllOfScene(const void* scene) {
         if (e->scene == scene && scene) e->stopped = true;
 }
 
-bool RoutineScheduler::IsRunning(RoutineHandle h) const {
-    auto it = byId_.find(h.id);
-    return it != byId_.end() && !it->second->stopped && !it->second->stack.empty();
-}
-
 size_t RoutineScheduler::ActiveCount() const {
     return std::count_if(entries_.begin(), entries_.end(),
                          [](const auto& e) { return !e->stopped && !e->stack.empty(); });

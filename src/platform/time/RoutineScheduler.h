@@ -43,7 +43,6 @@ class RoutineScheduler {
     /// many objects costs in proportion to their number.
     void StopAllOwnedBy(ObjectId owner);
     void StopAllOfScene(const void* scene);
-    bool IsRunning(RoutineHandle h) const;
     size_t ActiveCount() const;
 
     /// Resumes every routine whose wait is over (not end-of-frame waits).

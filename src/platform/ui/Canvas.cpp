@@ -20,11 +20,6 @@ float Canvas::scaleFactor() const {
     return scaler && scaler->enabled() ? scaler->ScaleFactor() : 1.0f;
 }
 
-Vec2 Canvas::size() const {
-    float s = scaleFactor();
-    return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
-}
-
 bool Canvas::isRootCanvas() const {
     for (GameObject* p = gameObject().parentObject(); p; p = p->parentObject())
         if (p->GetComponent<Canvas>()) return false;

@@ -15,18 +15,13 @@ namespace eng {
 
 class Application;
 
-enum class RenderMode { ScreenSpaceOverlay };
-
 class Canvas : public Component {
   public:
-    RenderMode renderMode() const { return RenderMode::ScreenSpaceOverlay; }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
     /// Screen pixels per canvas unit at the current screen size.
     float scaleFactor() const;
-    /// The canvas size in canvas units at the current screen size.
-    Vec2 size() const;
     /// True when no ancestor carries a Canvas.
     bool isRootCanvas() const;
 

@@ -148,11 +148,6 @@ const LayoutNode* Raycast(const std::vector<LayoutNode>& nodes, Vec2 p) {
     return nullptr;
 }
 
-bool ScreenPointToLocal(GameObject& go, Vec2 screen, Vec2* local) {
-    std::optional<LayoutNode> n = Resolve(go);
-    return n && n->mapping.Inverse(screen, local);
-}
-
 }  // namespace CanvasLayout
 
 }  // namespace eng

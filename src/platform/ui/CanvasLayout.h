@@ -49,9 +49,6 @@ std::vector<LayoutNode> Build(Application& app);
 std::optional<LayoutNode> Resolve(GameObject& go);
 /// The topmost node whose graphic catches the pointer at `screen`, or null.
 const LayoutNode* Raycast(const std::vector<LayoutNode>& nodes, Vec2 screen);
-/// `screen` in the local space of `go` (canvas units, origin at its pivot); false when `go`
-/// is not under a canvas.
-bool ScreenPointToLocal(GameObject& go, Vec2 screen, Vec2* local);
 
 }  // namespace CanvasLayout
 

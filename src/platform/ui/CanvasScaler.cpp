@@ -53,14 +53,6 @@ void CanvasScaler::SetSettings(const Settings& s) {
     SetMatchWidthOrHeight(s.matchWidthOrHeight);
 }
 
-void CanvasScaler::SetScaleFactor(float f) {
-    settings_.scaleFactor = f > kMinScale ? f : kMinScale;
-}
-
-void CanvasScaler::SetReferenceResolution(Vec2 r) {
-    settings_.referenceResolution = r;
-}
-
 void CanvasScaler::SetMatchWidthOrHeight(float m) {
     settings_.matchWidthOrHeight = Mathf::Clamp01(m);
 }

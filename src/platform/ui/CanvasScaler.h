@@ -33,14 +33,9 @@ class CanvasScaler : public Component {
 
     const Settings& settings() const { return settings_; }
     void SetSettings(const Settings& s);
-    ScaleMode uiScaleMode() const { return settings_.mode; }
-    void SetUiScaleMode(ScaleMode m) { settings_.mode = m; }
     float scaleFactor() const { return settings_.scaleFactor; }
-    void SetScaleFactor(float f);
     Vec2 referenceResolution() const { return settings_.referenceResolution; }
-    void SetReferenceResolution(Vec2 r);
     ScreenMatchMode screenMatchMode() const { return settings_.screenMatchMode; }
-    void SetScreenMatchMode(ScreenMatchMode m) { settings_.screenMatchMode = m; }
     float matchWidthOrHeight() const { return settings_.matchWidthOrHeight; }
     /// Clamped to 0..1.
     void SetMatchWidthOrHeight(float m);

@@ -13,10 +13,6 @@ EventSystem::EventSystem() {
     if (Application* app = Application::TryCurrent()) app->Module<Input>();
 }
 
-EventSystem& EventSystem::Get() {
-    return Application::Current().Module<EventSystem>();
-}
-
 void EventSystem::EarlyUpdate() {
     Application& app = Application::Current();
     Input& input = app.Module<Input>();

@@ -21,14 +21,9 @@ class EventSystem final : public EngineModule {
   public:
     /// Adds the Input module first when it is missing, so input is latched before this runs.
     EventSystem();
-    /// The current application's event system, added on first use.
-    static EventSystem& Get();
 
     void EarlyUpdate() override;
 
-    /// Screen pixels a held pointer must move from its press before a drag begins.
-    float pixelDragThreshold() const { return dragThreshold_; }
-    void SetPixelDragThreshold(float px) { dragThreshold_ = px < 0 ? 0 : px; }
     /// The topmost widget under the pointer this frame, or null.
     GameObject* CurrentHit(int pointerId = Input::kMouseLeft) const;
     /// True when the pointer is over a widget this frame (the game then ignores it).

@@ -8,22 +8,11 @@ Vec2 RectSpec::offsetMin() const {
     return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
 }
 
-Vec2 RectSpec::offsetMax() const {
-    return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x),
-            anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
-}
-
 // Moving one corner keeps the other corner where it was.
 void RectSpec::SetOffsetMin(Vec2 v) {
     Vec2 d = v - offsetMin();
     sizeDelta -= d;
     anchoredPosition += Vec2{d.x * (1 - pivot.x), d.y * (1 - pivot.y)};
-}
-
-void RectSpec::SetOffsetMax(Vec2 v) {
-    Vec2 d = v - offsetMax();
-    sizeDelta += d;
-    anchoredPosition += Vec2{d.x * pivot.x, d.y * pivot.y};
 }
 
 LocalRect ResolveLocalRect(const RectSpec& s, const Rect& parent) {

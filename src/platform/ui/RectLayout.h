@@ -19,10 +19,7 @@ struct RectSpec {
 
     /// Lower-left corner relative to the lower-left anchor.
     Vec2 offsetMin() const;
-    /// Upper-right corner relative to the upper-right anchor.
-    Vec2 offsetMax() const;
     void SetOffsetMin(Vec2 v);
-    void SetOffsetMax(Vec2 v);
 
     /// A rectangle that fills its parent.
     static RectSpec Stretch() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }

@@ -6,8 +6,4 @@ void RectTransform::SetOffsetMin(Vec2 v) {
     placement_.SetOffsetMin(v);
 }
 
-void RectTransform::SetOffsetMax(Vec2 v) {
-    placement_.SetOffsetMax(v);
-}
-
 }  // namespace eng

@@ -21,7 +21,6 @@ class RectTransform : public Component {
     Vec2 anchorMax() const { return placement_.anchorMax; }
     void SetAnchorMax(Vec2 v) { placement_.anchorMax = v; }
     Vec2 pivot() const { return placement_.pivot; }
-    void SetPivot(Vec2 v) { placement_.pivot = v; }
     /// Canvas units.
     Vec2 anchoredPosition() const { return placement_.anchoredPosition; }
     void SetAnchoredPosition(Vec2 v) { placement_.anchoredPosition = v; }
@@ -31,9 +30,6 @@ class RectTransform : public Component {
     Vec2 offsetMin() const { return placement_.offsetMin(); }
     /// Moves the lower-left corner; the upper-right one stays.
     void SetOffsetMin(Vec2 v);
-    Vec2 offsetMax() const { return placement_.offsetMax(); }
-    /// Moves the upper-right corner; the lower-left one stays.
-    void SetOffsetMax(Vec2 v);
 
   private:
     RectSpec placement_;

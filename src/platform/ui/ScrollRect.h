@@ -32,19 +32,9 @@ class ScrollRect : public Component,
     void SetHorizontal(bool on) { horizontal_ = on; }
     bool vertical() const { return vertical_; }
     void SetVertical(bool on) { vertical_ = on; }
-    MovementType movementType() const { return movement_; }
     void SetMovementType(MovementType m) { movement_ = m; }
-    /// Seconds the elastic spring takes to bring the content back (roughly).
-    float elasticity() const { return elasticity_; }
-    void SetElasticity(float s) { elasticity_ = s; }
     bool inertia() const { return inertia_; }
     void SetInertia(bool on) { inertia_ = on; }
-    /// Fraction of the speed kept after one second.
-    float decelerationRate() const { return deceleration_; }
-    void SetDecelerationRate(float r) { deceleration_ = r; }
-    /// Canvas units per wheel notch.
-    float scrollSensitivity() const { return scrollSensitivity_; }
-    void SetScrollSensitivity(float s) { scrollSensitivity_ = s; }
     /// Canvas units per second.
     Vec2 velocity() const { return velocity_; }
     void StopMovement() { velocity_ = {}; }

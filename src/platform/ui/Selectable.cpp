@@ -32,18 +32,6 @@ Graphic* Selectable::targetGraphic() const {
     return targetSet_ ? target_.Get() : GetComponent<Graphic>();
 }
 
-void Selectable::SetTargetGraphic(Graphic* g) {
-    if (Graphic* old = targetGraphic(); old && old != g) old->SetTint(Color::White());
-    target_ = g;
-    targetSet_ = true;
-    ApplyTint();
-}
-
-void Selectable::SetColors(const ColorBlock& c) {
-    colors_ = c;
-    ApplyTint();
-}
-
 SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
     if (pointerDown_ && pointerInside_) return SelectionState::Pressed;

@@ -35,9 +35,7 @@ class Selectable : public Component,
 
     /// The graphic that shows the state; by default the first graphic on this object.
     Graphic* targetGraphic() const;
-    void SetTargetGraphic(Graphic* g);
     const ColorBlock& colors() const { return colors_; }
-    void SetColors(const ColorBlock& c);
 
     /// Disabled when not interactable, else pressed while a pointer that went down on it is
     /// held over it, highlighted while a pointer is over it.

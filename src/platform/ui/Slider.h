@@ -1,6 +1,6 @@
 #pragma once
-// A value between minValue and maxValue shown by a fill rectangle and a handle, set by code
-// or by pressing and dragging along it.
+// A value between minValue and maxValue shown by a fill rectangle growing left to right, set
+// by code or by pressing and dragging along it.
 #include "platform/ui/Event.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -9,8 +9,6 @@ namespace eng {
 
 class Slider : public Selectable, public IDragHandler {
   public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-
     /// Called with the new value whenever it changes (not by SetValueWithoutNotify).
     Event<float> onValueChanged;
 
@@ -28,16 +26,10 @@ class Slider : public Selectable, public IDragHandler {
     void SetMaxValue(float v);
     bool wholeNumbers() const { return wholeNumbers_; }
     void SetWholeNumbers(bool on);
-    Direction direction() const { return direction_; }
-    void SetDirection(Direction d);
 
     /// Stretched from the start of the bar to the value (a Filled image gets its fill
     /// amount instead); its parent is the area the pointer drags along.
-    RectTransform* fillRect() const { return fillRect_.Get(); }
     void SetFillRect(RectTransform* r);
-    /// Placed at the value.
-    RectTransform* handleRect() const { return handleRect_.Get(); }
-    void SetHandleRect(RectTransform* r);
 
     void OnPointerDown(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
@@ -48,16 +40,12 @@ class Slider : public Selectable, public IDragHandler {
     float Clamp(float v) const;
     void UpdateVisuals();
     void SetFromPointer(Vec2 screen);
-    int axis() const;
-    bool reversed() const;
 
     float min_ = 0;
     float max_ = 1;
     float value_ = 0;
     bool wholeNumbers_ = false;
-    Direction direction_ = Direction::LeftToRight;
     Ref<RectTransform> fillRect_;
-    Ref<RectTransform> handleRect_;
 };
 
 }  // namespace eng

@@ -29,14 +29,6 @@ void Text::SetFontSize(int size) {
     fontSize_ = std::max(0, size);
     Invalidate();
 }
-void Text::SetFont(std::string name) {
-    font_ = std::move(name);
-    Invalidate();
-}
-void Text::SetFontStyle(FontStyle s) {
-    fontStyle_ = s;
-    Invalidate();
-}
 void Text::SetAlignment(TextAnchor a) {
     alignment_ = a;
     Invalidate();
@@ -51,10 +43,6 @@ void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
 }
 void Text::SetVerticalOverflow(VerticalWrapMode m) {
     verticalOverflow_ = m;
-    Invalidate();
-}
-void Text::SetLineSpacing(float s) {
-    lineSpacing_ = std::isfinite(s) ? s : 1.0f;
     Invalidate();
 }
 

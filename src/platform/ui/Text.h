@@ -38,19 +38,13 @@ class Text : public Graphic {
     void SetFontSize(int size);
     /// Name of the font the renderer uses; empty for its default.
     const std::string& font() const { return font_; }
-    void SetFont(std::string name);
     FontStyle fontStyle() const { return fontStyle_; }
-    void SetFontStyle(FontStyle s);
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a);
-    bool supportRichText() const { return richText_; }
     void SetSupportRichText(bool on);
-    HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
     void SetHorizontalOverflow(HorizontalWrapMode m);
-    VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
     void SetVerticalOverflow(VerticalWrapMode m);
     float lineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float s);
 
     /// The styled runs of the text, sizes in canvas units, colour from color().
     std::vector<TextRun> Runs() const;

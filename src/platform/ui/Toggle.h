@@ -1,10 +1,8 @@
 #pragma once
-// An on/off switch. Its graphic (the check mark) is enabled exactly while it is on. In a
-// toggle group, turning one on turns the others off.
+// An on/off switch. Its graphic (the check mark) is enabled exactly while it is on.
 #include "platform/ui/Event.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/ToggleGroup.h"
 
 namespace eng {
 
@@ -17,9 +15,6 @@ class Toggle : public Selectable, public IPointerClickHandler {
     void SetIsOn(bool on) { Set(on, true); }
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
-    ToggleGroup* group() const { return group_.Get(); }
-    /// Joins `g` (or leaves any group with null).
-    void SetGroup(ToggleGroup* g);
     Graphic* graphic() const { return graphic_.Get(); }
     void SetGraphic(Graphic* g);
 
@@ -29,15 +24,12 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
     void OnPointerClick(PointerEventData& e) override;
     void OnEnable() override;
-    void OnDisable() override;
 
   private:
-    friend class ToggleGroup;
     void Set(bool on, bool notify);
     void ShowState();
 
     bool isOn_ = false;
-    Ref<ToggleGroup> group_;
     Ref<Graphic> graphic_;
 };
 
