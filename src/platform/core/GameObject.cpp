@@ -1,5 +1,6 @@
 #include "platform/core/GameObject.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/Application.h"
@@ -8,6 +9,20 @@
 #include "platform/core/Transform.h"
 
 namespace eng {
+
+void detail::CastMemo::Put(const std::type_info* type, std::ptrdiff_t offset) {
+    if ((used_ + 1) * 2 > slots_.size()) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(std::max<size_t>(32, old.size() * 2), Slot{});
+        used_ = 0;
+        for (const Slot& s : old)
+            if (s.type) Put(s.type, s.offset);
+    }
+    size_t i = Hash(type) & (slots_.size() - 1);
+    while (slots_[i].type && slots_[i].type != type) i = (i + 1) & (slots_.size() - 1);
+    if (!slots_[i].type) ++used_;
+    slots_[i] = {type, offset};
+}
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene) {
     SetName(std::move(name));

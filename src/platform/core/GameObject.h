@@ -1,8 +1,12 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, a transform and components.
 // Game objects are created by a Scene (or Instantiate) and owned by it.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -91,17 +95,75 @@ class GameObject final : public Object {
 #include "platform/core/Component.h"
 
 namespace eng {
+namespace detail {
+
+// What a dynamic_cast from Component to one queried type gives for each concrete component
+// type, learnt on first sight: a failed dynamic_cast walks the class tree comparing type
+// names, and most component lookups fail (most objects lack what is asked for). For a given
+// most-derived type the distance from its Component part to the queried part is fixed.
+// Main thread only, as every scene query.
+class CastMemo {
+  public:
+    static constexpr std::ptrdiff_t kNotCastable = PTRDIFF_MIN;
+    /// The learnt offset, kNotCastable, or false when `type` was not seen yet.
+    bool Find(const std::type_info* type, std::ptrdiff_t& offset) const {
+        if (slots_.empty()) return false;
+        for (size_t i = Hash(type) & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            if (!slots_[i].type) return false;
+            if (slots_[i].type == type) {
+                offset = slots_[i].offset;
+                return true;
+            }
+        }
+    }
+    void Put(const std::type_info* type, std::ptrdiff_t offset);
+
+  private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+    static size_t Hash(const std::type_info* t) {
+        return (reinterpret_cast<uintptr_t>(t) >> 4) * 0x9E3779B97F4A7C15ull >> 40;
+    }
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
+};
+
+template <class T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        static CastMemo memo;
+        const std::type_info* type = &typeid(*c);
+        std::ptrdiff_t offset = 0;
+        if (!memo.Find(type, offset)) {
+            T* t = dynamic_cast<T*>(c);
+            offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c)
+                       : CastMemo::kNotCastable;
+            memo.Put(type, offset);
+            return t;
+        }
+        if (offset == CastMemo::kNotCastable) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    }
+}
+
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) return t;
+        if (auto* t = detail::ComponentCast<T>(c.get()); t && !c->IsDestroyPending()) return t;
     return nullptr;
 }
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
+        if (auto* t = detail::ComponentCast<T>(c.get()); t && !c->IsDestroyPending())
+            out.push_back(t);
     return out;
 }
 template <class T>

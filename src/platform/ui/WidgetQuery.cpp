@@ -100,6 +100,8 @@ bool ClickWidget(Application& app, std::string_view name, std::string* error) {
     std::vector<Shown> shown = Collect(nodes);
     const Shown* s = Topmost(shown, name);
     if (!s) {
+        // Only a caller that reads the reason pays for the search of every object.
+        if (!error) return false;
         return Fail(error, ExistsAnywhere(app, name)
                                ? fmt::format("widget '{}' is not visible", name)
                                : fmt::format("no widget named '{}'", name));
