@@ -8,6 +8,7 @@
 #include "platform/packages/MinimapMarker.h"
 #include "platform/ui/CanvasGroup.h"
 #include "profile/PrefsManager.h"
+#include "session/TutorialLevels.h"
 
 namespace {
 StartElesticAttack* PlayerPredator() {
@@ -23,7 +24,8 @@ void ChangeCanvasGroup::Start() {
         group->SetInteractable(true);
         group->SetBlocksRaycasts(true);
     }
-    bool tutorialLevel = !gamemode::IsFree() && PrefsManager::GetCurrentLevel() == 2;
+    bool tutorialLevel =
+        !gamemode::IsFree() && PrefsManager::GetCurrentLevel() == tutorial::kViewpointLevel;
     if (eng::GameObject* h = hand.Get(); h && tutorialLevel && PrefsManager::GetTutorial() == 0)
         h->SetActive(true);
 }

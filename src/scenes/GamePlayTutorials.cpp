@@ -29,6 +29,7 @@
 #include "session/TutorialHidebutton.h"
 #include "session/TutorialLevel.h"
 #include "session/TutorialLevel1.h"
+#include "session/TutorialLevels.h"
 #include "session/UIManagerObject.h"
 
 using eng::GameObject;
@@ -39,10 +40,7 @@ namespace {
 
 constexpr eng::Color kBackdrop{0.03f, 0.07f, 0.04f, 0.92f};
 constexpr int kUiLayer = 5;
-constexpr int kStepLevel = 1;       // the level whose steps open by themselves
-constexpr int kRecapLevel = 3;      // the level that replays steps 1 and 2 and stores the end
-constexpr int kViewpointLevel = 2;  // the viewpoint, the target hand and the attack hint
-constexpr float kRecapDelay = 1;    // game seconds of play before the recap starts
+constexpr float kRecapDelay = 1;            // game seconds of play before the recap starts
 constexpr float kViewpointCameraDepth = 4;  // over the follow camera, under the intro's
 
 // One step: what it says and where its hand points (anchored on the screen).
@@ -124,7 +122,7 @@ void MissionSteps(UIManagerObject& ui, Transform& c) {
     eng::Ref<TutorialLevel> ref(tutorial);
     GameObject* panel = Hidden(Layer(holder->transform(), "TutorialStepPanel"));
     int level = PrefsManager::GetCurrentLevel();
-    const Step* steps = level == kRecapLevel ? kLevel3Steps : kLevel1Steps;
+    const Step* steps = level == tutorial::kLastLevel ? kLevel3Steps : kLevel1Steps;
     for (int k = 0; k < 3; ++k) {
         std::string name = "TutorialStep" + std::to_string(k);
         GameObject* step = Hidden(Layer(panel->transform(), name));
@@ -132,7 +130,7 @@ void MissionSteps(UIManagerObject& ui, Transform& c) {
                     On(ref, &TutorialLevel::SkipTutorial));
         PointingHand(step->transform(), name + "Hand", steps[k].hand);
     }
-    if (level == kRecapLevel)
+    if (level == tutorial::kLastLevel)
         holder->AddComponent<SceneBinding>()->onStart = [ref] {
             TutorialLevel* t = ref.Get();
             if (t && gamemode::IsMission() && PrefsManager::GetTutorial() == 0)
@@ -164,11 +162,11 @@ void AttackHintPoint(GameObject& root, const LevelSpec& level) {
 
 void ViewpointLesson(const GamePlayControllers& k, Transform& c) {
     const LevelContent& content = LevelContent::Current();
-    if (content.levels.size() < static_cast<size_t>(kViewpointLevel) ||
-        k.levels.Levels.size() < static_cast<size_t>(kViewpointLevel))
+    if (content.levels.size() < static_cast<size_t>(tutorial::kViewpointLevel) ||
+        k.levels.Levels.size() < static_cast<size_t>(tutorial::kViewpointLevel))
         return;
-    const LevelSpec& level = content.levels[kViewpointLevel - 1];
-    GameObject* root = k.levels.Levels[kViewpointLevel - 1].Get();
+    const LevelSpec& level = content.levels[tutorial::kViewpointLevel - 1];
+    GameObject* root = k.levels.Levels[tutorial::kViewpointLevel - 1].Get();
     if (!root) return;
     AttackHintPoint(*root, level);
     GameObject* holder = Layer(c, "ViewpointTutorial");

@@ -5,14 +5,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "profile/PrefsManager.h"
+#include "session/TutorialLevels.h"
 #include "session/UIManagerObject.h"
 
-namespace {
-constexpr int kHintLevel = 2;
-}
-
 void EnableAttackTutorial::Update() {
-    if (!gamemode::IsMission() || PrefsManager::GetCurrentLevel() != kHintLevel) {
+    if (!gamemode::IsMission() || PrefsManager::GetCurrentLevel() != tutorial::kViewpointLevel) {
         SetEnabled(false);
         return;
     }

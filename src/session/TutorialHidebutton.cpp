@@ -2,7 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "profile/PrefsManager.h"
+#include "session/TutorialLevels.h"
 
 void TutorialHidebutton::Start() {
-    gameObject().SetActive(PrefsManager::GetCurrentLevel() != 1);
+    gameObject().SetActive(PrefsManager::GetCurrentLevel() != tutorial::kStepsLevel);
 }

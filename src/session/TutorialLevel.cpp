@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "profile/PrefsManager.h"
+#include "session/TutorialLevels.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ void SetActive(const eng::Ref<eng::GameObject>& ref, bool on) {
 
 constexpr int kLastShownStep = 2;  // EnableObjectNow shows steps 0..2 only
 constexpr int kTouchPadStep = 2;   // the step that brings the movement stick back
-constexpr int kStoringLevel = 3;   // finishing the sequence here stores the tutorial
 
 }  // namespace
 
@@ -33,8 +33,8 @@ void TutorialLevel::HideSteps() {
 }
 
 void TutorialLevel::Start() {
-    if (PrefsManager::GetCurrentLevel() != 1 || PrefsManager::GetTutorial() != 0 ||
-        gamemode::IsFree())
+    if (PrefsManager::GetCurrentLevel() != tutorial::kStepsLevel ||
+        PrefsManager::GetTutorial() != 0 || gamemode::IsFree())
         return;
     counter = 0;
     EnableObjectNow();
@@ -52,7 +52,7 @@ void TutorialLevel::ButtonClicked() {
         return;
     }
     if (panel) panel->SetActive(false);
-    if (PrefsManager::GetCurrentLevel() == kStoringLevel) PrefsManager::SetTutorial(1);
+    if (PrefsManager::GetCurrentLevel() == tutorial::kLastLevel) PrefsManager::SetTutorial(1);
 }
 
 void TutorialLevel::ShowAfterTime(float time) {

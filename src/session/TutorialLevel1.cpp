@@ -4,17 +4,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "profile/PrefsManager.h"
-
-namespace {
-constexpr int kViewpointLevel = 2;
-}
+#include "session/TutorialLevels.h"
 
 eng::GameObject* TutorialLevel1::FirstChild() const {
     return transform().childCount() > 0 ? &transform().GetChild(0)->gameObject() : nullptr;
 }
 
 void TutorialLevel1::Start() {
-    if (PrefsManager::GetCurrentLevel() != kViewpointLevel || gamemode::IsFree() ||
+    if (PrefsManager::GetCurrentLevel() != tutorial::kViewpointLevel || gamemode::IsFree() ||
         PrefsManager::GetTutorial() != 0)
         return;
     if (eng::GameObject* first = FirstChild()) {
