@@ -76,6 +76,7 @@ const char* kScriptHelp = R"(Script commands (one per line, # starts a comment):
   expect-pref KEY VALUE [within S]         a stored profile value (absent if none)
   set-date YYYY-MM-DD                      pin today's date (daily rewards); the clock stays
   autoplay                                 the bot plays the current scene's level
+  click-if-shown NAME                      click NAME if it is on screen, else go on
   click-random F [SKIP]                    click the clickable widget at fraction F (0-1) of
                                            those shown whose path does not hold SKIP
   dump | echo TEXT | quit

@@ -106,8 +106,20 @@ void CheckRewards(const SessionRecord& s, Verdict* v) {
              fmt::format("{} reward(s) paid for {} advert(s) on screen", paid, shown));
 }
 
-// What is left once a scene is gone must settle: after every scene has been seen once, the
-// counts left by a scene must equal those it left the time before.
+// "objects=131 behaviours=27 ..." as numbers by name.
+std::map<std::string, long> CensusCounts(const std::string& text) {
+    std::map<std::string, long> counts;
+    std::istringstream words(text);
+    for (std::string w; words >> w;)
+        if (size_t eq = w.find('='); eq != std::string::npos)
+            counts[w.substr(0, eq)] = ToLong(w.substr(eq + 1), -1);
+    return counts;
+}
+
+// What is left alive once a scene is gone must not grow: after every scene has been seen
+// once (first visits create what lives across scenes), a scene may leave no more objects,
+// behaviours, routines or listeners than it left the time before. Fewer is fine: the player
+// may have switched something off that lives across scenes (the music, say).
 void CheckCensus(const SessionRecord& s, Verdict* v) {
     std::map<std::string, std::vector<std::string>> byScene;
     std::istringstream lines(s.log);
@@ -120,11 +132,15 @@ void CheckCensus(const SessionRecord& s, Verdict* v) {
         byScene[line.substr(at + tag.size(), nameEnd - at - tag.size())].push_back(
             line.substr(nameEnd + 3));
     }
-    for (const auto& [scene, counts] : byScene)
-        for (size_t i = 2; i < counts.size(); ++i)
-            v->Check(counts[i] == counts[i - 1],
-                     fmt::format("left after scene '{}' (visit {}): {}, the visit before: {}",
-                                 scene, i + 1, counts[i], counts[i - 1]));
+    for (const auto& [scene, visits] : byScene)
+        for (size_t i = 2; i < visits.size(); ++i) {
+            std::map<std::string, long> now = CensusCounts(visits[i]),
+                                        before = CensusCounts(visits[i - 1]);
+            bool grew = false;
+            for (const auto& [what, n] : now) grew |= n > before[what];
+            v->Check(!grew, fmt::format("left after scene '{}' (visit {}): {}, the visit before: {}",
+                                        scene, i + 1, visits[i], visits[i - 1]));
+        }
 }
 
 void CheckProgram(const SessionRecord& s, Verdict* v) {

@@ -48,6 +48,21 @@ std::string RandomStep(std::mt19937_64& rng, bool* botStarted) {
     return fmt::format("wait-frames {}", Pick(rng, 30));
 }
 
+// Menu to free mode and back home, a few times: the scenes are loaded and unloaded again and
+// again, so that what each leaves behind can be compared. Panels that only some runs see are
+// closed when they are there.
+std::string SceneTour(std::mt19937_64& rng) {
+    std::string s;
+    int rounds = 3 + Pick(rng, 3);
+    for (int i = 0; i < rounds; ++i)
+        s += fmt::format(
+            "wait 2\nclick-if-shown AcceptPolicyButton\nclick-if-shown DailyCloseButton\n"
+            "click-if-shown PlayButton\nclick-if-shown FreeModeButton\nwait {:.1f}\n"
+            "click-if-shown PauseButton\nclick-if-shown HomeButton\nwait 1\n",
+            Uniform(rng, 3, 8));
+    return s;
+}
+
 }  // namespace
 
 SessionPlan DrawSession(std::mt19937_64& rng, int number, double killRate, int crocodiles) {
@@ -68,15 +83,19 @@ SessionPlan DrawSession(std::mt19937_64& rng, int number, double killRate, int c
                            : fmt::format("{}, bot", m.name);
         botStarted = true;
         p.gameSeconds = Uniform(rng, 20, 90);
-    } else {
+    } else if (Chance(rng, 0.5)) {
         how = "menus";
         p.gameSeconds = Uniform(rng, 10, 60);
+    } else {
+        how = "scene tour";
+        p.gameSeconds = 120;
     }
     p.crocodile = Pick(rng, crocodiles);
     p.summary = fmt::format("{}, crocodile {}", how, p.crocodile);
     p.args.push_back("--seed");
     p.args.push_back(std::to_string(rng() % 1000000));
     p.script = fmt::format("# soak session {}\n", number);
+    if (how == "scene tour") p.script += SceneTour(rng);
     int steps = 10 + Pick(rng, 50);
     for (int i = 0; i < steps; ++i) p.script += RandomStep(rng, &botStarted) + "\n";
     // Some sessions end by their own hand, the rest when their time is up.

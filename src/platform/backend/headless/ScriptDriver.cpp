@@ -99,6 +99,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {"expect-scene", 1, 1, true},  {"expect-text", 2, 2, true}, {"expect-visible", 1, 1, true},
     {"expect-hidden", 1, 1, true}, {"expect-pref", 2, 2, true}, {"dump", 0, 0, false},
     {"echo", 0, 99, false},        {"quit", 0, 0, false},       {"click-random", 1, 2, false},
+    {"click-if-shown", 1, 1, false},
 };
 
 const BuiltIn* FindBuiltIn(std::string_view verb) {
@@ -231,6 +232,11 @@ Status ScriptDriver::Run(Application& app, const Command& c) {
     if (v == "click") {
         std::string error;
         if (!ClickWidget(app, a[0], &error)) return Failed(error);
+        return Done();
+    }
+    if (v == "click-if-shown") {
+        // A panel that only some runs see (a daily gift, a first-run dialog).
+        if (FindVisibleWidget(app, a[0])) ClickWidget(app, a[0], nullptr);
         return Done();
     }
     if (v == "click-random") {

@@ -10,6 +10,7 @@
 //   expect-scene NAME [within S]      expect-text NAME TEXT [within S]
 //   expect-visible NAME [within S]    expect-hidden NAME [within S]
 //   expect-pref KEY VALUE [within S]  dump | echo TEXT | quit
+//   click-if-shown NAME               click NAME when it is on screen, else go on
 //   click-random F [SKIP]             clicks the clickable widget at fraction F (0 <= F < 1)
 //                                     of those on screen whose path does not hold SKIP
 // Tokens are separated by blanks; "double quotes" keep blanks in one token. `within S`
