@@ -76,9 +76,15 @@ TEST_F(Chain, TheTryAnimalButtonDressesTheCrocodileInThatAnimalsSkin) {
     eng::GameObject* p = LevelManger::instance()->selectPlayer.Get();
     auto* attack = p->GetComponentInChildren<StartElesticAttack>();
     ASSERT_NE(attack, nullptr);
+    // What entering the zone of animal 1 does; then the player presses the button it shows.
     Data_Vesk::AdType() = reward::TryAnimal;
     Data_Vesk::ID() = 1;
-    attack->WatchVideo();  // the zone's video button
+    ASSERT_TRUE(game.Until([&] { return game.Shown("SkipObjectiveButton"); }, 20));
+    game.Click("SkipObjectiveButton");
+    Open("VideoButton");
+    game.Frames(1);
+    game.Click("VideoButton");
+    EXPECT_TRUE(game.simulator().presenting());
     ASSERT_TRUE(game.UntilAdvertEnds());
     auto* skins = p->GetComponentInChildren<eng::MaterialChanger>(true);
     ASSERT_NE(skins, nullptr);
