@@ -86,15 +86,23 @@ class LaneTraffic : public eng::Component {
     }
 };
 
-// Drifts along the canal and comes round again at its end.
+// Drifts along the canal (either way) and comes round again at its end; kinematic, so it
+// pushes a swimmer in its way instead of passing through it.
 class CanalDrift : public eng::Component {
   public:
-    float speed = 1.5f, halfLength = 240;
-    void Update() override {
+    float speed = 1.5f, halfLength = 240;  ///< m/s (signed), metres from the middle to an end
+    void FixedUpdate() override {
         Vec3 p = transform().position();
         p.x += speed * App().time().deltaTime();
+        // Round again at whichever end it passed: the wrap is a jump, not a sweep.
+        const bool wrapped = p.x > halfLength || p.x < -halfLength;
         if (p.x > halfLength) p.x -= 2 * halfLength;
-        transform().SetPosition(p);
+        if (p.x < -halfLength) p.x += 2 * halfLength;
+        auto* body = gameObject().GetComponent<eng::Rigidbody>();
+        if (body && !wrapped)
+            body->MovePosition(p);
+        else
+            transform().SetPosition(p);
     }
 };
 
@@ -309,6 +317,12 @@ void Boats(eng::Scene& scene, eng::Transform& root, const CityLayout& c) {
         GameObject& boat =
             ArtBake::Place(scene, boats->transform(), m, "Boat", {x, kWaterSurface, z},
                            i % 2 ? 90.0f : -90.0f, 1, cull::kBoat);
+        for (const eng::Bounds& solid : ModelLibrary::BoatSolids(kind)) {
+            auto* box = boat.AddComponent<eng::BoxCollider>();
+            box->SetCenter(solid.center);
+            box->SetSize(solid.size());
+        }
+        boat.AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
         auto* drift = boat.AddComponent<CanalDrift>();
         drift->speed = (i % 2 ? 1.0f : -1.0f) * rng.Range(0.8f, 2.0f);
         drift->halfLength = c.size / 2;

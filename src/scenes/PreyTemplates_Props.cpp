@@ -79,7 +79,12 @@ void BuildBoat(GameObject& root) {
     auto* release = root.AddComponent<InstiateSwimingMan>();
     GameObject* boat = root.scene().CreateObject("Boat", &root.transform());
     boat->SetTag("ExploderBoat");
-    AddSolidBox(*boat, {1.6f, 0.9f, 4.2f}, {0, 0.2f, 0});
+    boat->AddComponent<eng::Rigidbody>()->SetIsKinematic(true);
+    for (const eng::Bounds& solid : ModelLibrary::BoatSolids(BoatKind::Rowboat)) {
+        auto* box = boat->AddComponent<eng::BoxCollider>();
+        box->SetCenter(solid.center);
+        box->SetSize(solid.size());
+    }
     ModelLibrary::Boat(boat->transform(), BoatKind::Rowboat);
     boat->AddComponent<eng::MeshExploder>()->settings.pieces = 12;
     GameObject& onBoard = ModelLibrary::Person(root.transform(), PersonKind::Fisherman, 1);

@@ -103,6 +103,10 @@ class ModelLibrary {
     static eng::GameObject& Vehicle(eng::Transform& parent, VehicleKind kind, int variant = 0);
     /// A boat floating with its waterline at the origin.
     static eng::GameObject& Boat(eng::Transform& parent, BoatKind kind);
+    /// The boxes a boat's colliders take, in the boat's own space (metres): the stern, the
+    /// narrower bow and, on the fishing boat, the cabin; read from the same sizes the model is
+    /// built from.
+    static std::vector<eng::Bounds> BoatSolids(BoatKind kind);
 
     // --- Nature (ModelLibrary_Nature.cpp) ---
     static eng::GameObject& Tree(eng::Transform& parent, TreeKind kind, float scale = 1);

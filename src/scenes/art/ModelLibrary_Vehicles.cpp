@@ -111,10 +111,24 @@ void Jeep(Transform& car) {
     Lights(car, 0.95f, 1.05f, 1.97f, -1.97f);
 }
 
+// The hulls of the boat kinds (in BoatKind's order) and the fishing boat's cabin: the models
+// and their colliders both read them.
+struct HullSize {
+    float width, length, depth;
+};
+constexpr HullSize kHulls[] = {{1.3f, 3.6f, 0.55f}, {2.0f, 5.5f, 0.8f}, {2.8f, 7.5f, 1.1f}};
+constexpr float kSternShare = 0.55f;  // of the length; the bow narrows over the rest
+const Vec3 kCabinAt{0, 1.6f, 0.2f}, kCabinSize{1.8f, 1.4f, 1.8f};
+
+const HullSize& HullOf(BoatKind kind) {
+    return kHulls[static_cast<size_t>(kind)];
+}
+
 // A hull: a flat-sided stern section and a bow that narrows and rises to a point.
-void Hull(Transform& boat, Color c, float width, float length, float depth) {
+void Hull(Transform& boat, Color c, BoatKind kind) {
     ArtKit& kit = ArtKit::Current();
-    const float stern = length * 0.55f;
+    const auto [width, length, depth] = HullOf(kind);
+    const float stern = length * kSternShare;
     Painted(boat, "Stern", kit.Loft({1.0f, 1.0f}), c, {0, depth * 0.25f, -length * 0.5f}, {},
             {width, depth, stern});
     Painted(boat, "Bow", kit.Loft({0.08f, 0.7f}, 0.35f), c,
@@ -125,7 +139,7 @@ void Hull(Transform& boat, Color c, float width, float length, float depth) {
 
 void Rowboat(Transform& b) {
     ArtKit& kit = ArtKit::Current();
-    Hull(b, Color::Hex(0x8a5a30), 1.3f, 3.6f, 0.55f);
+    Hull(b, Color::Hex(0x8a5a30), BoatKind::Rowboat);
     auto wood = kit.Lit("boat plank", Color::Hex(0xc09060), 0.1f, "plank");
     for (float z : {-0.8f, 0.3f})
         ArtKit::Part(b, "Bench", kit.Box(), wood, {0, 0.5f, z}, {}, {1.2f, 0.06f, 0.3f});
@@ -136,7 +150,7 @@ void Rowboat(Transform& b) {
 
 void Speedboat(Transform& b) {
     ArtKit& kit = ArtKit::Current();
-    Hull(b, Color::White(), 2.0f, 5.5f, 0.8f);
+    Hull(b, Color::White(), BoatKind::Speedboat);
     Painted(b, "Stripe", kit.Box(), Color::Hex(0x1a5ac8), {0, 0.45f, -0.6f}, {},
             {2.02f, 0.12f, 3.0f});
     ArtKit::Part(b, "Windshield", kit.Box(), kit.Lit("vehicle glass", Color::Hex(0x28384a), 0.95f),
@@ -150,9 +164,9 @@ void Speedboat(Transform& b) {
 
 void FishingBoat(Transform& b) {
     ArtKit& kit = ArtKit::Current();
-    Hull(b, Color::Hex(0x2a6a8a), 2.8f, 7.5f, 1.1f);
+    Hull(b, Color::Hex(0x2a6a8a), BoatKind::FishingBoat);
     Painted(b, "Deck", kit.Box(), Color::Hex(0xb08a5a), {0, 0.86f, -1.0f}, {}, {2.6f, 0.06f, 3.8f});
-    Painted(b, "Cabin", kit.Box(), Color::Hex(0xeeeee0), {0, 1.6f, 0.2f}, {}, {1.8f, 1.4f, 1.8f});
+    Painted(b, "Cabin", kit.Box(), Color::Hex(0xeeeee0), kCabinAt, {}, kCabinSize);
     Painted(b, "CabinRoof", kit.Box(), Color::Hex(0xc83a2a), {0, 2.35f, 0.2f}, {},
             {2.0f, 0.1f, 2.0f});
     auto glass = kit.Lit("vehicle glass", Color::Hex(0x28384a), 0.95f);
@@ -183,6 +197,20 @@ GameObject& ModelLibrary::Vehicle(Transform& parent, VehicleKind kind, int varia
             break;
     }
     return root.gameObject();
+}
+
+std::vector<eng::Bounds> ModelLibrary::BoatSolids(BoatKind kind) {
+    const auto [width, length, depth] = HullOf(kind);
+    // The keel's bottom to the stern's gunwale (Hull: keel 0.45 depth down, sides 0.75 up).
+    const float bottom = -0.45f * depth, top = 0.75f * depth;
+    const float stern = length * kSternShare, bow = length - stern;
+    std::vector<eng::Bounds> solids = {
+        {{0, (bottom + top) / 2, -length / 2 + stern / 2}, {width, top - bottom, stern}},
+        // The bow narrows from the full width to a point: a box of its middle width.
+        {{0, (bottom + top) / 2, length / 2 - bow / 2}, {width * 0.55f, top - bottom, bow}},
+    };
+    if (kind == BoatKind::FishingBoat) solids.push_back({kCabinAt, kCabinSize});
+    return solids;
 }
 
 GameObject& ModelLibrary::Boat(Transform& parent, BoatKind kind) {
