@@ -18,6 +18,7 @@
 #include "platform/packages/OnScreenJoystick.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -44,6 +45,9 @@ const char* const kAbilityNames[] = {"FireEffectButton", "SnowEffectButton", "Fi
                                      "VenomEffectButton", "AirFireEffectButton"};
 // The icon of each ability's button (procedural sprite drawings), in ability order.
 const char* const kAbilityIcons[] = {"fire", "snow", "fireball", "venom", "tornado"};
+// The keys that press them (a gamepad reaches them through the same keys).
+constexpr eng::Key kAbilityKeys[] = {eng::Key::Alpha1, eng::Key::Alpha2, eng::Key::Alpha3,
+                                     eng::Key::Alpha4, eng::Key::Alpha5};
 
 // A press of one of the crocodile's named buttons, for the next input step.
 std::function<void()> Press(eng::Ref<GameObject> player, std::string button) {
@@ -150,12 +154,8 @@ void ActionButtons(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> playe
     attack->GetComponent<eng::Image>()->SetSprite("circle_button");
     ui.attackbutton = attack;
     // The hint sits on a backdrop above the buttons, inside the screen.
-    GameObject* tutorial =
-        ui::Panel(c, "AttackTutorial", {ui::kBottomRight, {-340, 610}, {600, 70}}, kDark);
-    tutorial->GetComponent<eng::Image>()->SetSprite("panel");
-    tutorial->GetComponent<eng::Image>()->SetRaycastTarget(false);
-    ui::Label(tutorial->transform(), "AttackTutorialText", "Tap BITE when you are close!",
-              {ui::kStretch, {0, 0}, {-30, 0}}, 34);
+    GameObject* tutorial = ui::Tip(c, "AttackTutorial", "Tap BITE when you are close!",
+                                   {ui::kBottomRight, {-340, 610}, {600, 70}});
     tutorial->SetActive(false);
     ui.attackTutorial = tutorial;
     RunButton(ui, c, player);
@@ -200,6 +200,7 @@ void Abilities(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
             {0.25f, 0.2f, 0.15f, 0.85f});
         bg->SetRaycastTarget(true);
         auto* button = bg->gameObject().AddComponent<eng::Button>();
+        bg->gameObject().AddComponent<eng::ButtonShortcut>()->key = kAbilityKeys[i];
         auto op = press[i];
         button->onClick.AddListener([player, op] {
             GameObject* p = player.Get();

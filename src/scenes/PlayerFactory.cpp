@@ -34,6 +34,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "profile/PrefsManager.h"
@@ -378,6 +379,7 @@ GameObject* AddTargetButton(Transform& canvas, GameObject& crocodile) {
     ui::Label(go.transform(), "StrikeLabel", "STRIKE", {ui::kBottom, {0, 30}, {140, 36}}, 28,
               {0.15f, 0.1f, 0.02f, 1});
     go.AddComponent<eng::CanvasGroup>()->SetAlpha(0);
+    go.AddComponent<eng::ButtonShortcut>()->key = kStrikeKey;
     auto* change = go.AddComponent<ChangeCanvasGroup>();
     eng::Ref<ChangeCanvasGroup> target(change);
     button->onClick.AddListener(change, [croc, target] {

@@ -3,6 +3,7 @@
 // handler and bite volumes, the predator controller with its bite points and effects, an
 // animator whose clips call the strike stages, and the look of the selected crocodile.
 #include "platform/core/MathTypes.h"
+#include "platform/input/Key.h"
 
 namespace eng {
 class GameObject;
@@ -24,8 +25,9 @@ OrbitFreeLookCamera& AddFollowCamera(eng::GameObject& rig, eng::GameObject& croc
 
 /// The target button on the controls `canvas` ("TargetButton", with its hand hint "Hand"):
 /// shown while a victim is within its attacking distance of the crocodile, it picks the
-/// nearest one and strikes it.
+/// nearest one and strikes it. Key kStrikeKey (a gamepad's right trigger) presses it.
 eng::GameObject* AddTargetButton(eng::Transform& canvas, eng::GameObject& crocodile);
+inline constexpr eng::Key kStrikeKey = eng::Key::Q;
 
 /// Starts the strike on the crocodile's current Target: it lunges at it and plays the strike
 /// clip. False when there is no target or the crocodile is busy or dead.

@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextBackdrop.h"
 #include "platform/ui/Toggle.h"
 
 namespace ui {
@@ -59,6 +60,21 @@ eng::Text* Label(eng::Transform& parent, const std::string& name, const std::str
     t->SetSupportRichText(true);
     t->SetRaycastTarget(false);  // labels never swallow clicks meant for what is below
     return t;
+}
+
+eng::GameObject* Tip(eng::Transform& parent, const std::string& name, const std::string& text,
+                     const Place& place, const TipStyle& style) {
+    eng::GameObject* back = Panel(parent, name, place, style.backdrop);
+    back->GetComponent<eng::Image>()->SetRaycastTarget(false);
+    eng::Text* label = Label(back->transform(), name + "Text", text,
+                             {kStretch, {0, 0}, {-2 * style.padding.x, -2 * style.padding.y}},
+                             style.fontSize, style.text);
+    auto* fit = back->AddComponent<eng::TextBackdrop>();
+    fit->text = label;
+    fit->padding = style.padding;
+    fit->maxWidth = place.size.x;
+    fit->Fit();
+    return back;
 }
 
 eng::Image* Picture(eng::Transform& parent, const std::string& name, const std::string& sprite,

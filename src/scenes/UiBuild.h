@@ -54,6 +54,20 @@ eng::Image* Picture(eng::Transform& parent, const std::string& name, const std::
 /// `size` pixels square, moved by `offset`; it never catches the pointer.
 eng::Image* Icon(eng::Transform& parent, const std::string& name, const std::string& sprite,
                  float size, eng::Vec2 offset = {});
+/// The look of tips and tutorial texts: light text on a dark rounded backdrop.
+struct TipStyle {
+    eng::Color backdrop{0.05f, 0.07f, 0.06f, 0.78f};
+    eng::Color text{1, 1, 1, 1};
+    int fontSize = 36;
+    eng::Vec2 padding{28, 14};  ///< around the text, reference pixels
+};
+/// A tip or tutorial text on its backdrop: a panel at `place` whose size follows the text
+/// (at most `place.size.x` wide: longer texts wrap and the backdrop grows downwards, so keep
+/// `place` far enough inside the screen for the lines it may get). It never catches the
+/// pointer. Returns the backdrop (show and hide it); its text child is named name + "Text"
+/// (GetComponentInChildren<eng::Text>()), and SetText on it may change the text at any time.
+eng::GameObject* Tip(eng::Transform& parent, const std::string& name, const std::string& text,
+                     const Place& place, const TipStyle& style = {});
 /// A button with a background image and a centred label child named name + "Text".
 eng::Button* Button(eng::Transform& parent, const std::string& name, const std::string& label,
                     const Place& place, std::function<void()> onClick);

@@ -48,6 +48,42 @@ TEST_F(Gamepad, ButtonsPressTheGamesKeysAndMenuKeys) {
     EXPECT_TRUE(in.GetKeyDown(Key::Down)) << "the d-pad steps through menus";
 }
 
+// The strike and the five abilities: the right trigger presses q, the left trigger 1, the
+// right shoulder, the stick clicks and Back 2 to 5; a trigger holds its key until let go.
+TEST_F(Gamepad, TriggersAndTheSpareButtonsPressTheStrikeAndAbilityKeys) {
+    const Input& in = app->Module<Input>();
+    Push(PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.9f));
+    Push(PadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.4f));  // not yet half way
+    runner->RunFrame();
+    EXPECT_TRUE(in.GetKeyDown(Key::Q)) << "the right trigger strikes";
+    EXPECT_FALSE(in.GetKey(Key::Alpha1));
+    Push(PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.4f));  // eased, still held
+    Push(PadAxis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.7f));
+    runner->RunFrame();
+    EXPECT_TRUE(in.GetKey(Key::Q));
+    EXPECT_FALSE(in.GetKeyDown(Key::Q)) << "no second press while it is held";
+    EXPECT_TRUE(in.GetKeyDown(Key::Alpha1)) << "the left trigger is the first ability";
+    Push(PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.1f));
+    runner->RunFrame();
+    EXPECT_FALSE(in.GetKey(Key::Q));
+    const struct {
+        SDL_GameControllerButton button;
+        Key key;
+    } abilities[] = {{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::Alpha2},
+                     {SDL_CONTROLLER_BUTTON_LEFTSTICK, Key::Alpha3},
+                     {SDL_CONTROLLER_BUTTON_RIGHTSTICK, Key::Alpha4},
+                     {SDL_CONTROLLER_BUTTON_BACK, Key::Alpha5}};
+    for (const auto& a : abilities) {
+        Push(PadButton(a.button, true));
+        runner->RunFrame();
+        EXPECT_TRUE(in.GetKeyDown(a.key)) << KeyName(a.key);
+        EXPECT_FALSE(in.GetKey(Key::Escape)) << KeyName(a.key) << " is no pause";
+        Push(PadButton(a.button, false));
+        runner->RunFrame();
+        EXPECT_FALSE(in.GetKey(a.key));
+    }
+}
+
 TEST_F(Gamepad, SticksDriveMovementAndLookAndStepMenus) {
     const Input& in = app->Module<Input>();
     Push(PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.5f));

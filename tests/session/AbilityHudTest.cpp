@@ -8,8 +8,11 @@
 #include "ads/Data_Vesk.h"
 #include "gameplay/PlaySceneFixture.h"
 #include "gameplay/StartElesticAttack.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/WidgetQuery.h"
+#include "scenes/PlayerFactory.h"
 
 namespace {
 
@@ -109,3 +112,31 @@ TEST(AbilityButtons, WithNoChargesTheyAskForTheirVideo) {
 }
 
 }  // namespace
+
+// The number keys (and so the gamepad buttons that press them) press the ability buttons as a
+// click would; not while the pause panel covers them, and the strike key not while the strike
+// button is hidden (no victim near).
+TEST(AbilityButtons, NumberKeysPressThemButNotUnderThePausePanel) {
+    Playing p;
+    eng::Input& in = p.s.app.Module<eng::Input>();
+    auto tap = [&](eng::Key k) {
+        in.InjectKey(k, true);
+        p.s.Frames(1);
+        in.InjectKey(k, false);
+        p.s.Frames(1);
+    };
+    p.s.ui().ShowPauseMenu();
+    tap(eng::Key::Alpha1);
+    EXPECT_EQ(PrefsManager::GetAbilityStatus(0), 1) << "paused: no charge spent";
+    p.s.ui().HidePauseMenu();
+    for (int n = 0; n < 5; ++n) {
+        tap(static_cast<eng::Key>(static_cast<int>(eng::Key::Alpha1) + n));
+        EXPECT_EQ(PrefsManager::GetAbilityStatus(n), 0) << kAbilities[n].button;
+        EXPECT_EQ(p.s.Text(std::string(kAbilities[n].button) + "Count"), "AD");
+    }
+    eng::GameObject* strike = p.s.Find("TargetButton");
+    auto* shortcut = strike ? strike->GetComponent<eng::ButtonShortcut>() : nullptr;
+    ASSERT_TRUE(shortcut && shortcut->key == kStrikeKey);
+    tap(kStrikeKey);
+    EXPECT_FALSE(shortcut->clicked()) << "hidden: no strike";
+}

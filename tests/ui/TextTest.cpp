@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextBackdrop.h"
 #include "platform/ui/TextLayout.h"
 
 using namespace eng;
@@ -121,3 +125,31 @@ TEST(TextWidget, AlignsAndTruncatesInsideItsRect) {
 }
 
 }  // namespace
+
+// A text backdrop follows its text: narrow for a short one, at most its maximum width for a
+// long one, which wraps and makes it taller; a new text resizes it at the next LateUpdate.
+TEST(TextBackdrop, FitsItsTextWithinItsMaximumWidth) {
+    Application app;
+    app.scenes().Register({"Test", [](Scene&) {}});
+    app.scenes().LoadSceneNow(0);
+    GameObject* back = app.scenes().activeScene()->CreateObject("Tip");
+    back->AddComponent<RectTransform>();
+    GameObject* label = app.scenes().activeScene()->CreateObject("TipText", &back->transform());
+    label->AddComponent<RectTransform>();
+    auto* text = label->AddComponent<Text>("Tap BITE");
+    text->SetFontSize(20);  // the approximate metric: 11 units a character, lines 23 apart
+    auto* fit = back->AddComponent<TextBackdrop>();
+    fit->text = text;
+    fit->padding = {10, 5};
+    fit->maxWidth = 200;
+    fit->Fit();
+    const Vec2 small = back->GetComponent<RectTransform>()->sizeDelta();
+    EXPECT_FLOAT_EQ(small.x, 8 * 11 + 20);
+    EXPECT_FLOAT_EQ(small.y, 23 + 10);
+    text->SetText("Swim to the hut by the river and eat what you find there");
+    app.Step();
+    const Vec2 big = back->GetComponent<RectTransform>()->sizeDelta();
+    EXPECT_LE(big.x, 200);
+    EXPECT_GT(big.x, 150);
+    EXPECT_GE(big.y, 3 * 23 + 10) << "the long text wraps";
+}

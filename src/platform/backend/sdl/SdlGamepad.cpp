@@ -19,14 +19,17 @@ struct ButtonKeys {
     Key play, menu;
 };
 constexpr ButtonKeys kButtons[] = {
-    {SDL_CONTROLLER_BUTTON_A, Key::X, Key::Return},                    // bite / confirm
-    {SDL_CONTROLLER_BUTTON_B, Key::Escape, Key::None},                 // back
-    {SDL_CONTROLLER_BUTTON_X, Key::E, Key::None},                      // act: drink, eat
-    {SDL_CONTROLLER_BUTTON_Y, Key::Space, Key::None},                  // jump
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::Z, Key::None},           // run
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::LeftShift, Key::None},  // sprint
-    {SDL_CONTROLLER_BUTTON_START, Key::Escape, Key::None},             // pause
-    {SDL_CONTROLLER_BUTTON_BACK, Key::Escape, Key::None},
+    {SDL_CONTROLLER_BUTTON_A, Key::X, Key::Return},           // bite / confirm
+    {SDL_CONTROLLER_BUTTON_B, Key::Escape, Key::None},        // back
+    {SDL_CONTROLLER_BUTTON_X, Key::E, Key::None},             // act: drink, eat
+    {SDL_CONTROLLER_BUTTON_Y, Key::Space, Key::None},         // jump
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::Z, Key::None},  // run
+    {SDL_CONTROLLER_BUTTON_START, Key::Escape, Key::None},    // pause
+    // The number keys press the five ability buttons (the left trigger the first).
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::Alpha2, Key::None},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, Key::Alpha3, Key::None},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, Key::Alpha4, Key::None},
+    {SDL_CONTROLLER_BUTTON_BACK, Key::Alpha5, Key::None},
     {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up, Key::None},
     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down, Key::None},
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left, Key::None},
@@ -45,6 +48,18 @@ constexpr AxisMap kAxes[] = {
     {SDL_CONTROLLER_AXIS_LEFTY, 1, "Vertical", -1},
     {SDL_CONTROLLER_AXIS_RIGHTX, 2, "Mouse X", 1},
     {SDL_CONTROLLER_AXIS_RIGHTY, 3, "Mouse Y", -1},
+};
+
+// The triggers press keys like buttons: the right one strikes (q), the left one is the first
+// ability (1).
+struct TriggerKey {
+    SDL_GameControllerAxis axis;
+    int slot;
+    Key key;
+};
+constexpr TriggerKey kTriggers[] = {
+    {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0, Key::Q},
+    {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1, Key::Alpha1},
 };
 
 float DeadZoned(float v) {
@@ -100,6 +115,7 @@ void SdlGamepad::Close(int32_t instanceId, Input& input) {
     for (Key k : heldKeys_) input.InjectKey(k, false);
     heldKeys_.clear();
     for (const AxisMap& a : kAxes) Axis(a.axis, 0, input);
+    for (const TriggerKey& t : kTriggers) Axis(t.axis, 0, input);
 }
 
 bool SdlGamepad::Handle(const SDL_Event& e, Input& input) {
@@ -138,6 +154,18 @@ void SdlGamepad::Button(int button, bool down, Input& input) {
 }
 
 void SdlGamepad::Axis(int axis, float value, Input& input) {
+    for (const TriggerKey& t : kTriggers) {
+        if (t.axis != axis) continue;
+        // Pulled past half way presses; let go below a third releases (no chatter).
+        if (!triggers_[t.slot] && value > kTriggerPress) {
+            triggers_[t.slot] = true;
+            input.InjectKey(t.key, true);
+        } else if (triggers_[t.slot] && value < kTriggerRelease) {
+            triggers_[t.slot] = false;
+            input.InjectKey(t.key, false);
+        }
+        return;
+    }
     for (const AxisMap& a : kAxes) {
         if (a.axis != axis) continue;
         const float v = DeadZoned(std::clamp(value, -1.0f, 1.0f)) * a.sign;

@@ -2,7 +2,9 @@
 // Gamepads through SDL's game-controller mapping, presented to the game as the inputs it
 // already has: the left stick drives the "Horizontal" and "Vertical" axes, the right stick
 // the look axes ("Mouse X", "Mouse Y"), and buttons press keys (see the table in the .cpp:
-// A bites and confirms, B and Start go back or pause, Y jumps, ...). For menus the d-pad and
+// A bites and confirms, B and Start go back or pause, Y jumps, the right trigger presses q,
+// the left trigger, the right shoulder, the stick clicks and Back press 1 to 5, ...); the
+// game puts its strike and abilities on those keys. For menus the d-pad and
 // a stick pushed well over press the arrow keys. Pads may come and go while the game runs;
 // a pad that goes releases what it held. Rumble plays the game's vibration requests.
 #include <cstdint>
@@ -38,6 +40,9 @@ class SdlGamepad {
     /// A stick pushed past this presses its arrow key (released again below kArrowRelease).
     static constexpr float kArrowPress = 0.75f;
     static constexpr float kArrowRelease = 0.5f;
+    /// A trigger pulled past this presses its key (released again below kTriggerRelease).
+    static constexpr float kTriggerPress = 0.5f;
+    static constexpr float kTriggerRelease = 0.3f;
 
   private:
     void Open(int deviceIndex);
@@ -50,6 +55,7 @@ class SdlGamepad {
     bool started_ = false;
     float sticks_[4] = {};       // left x, left y, right x, right y; y up
     bool arrows_[4] = {};        // stick-as-arrow keys held: left, right, down, up
+    bool triggers_[2] = {};      // trigger keys held: right, left
     std::vector<Key> heldKeys_;  // keys pressed by pad buttons, released when a pad goes
 };
 
