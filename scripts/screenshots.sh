@@ -94,6 +94,14 @@ shot art-gallery.png --scene ArtGallery --seconds 6
 printf 'expect-visible SkipObjectiveButton within 20\nclick SkipObjectiveButton\nexpect-visible TutorialStep0 within 5\nclick TutorialOkButton\nexpect-visible TutorialStep1 within 5\nwait-real 0.3\n' \
   >"$work/tutorial.txt"
 shot tutorial-step.png --headless --ads off --mode challange --level 1 --script "$work/tutorial.txt" --seconds 16
+# Mission 14's police chase: the officers on the crocodile under its red "wanted" light, after
+# the cut scene that shows their car halting at the roadblock (taken 2.5 s into it, HUD away).
+printf 'expect-visible SkipObjectiveButton within 20\nclick SkipObjectiveButton\nwait 9.5\nhold Vertical 1\nwait 1.2\nquit\n' \
+  >"$work/chase.txt"
+shot police-chase.png --headless --ads off --mode challange --level 14 --script "$work/chase.txt" --seconds 30
+printf 'expect-visible SkipObjectiveButton within 20\nclick SkipObjectiveButton\nwait-real 0.5\nexpect-hidden RCC_Canvas within 30\nwait 2.5\nquit\n' \
+  >"$work/cut.txt"
+shot cut-scene.png --headless --ads off --mode challange --level 14 --script "$work/cut.txt" --seconds 30
 
 # Every level kind at the default quality of a hardware driver (6) and at the lowest (0),
 # past the intro and the statement: docs/shots/NAME-q6.png and NAME-q0.png, three at a time

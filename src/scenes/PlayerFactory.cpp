@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gameplay/AIShowForAttack.h"
+#include "gameplay/AttackDelay.h"
 #include "gameplay/ChangeCanvasGroup.h"
 #include "gameplay/CounterUp.h"
 #include "gameplay/OrbitFreeLookCamera.h"
@@ -389,6 +390,8 @@ GameObject* AddTargetButton(Transform& canvas, GameObject& crocodile) {
         t->ButtonSetTarget();
         StartStrike(*c);
     });
+    auto* rest = go.AddComponent<AttackDelay>();
+    button->onClick.AddListener(rest, [rest] { rest->Press(); });
     eng::Image* hand =
         ui::Picture(go.transform(), "Hand", "hand", {ui::kCenter, {50, -70}, {100, 100}});
     hand->gameObject().SetActive(false);

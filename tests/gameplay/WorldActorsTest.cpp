@@ -21,6 +21,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 using eng::GameObject;
@@ -292,6 +293,27 @@ TEST_F(PoliceChase, TheCarHaltsAtTheRoadblockAndItsCutSceneHandsTheViewBack) {
 }  // namespace
 
 namespace {
+
+// Level 1 is about moving and eating: no strike button. From level 2 on it rests 1 s a press.
+TEST(StrikeButton, IsHiddenInLevelOneAndRestsASecondAfterAPress) {
+    for (int level : {1, 2}) {
+        PlayScene s("challange", level);
+        s.StartPlaying();
+        s.Frames(2);
+        GameObject* go = s.Find("TargetButton");
+        ASSERT_NE(go, nullptr);
+        EXPECT_EQ(go->activeSelf(), level != 1) << level;
+        if (level == 1) continue;
+        auto* button = go->GetComponent<eng::Button>();
+        ASSERT_TRUE(button->Click());
+        EXPECT_FALSE(button->interactable());
+        EXPECT_FALSE(button->Click());  // resting: the press goes nowhere
+        s.GameSeconds(0.9);
+        EXPECT_FALSE(button->interactable());
+        s.GameSeconds(0.2);
+        EXPECT_TRUE(button->interactable());
+    }
+}
 
 // Free mode's far hills: one texture set picked for the run, its first texture on the ground
 // and its sky for the scene.
