@@ -29,6 +29,14 @@ using eng::Vec3;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+constexpr const char* kLongPlay =
+    "a minute of play; the shorter actor tests run under the sanitizer";
+
 constexpr int kRiverRace = 4, kPoachers = 6, kBoats = 8, kStormDrain = 9, kPolice = 14,
               kBridges = 15;
 
@@ -113,6 +121,7 @@ TEST_F(RiverRace, AFinishCrossedAfterTheTimeIsUpDoesNotWin) {
 // Before the finish is out the rival takes the boosts on its line; the crocodile takes one too.
 // Once the finish line shows, the boosts are put away and the rival's watch stops at it.
 TEST(RiverRival, TakesTheBoostsOnItsLineAndStopsItsWatchAtTheFinish) {
+    if (kSanitized) GTEST_SKIP() << kLongPlay;
     Mission m(kRiverRace);
     m.s.StartPlaying();
     m.Put({-240, 0, -100});  // on the bank, out of the race
@@ -179,6 +188,7 @@ TEST(MudPit, FillsOverSeveralStaysAndReportsOnce) {
 }
 
 TEST(FleeingBoats, ARingGoesRoundAndALineStopsAtItsLastPoint) {
+    if (kSanitized) GTEST_SKIP() << kLongPlay;
     Mission m(kBoats);
     m.s.StartPlaying();
     m.Put({30, 0, -150});  // far from both: they keep their far speed
