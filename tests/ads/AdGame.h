@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "ads/AdsManager.h"
 #include "ads/Data_Vesk.h"
@@ -100,6 +102,16 @@ class AdGame {
         while (!done()) {
             if (app.time().realtimeSinceStartup > limit) return false;
             app.Step();
+        }
+        return true;
+    }
+    /// Steps while a server or a thread answers in wall-clock time (1 ms of sleep a frame).
+    bool WallUntil(const std::function<bool()>& done, double seconds = 10) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            app.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }

@@ -24,17 +24,6 @@ struct PromoServer {
     }};
 };
 
-// Steps the game while the server answers in wall-clock time.
-bool WallUntil(AdGame& game, const std::function<bool()>& done, double seconds = 10) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        game.app.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 TEST(PromoPopupAdverts, WantedBannerAndMrecStepAsideAndComeBackHiddenOnesStayHidden) {
     for (bool wanted : {true, false}) {
         SCOPED_TRACE(wanted ? "wanted visible" : "hidden by the game");
@@ -45,7 +34,7 @@ TEST(PromoPopupAdverts, WantedBannerAndMrecStepAsideAndComeBackHiddenOnesStayHid
         game.LetAdvertsLoad();
         if (game.Shown("AcceptPolicyButton")) game.Click("AcceptPolicyButton");
         auto* popup = game.Find("SelfCrossPromotion")->GetComponent<SelfCrossPromotionHandler>();
-        ASSERT_TRUE(WallUntil(game, [&] { return popup->isLoaded; }));
+        ASSERT_TRUE(game.WallUntil([&] { return popup->isLoaded; }));
 
         AdsManager::RemoteAdsOn() = true;
         if (wanted) {

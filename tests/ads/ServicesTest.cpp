@@ -23,17 +23,6 @@ namespace {
 using testhttp::Answer;
 using testhttp::Received;
 
-// Steps the game while a server answers in wall-clock time.
-bool WallUntil(AdGame& game, const std::function<bool()>& done, double seconds = 10) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        game.app.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 TEST(RemoteSwitch, ASuccessfulFetchSetsItAndAFailedOneLeavesItOff) {
     for (int status : {200, 500}) {
         testhttp::Server server([status](const Received&) {
@@ -45,7 +34,7 @@ TEST(RemoteSwitch, ASuccessfulFetchSetsItAndAFailedOneLeavesItOff) {
         // The server counting the request says nothing about when its answer reaches the
         // game (a loaded machine takes many frames for that): wait for the fetch to end.
         auto& rc = eng::RemoteConfigService::Of(game.app);
-        ASSERT_TRUE(WallUntil(game, [&] {
+        ASSERT_TRUE(game.WallUntil([&] {
             return rc.lastFetchStatus() == eng::LastFetchStatus::Success ||
                    rc.lastFetchStatus() == eng::LastFetchStatus::Failure;
         }));
@@ -82,7 +71,7 @@ TEST(ABValue, TheFirstValueIsKeptForTheInstallation) {
         BuildSettings s = TestAdSettings();
         s.remoteConfigUrl = server.Url("/");
         AdGame game(s);
-        ASSERT_TRUE(WallUntil(game, [&] { return eng::PlayerPrefs::HasKey("ABTestingRecieved"); }));
+        ASSERT_TRUE(game.WallUntil([&] { return eng::PlayerPrefs::HasKey("ABTestingRecieved"); }));
         EXPECT_EQ(AdsIds_Vesk::ButtonChoice(), c.choiceThisRun);
         EXPECT_EQ(eng::PlayerPrefs::HasKey("CheckInternet"), c.written);
     }
@@ -166,7 +155,7 @@ TEST(AnalyticsUpload, EventsOfARunningGameReachTheCollector) {
     BuildSettings s = TestAdSettings();
     s.analyticsUploadUrl = server.Url("/collect");
     AdGame game(s, "MenuScene");
-    ASSERT_TRUE(WallUntil(game, [&] {
+    ASSERT_TRUE(game.WallUntil([&] {
         std::lock_guard lock(m);
         return std::find(names.begin(), names.end(), "Screen_MainMenu") != names.end();
     }));

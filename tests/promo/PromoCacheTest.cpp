@@ -70,6 +70,43 @@ struct Promo : ::testing::Test {
             Serve("/icon" + std::to_string(i) + ".png", Answer(200, testimg::Png(8 + version, 8)));
     }
 
+    // The more-apps list with an entry template that records what it was given, and its
+    // handler (it starts at the next frame, so a test may configure it first).
+    struct MoreApps {
+        eng::GameObject* button = nullptr;
+        MoreAppsScrollController* list = nullptr;
+        MoreAppsHandler* handler = nullptr;
+        std::vector<ItemContainer> entries;
+    };
+    std::unique_ptr<MoreApps> MakeMoreApps() {
+        auto m = std::make_unique<MoreApps>();
+        auto* scene = app->scenes().activeScene();
+        m->button = scene->CreateObject("MoreAppsButton");
+        auto* content = scene->CreateObject("Content");
+        m->list = scene->CreateObject("List")->AddComponent<MoreAppsScrollController>();
+        m->list->_fitter = content;
+        m->list->makeEntry = [scene, m = m.get()](eng::Transform& parent, const ItemContainer& item,
+                                                  int) {
+            m->entries.push_back(item);
+            return scene->CreateObject(item.appName, &parent);
+        };
+        PromoHandler::ResetUpdatesChecked();
+        m->handler = scene->CreateObject("MoreApps")->AddComponent<MoreAppsHandler>();
+        m->handler->configFileUrl = server.Url("/promo.json");
+        m->handler->ownAppId = kOwnAppId;
+        m->handler->list = m->list;
+        m->handler->_moreAppsBtn = m->button;
+        return m;
+    }
+
+    // Steps until the handler's routines are done (a few frames at least).
+    void Settle(const PromoHandler& h) {
+        for (int i = 0; i < 400 && (i < 5 || h.Busy()); ++i) {
+            app->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
     // A new process: a fresh handler class state, then one handler started and run until idle.
     SelfCrossPromotionHandler& Run(long timeoutMs = 3000) {
         PromoHandler::ResetUpdatesChecked();
@@ -273,26 +310,12 @@ TEST_F(Promo, MoreAppsListsEveryGameButThisOneAndShowsItsButtonOnlyWithEntries) 
                                          R"("},
         {"AppTitle": "B", "Id": "com.b"}]})"));
     Serve("/icon0.png", Answer(200, testimg::Png(4, 4)));
-    auto* scene = app->scenes().activeScene();
-    auto* button = scene->CreateObject("MoreAppsButton");
-    auto* content = scene->CreateObject("Content");
-    auto* list = scene->CreateObject("List")->AddComponent<MoreAppsScrollController>();
-    list->_fitter = content;
-    std::vector<ItemContainer> entries;
-    list->makeEntry = [&](eng::Transform& parent, const ItemContainer& item, int) {
-        entries.push_back(item);
-        return scene->CreateObject(item.appName, &parent);
-    };
-    PromoHandler::ResetUpdatesChecked();
-    auto* h = scene->CreateObject("MoreApps")->AddComponent<MoreAppsHandler>();
-    h->configFileUrl = server.Url("/promo.json");
-    h->ownAppId = kOwnAppId;
-    h->list = list;
-    h->_moreAppsBtn = button;
-    for (int i = 0; i < 400 && (i < 5 || h->Busy()); ++i) {
-        app->Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    auto m = MakeMoreApps();
+    MoreAppsHandler* h = m->handler;
+    MoreAppsScrollController* list = m->list;
+    eng::GameObject* button = m->button;
+    std::vector<ItemContainer>& entries = m->entries;
+    Settle(*h);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].appName, "A");
     EXPECT_FALSE(entries[0].sprite.empty()) << "the decoded icon";
@@ -305,10 +328,7 @@ TEST_F(Promo, MoreAppsListsEveryGameButThisOneAndShowsItsButtonOnlyWithEntries) 
     Serve("/promo.json", Answer(200, R"({"Version": 2, "AppsList-Android": [{"Id": ")" +
                                          std::string(kOwnAppId) + R"("}]})"));
     h->checkForUpdates();
-    for (int i = 0; i < 400 && (i < 5 || h->Busy()); ++i) {
-        app->Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    Settle(*h);
     EXPECT_EQ(list->ItemCount(), 0);
     EXPECT_FALSE(button->activeSelf());
 }
@@ -321,46 +341,31 @@ namespace {
 // before any descriptor exists, kept by a descriptor listing no game, replaced by one that does.
 TEST_F(Promo, FixedEntriesListFirstAndGiveWayToADescriptorThatListsGames) {
     Serve("/promo.json", Answer(200, R"({"Version": 1, "AppsList-Android": []})"));
-    auto* scene = app->scenes().activeScene();
-    auto* button = scene->CreateObject("MoreAppsButton");
-    auto* content = scene->CreateObject("Content");
-    auto* list = scene->CreateObject("List")->AddComponent<MoreAppsScrollController>();
-    list->_fitter = content;
-    std::vector<std::string> names;
-    list->makeEntry = [&](eng::Transform& parent, const ItemContainer& item, int) {
-        names.push_back(item.appName);
-        return scene->CreateObject(item.appName, &parent);
+    auto m = MakeMoreApps();
+    MoreAppsHandler* h = m->handler;
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const ItemContainer& e : m->entries) out.push_back(e.appName);
+        return out;
     };
-    PromoHandler::ResetUpdatesChecked();
-    auto* h = scene->CreateObject("MoreApps")->AddComponent<MoreAppsHandler>();
-    h->configFileUrl = server.Url("/promo.json");
-    h->ownAppId = kOwnAppId;
-    h->list = list;
-    h->_moreAppsBtn = button;
     h->AndroidApps = {{"star", "Fixed A", "com.fixed.a"},
                       {"star", "Me", kOwnAppId},
                       {"star", "Bad", "com.bad;rm -rf"},
                       {"", "Fixed B", "com.fixed.b"}};
-    auto settle = [&] {
-        for (int i = 0; i < 400 && (i < 5 || h->Busy()); ++i) {
-            app->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    };
-    settle();
-    EXPECT_EQ(names, (std::vector<std::string>{"Fixed A", "Fixed B"}));
-    EXPECT_EQ(list->ItemCount(), 2) << "an empty descriptor keeps them";
-    EXPECT_TRUE(button->activeSelf());
+    Settle(*h);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Fixed A", "Fixed B"}));
+    EXPECT_EQ(m->list->ItemCount(), 2) << "an empty descriptor keeps them";
+    EXPECT_TRUE(m->button->activeSelf());
 
-    names.clear();
+    m->entries.clear();
     Serve("/promo.json",
           Answer(200,
                  R"({"Version": 2, "AppsList-Android": [{"AppTitle": "Served", "Id": "com.s"}]})"));
     h->checkForUpdates();
-    settle();
-    EXPECT_EQ(names, (std::vector<std::string>{"Served"}));
-    EXPECT_EQ(list->ItemCount(), 1);
-    EXPECT_TRUE(button->activeSelf());
+    Settle(*h);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Served"}));
+    EXPECT_EQ(m->list->ItemCount(), 1);
+    EXPECT_TRUE(m->button->activeSelf());
 }
 
 }  // namespace
