@@ -38,7 +38,6 @@ using eng::Vec3;
 
 namespace {
 
-constexpr eng::Color kBackdrop{0.03f, 0.07f, 0.04f, 0.92f};
 constexpr int kUiLayer = 5;
 constexpr float kRecapDelay = 1;            // game seconds of play before the recap starts
 constexpr float kViewpointCameraDepth = 4;  // over the follow camera, under the intro's
@@ -80,17 +79,16 @@ GameObject* Layer(Transform& parent, const std::string& name) {
     return go;
 }
 
-// The text of a tutorial on its backdrop, well inside the screen, with the button that goes
-// on and the one that skips the whole tutorial.
+// The text of a tutorial on the HUD's tip backdrop, well inside the screen, with the button
+// that goes on and the one that skips the whole tutorial under it.
 void Explanation(Transform& parent, const std::string& name, const std::string& text,
                  std::function<void()> onOk, std::function<void()> onSkip) {
-    GameObject* back =
-        ui::Panel(parent, name + "Backdrop", {ui::kCenter, {0, 170}, {1150, 250}}, kBackdrop);
-    Transform& b = back->transform();
-    ui::Label(b, name + "Text", text, {ui::kTop, {0, -75}, {1070, 120}}, 40);
-    ui::Button(b, "TutorialOkButton", "GOT IT", {ui::kBottom, {250, 55}, {280, 80}},
+    ui::TipStyle style;
+    style.fontSize = 40;
+    ui::Tip(parent, name, text, {ui::kCenter, {0, 215}, {1100, 60}}, style);
+    ui::Button(parent, "TutorialOkButton", "GOT IT", {ui::kCenter, {250, 80}, {280, 80}},
                std::move(onOk));
-    ui::Button(b, "TutorialSkipButton", "SKIP TUTORIAL", {ui::kBottom, {-250, 55}, {340, 80}},
+    ui::Button(parent, "TutorialSkipButton", "SKIP TUTORIAL", {ui::kCenter, {-250, 80}, {340, 80}},
                std::move(onSkip));
 }
 
@@ -236,8 +234,8 @@ std::string HintText() {
 
 // A button under the health bars that opens a drawer with what the level asks for.
 void HintDrawer(Transform& c) {
-    GameObject* drawer =
-        ui::Panel(c, "HintDrawer", {ui::kTopLeft, {530, -420}, {720, 190}}, kBackdrop);
+    GameObject* drawer = ui::Panel(c, "HintDrawer", {ui::kTopLeft, {530, -420}, {720, 190}},
+                                   ui::TipStyle{}.backdrop);
     drawer->AddComponent<eng::Animator>()->SetController(DrawerController());
     drawer->transform().SetLocalScale({0, 0, 1});
     Transform& d = drawer->transform();
