@@ -119,10 +119,18 @@ void LevelCompleteScript::WatchVideoForMultiplyReward() {
 }
 
 void LevelCompleteScript::NoThanksFn() {
-    SetActive(firstScreen, false);
-    SetActive(secondScreen, true);
+    ShowCoinScreen();
     _showNextFill = false;
     AllBtnDelayFn();
+}
+
+// Once per panel: the coin screen's count-up starts when it is first shown.
+void LevelCompleteScript::ShowCoinScreen() {
+    SetActive(firstScreen, false);
+    eng::GameObject* coins = secondScreen.Get();
+    if (!coins || coins->activeSelf()) return;
+    coins->SetActive(true);
+    if (auto* counter = GetComponent<MoneyCounterAdd>()) counter->StartCountUp();
 }
 
 void LevelCompleteScript::AllBtnDelayFn() {

@@ -119,6 +119,7 @@ class LevelCompleteScript : public eng::Component {
     void Update() override;
 
   private:
+    void ShowCoinScreen();
     // Offers.
     void ChooseOffer();
     void SetCrocoCounter(int value);

@@ -105,8 +105,7 @@ void LevelCompleteScript::ChooseOffer() {
         _currentNeckbandReward = RandomLockedNeckBandsForReward();
         ShowNeckbandPanel(_currentNeckbandReward);
     } else {
-        SetActive(firstScreen, false);
-        SetActive(secondScreen, true);
+        ShowCoinScreen();
     }
 }
 

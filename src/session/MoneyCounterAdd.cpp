@@ -31,13 +31,19 @@ int LevelReward() {
 
 }  // namespace
 
-// The level's reward and the coins picked up are paid here, once, when the panel shows.
+// The level's reward and the coins picked up are paid here, once, when the panel shows. The
+// count-up waits for the coin screen: counted behind the extra offer, it would end (and stop
+// game time, and with it the pin) before the player sees it.
 void MoneyCounterAdd::OnEnable() {
     reward = LevelReward();
     LevelManger* lm = LevelManger::instance();
     int collected = lm ? lm->coinsCounter : 0;
     PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + reward + collected);
     addCount = reward;
+    SetTimeScale(1);
+}
+
+void MoneyCounterAdd::StartCountUp() {
     SetTimeScale(1);
     Invoke(&MoneyCounterAdd::ScoreCounter, kCountStartSeconds);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The coin reward of the level-complete panel: pays the level's reward and the coins picked
 // up in the level (once, when the panel shows), counts the reward up on screen in 30 steps of
-// real time with the remainder last, and after the multiplier video pays reward x multiplier
-// more and counts that up.
+// real time with the remainder last once the coin screen is shown (after the extra offer), and
+// after the multiplier video pays reward x multiplier more and counts that up.
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 
@@ -34,6 +34,9 @@ class MoneyCounterAdd : public eng::Component {
     void StartOn();
     /// Starts the count-up of addCount.
     void ScoreCounter();
+    /// The coin screen is shown: play runs again (the pin swings) and the count-up of the
+    /// reward starts after a second.
+    void StartCountUp();
 
     void OnEnable() override;
 

@@ -160,9 +160,8 @@ void UIManagerObject::UpdateVenomEffectValue(float fillValue) {
     SetFill(VenomEffectValue, true, fillValue);
 }
 void UIManagerObject::LockAbilityButton(int AbilityNo, bool locked) {
-    const eng::Ref<eng::GameObject>* buttons[] = {&fireEffectButton, &snowEffectbutton,
-                                                  &FireBallButton, &VenomEffectValue,
-                                                  &AirFireEffect};
+    const eng::Ref<eng::GameObject>* buttons[] = {
+        &fireEffectButton, &snowEffectbutton, &FireBallButton, &VenomEffectValue, &AirFireEffect};
     if (AbilityNo < 0 || AbilityNo >= static_cast<int>(std::size(buttons))) return;
     eng::GameObject* go = buttons[AbilityNo]->Get();
     if (!go) return;

@@ -157,6 +157,27 @@ TEST(LevelCompleteOffers, TheLastStageWithoutVideoIsClaimedOrDeclined) {
     }
 }
 
+// However long the player looks at the offer, the coin screen then counts its reward up with
+// the pin swinging.
+TEST(LevelCompleteOffers, TheCoinsCountUpOnTheCoinScreenAfterALongLookAtTheOffer) {
+    Won w;
+    w.s.StartPlaying();  // the statement freezes time until it is closed
+    LevelCompleteScript::ShowRewardPref(1);
+    w.Show();
+    ASSERT_EQ(Shown(w), Offer::Glasses);
+    w.s.RealSeconds(8);
+    EXPECT_EQ(w.s.timeScale(), 1);
+    EXPECT_EQ(w.s.Text("RewardMoneyText"), "0");
+    ASSERT_TRUE(w.Click("NoThanksButton"));
+    ASSERT_TRUE(w.s.Until([&] { return w.s.Text("MultiplyRewardText") != ""; }, 3))
+        << "the pin swings on the coin screen";
+    ASSERT_TRUE(w.s.Until([&] { return w.s.Shown("AllButton"); }, 10));
+    EXPECT_EQ(
+        w.s.Text("RewardMoneyText"),
+        std::to_string(w.s.lm().reward[static_cast<size_t>(PrefsManager::GetCurrentLevel() - 1)]));
+    EXPECT_EQ(w.s.timeScale(), 0);
+}
+
 TEST(LevelCompleteOffers, AClaimedAccessoryIsUnlockedWornAndShownOnACrocodile) {
     Won w;
     PrefsManager::SetSelectedPlayerValue(3);
