@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/core/Application.h"
+#include "platform/core/ListenerCensus.h"
 #include "platform/core/Transform.h"
 
 namespace eng {
@@ -120,7 +121,8 @@ void SceneManager::LogCensus(const std::string& unloaded) {
     if (!enabled) return;
     spdlog::info("census after scene '{}': objects={} behaviours={} routines={} listeners={}",
                  unloaded, ObjectRegistry::LiveCount(), app_.liveBehaviourCount(),
-                 app_.routines().ActiveCount(), sceneLoaded.size());
+                 app_.routines().ActiveCount(),
+                 static_cast<long>(sceneLoaded.size()) + LiveSubscriptions().load());
 }
 
 void SceneManager::LoadNow(int index) {

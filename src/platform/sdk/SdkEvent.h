@@ -4,14 +4,29 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/ListenerCensus.h"
+
 namespace eng {
 
 template <class... Args>
 class SdkEvent {
   public:
     using Fn = std::function<void(Args...)>;
+    SdkEvent() = default;
+    SdkEvent(const SdkEvent& other) : subs_(other.subs_) { Count(static_cast<long>(subs_.size())); }
+    SdkEvent& operator=(const SdkEvent& other) {
+        if (this != &other) {
+            Count(-static_cast<long>(subs_.size()));
+            subs_ = other.subs_;
+            Count(static_cast<long>(subs_.size()));
+        }
+        return *this;
+    }
+    ~SdkEvent() { Count(-static_cast<long>(subs_.size())); }
+
     SdkEvent& operator+=(Fn fn) {
         subs_.push_back(std::move(fn));
+        Count(1);
         return *this;
     }
     void Raise(Args... args) const {
@@ -19,9 +34,13 @@ class SdkEvent {
         for (auto& fn : snapshot) fn(args...);
     }
     size_t size() const { return subs_.size(); }
-    void Clear() { subs_.clear(); }
+    void Clear() {
+        Count(-static_cast<long>(subs_.size()));
+        subs_.clear();
+    }
 
   private:
+    static void Count(long delta) { LiveSubscriptions() += delta; }
     std::vector<Fn> subs_;
 };
 
