@@ -281,9 +281,12 @@ void FleeingBoat(Transform& group, const ActorSpec& a, int index) {
     if (a.loop) points.back()->SetNextPoint(&points.front()->transform());
     GameObject* go = Place(group, name, a.route.front());
     KinematicBody(*go);
-    auto* hull = go->AddComponent<eng::BoxCollider>();
-    hull->SetSize({1.6f, 1, 4});
-    hull->SetCenter({0, 0.3f, 0});
+    BoatKind kind = index % 2 ? BoatKind::Speedboat : BoatKind::Rowboat;
+    for (const eng::Bounds& b : ModelLibrary::BoatSolids(kind)) {
+        auto* hull = go->AddComponent<eng::BoxCollider>();
+        hull->SetCenter(b.center);
+        hull->SetSize(b.size());
+    }
     auto* ai = go->AddComponent<BoatAiScript>();
     ai->target = a.route.size() > 1 ? &points[1]->transform() : &points[0]->transform();
     ai->NeerSpeed = a.nearSpeed;
@@ -291,7 +294,7 @@ void FleeingBoat(Transform& group, const ActorSpec& a, int index) {
     ai->ScreamVoice = SoundBank::Get("scream");
     go->AddComponent<eng::AudioSource>();
     GameObject* model = go->scene().CreateObject("Model", &go->transform());
-    ModelLibrary::Boat(model->transform(), index % 2 ? BoatKind::Speedboat : BoatKind::Rowboat);
+    ModelLibrary::Boat(model->transform(), kind);
     ModelLibrary::Person(model->transform(), PersonKind::Civilian, index)
         .transform()
         .SetLocalPosition({0, 0.3f, -0.5f});
