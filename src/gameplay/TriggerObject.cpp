@@ -1,7 +1,6 @@
 #include "gameplay/TriggerObject.h"
 
 #include "gameplay/LevelManger.h"
-#include "gameplay/TimeController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
 #include "platform/physics/Collider.h"
@@ -24,9 +23,7 @@ void TriggerObject::OnTriggerEnter(eng::Collider& other) {
     if (go.CompareTag("blueNos") || go.CompareTag("yellowNos")) go.SetActive(false);
 }
 
-// A line crossed after the time ran out does not turn the lost level into a win.
 void TriggerObject::Finish() {
-    if (TimeController::isTimeOver()) return;
     IsOnce = false;
     if (LevelManger* lm = LevelManger::instance()) lm->CallLevelComplete();
 }

@@ -5,6 +5,7 @@
 #include "ads/GameAnalytics.h"
 #include "ads/firebasecall.h"
 #include "gameplay/GameModes.h"
+#include "gameplay/TimeController.h"
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/packages/LoadingScreen.h"
@@ -45,7 +46,10 @@ std::string LevelEndEvent(const char* what) {
 
 }  // namespace
 
+// Once the time has run out the level is lost: a goal reached in the two seconds before the
+// fail panel (a finish line, the last kill) does not turn it into a win.
 void UIManagerObject::ShowLevelCompleteAfter(float time) {
+    if (TimeController::isTimeOver()) return;
     EndAsWon();
     SetActive(rcc_canvas, false);
     SetActive(MiniMap, false);

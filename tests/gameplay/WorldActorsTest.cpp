@@ -118,6 +118,20 @@ TEST_F(RiverRace, AFinishCrossedAfterTheTimeIsUpDoesNotWin) {
     EXPECT_EQ(s.Progressions("Complete"), 0);
 }
 
+// The last kill coming after the time ran out does not win the lost level either.
+TEST(TimeUp, AKillAfterItDoesNotWin) {
+    PlayScene s("challange", 7);  // kill 4 wolves
+    s.StartPlaying();
+    s.Frames(2);  // the countdown has started
+    s.Find("RCC_Canvas")->GetComponent<TimeController>()->timeToCompleteLevel = 0.1f;
+    ASSERT_TRUE(s.Until([] { return TimeController::isTimeOver(); }, 2));
+    for (int i = 0; i < 4; ++i) s.tracker().EnemyKilled();
+    EXPECT_EQ(s.tracker().Progress, 1);
+    ASSERT_TRUE(s.Until([&] { return s.Shown("LevelFailMenu"); }, 4));
+    s.RealSeconds(6);
+    EXPECT_FALSE(s.Shown("LevelCompleteMenu"));
+}
+
 // Before the finish is out the rival takes the boosts on its line; the crocodile takes one too.
 // Once the finish line shows, the boosts are put away and the rival's watch stops at it.
 TEST(RiverRival, TakesTheBoostsOnItsLineAndStopsItsWatchAtTheFinish) {
