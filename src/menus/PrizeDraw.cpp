@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menus/AccessoryCatalog.h"
 #include "menus/CrocodileCatalog.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/Random.h"
@@ -71,6 +72,18 @@ void GiveItem(const Prize& prize) {
     }
 }
 
+namespace {
+
+// The accessory's name in the customisation list, or its kind and number.
+std::string AccessoryName(const std::vector<AccessoryEntry>& list, int number,
+                          const std::string& kind) {
+    if (number >= 1 && number <= static_cast<int>(list.size()))
+        return list[static_cast<size_t>(number - 1)].name;
+    return kind + " " + std::to_string(number);
+}
+
+}  // namespace
+
 std::string Describe(const Prize& prize) {
     switch (prize.kind) {
         case Kind::Crocodile: {
@@ -80,9 +93,9 @@ std::string Describe(const Prize& prize) {
             return "Crocodile " + std::to_string(prize.value);
         }
         case Kind::Glasses:
-            return "Glasses " + std::to_string(prize.value);
+            return AccessoryName(AccessoryCatalog::Current().glasses, prize.value, "Glasses");
         case Kind::Neckband:
-            return "Neckband " + std::to_string(prize.value);
+            return AccessoryName(AccessoryCatalog::Current().neckbands, prize.value, "Neckband");
         case Kind::Coins:
             break;
     }

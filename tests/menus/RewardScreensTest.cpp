@@ -158,6 +158,42 @@ TEST_F(Rewards, TheWheelStopsExactlyOnTheDrawnSectorAndPaysItsPrize) {
     EXPECT_GE(seen.size(), 3u) << "the seed should show several sectors";
 }
 
+TEST_F(Rewards, EachSectorPaysItsPrizeOnlyToTheSelectedCrocodileAndOwnedItemsGiveNoCoins) {
+    Open("SpinWheelButton");
+    SpinWheelManager* wheel = SpinWheelManager::instance();
+    PrefsManager::SetSelectedPlayerValue(2);
+    PrefsManager::Set(PrefsManager::currentGlasses, 0, 3);  // crocodile 0 wears its own pair
+    // Crocodile 2 and glasses 7 are owned already: the panel shows them again, no coins.
+    PrefsManager::SetPlayerState(2, 1);
+    PrefsManager::UnlockGlasses(7);
+    struct Case {
+        float stop;  // the last stop reduced modulo 360
+        const char* picture;
+        int coins;
+    } cases[] = {{0, "coins", 10},     {-300, "Crocodile", 0}, {-240, "Neckband", 0},
+                 {-180, "coins", 500}, {-120, "Glasses", 0},   {-60, "coins", 1000}};
+    for (const Case& c : cases) {
+        int before = PrefsManager::GetCoinsValue();
+        wheel->_startAngle = c.stop;
+        wheel->GiveAwardByAngle();
+        ASSERT_TRUE(Until("WheelCongratsPanel", 3)) << c.stop;
+        EXPECT_EQ(PictureShown("WheelCongratsPanel"), c.picture) << c.stop;
+        EXPECT_EQ(PrefsManager::GetCoinsValue(), before + c.coins) << c.stop;
+        if (c.coins) {
+            EXPECT_EQ(game.Text("WheelCongratsPanelRewardText"), std::to_string(c.coins));
+        }
+        game.Click("WheelCongratsPanelOk");
+        game.Frames(1);
+    }
+    EXPECT_EQ(PrefsManager::GetLastJeepUnlock(), 2);
+    EXPECT_EQ(PrefsManager::Get(PrefsManager::currentGlasses, 2), 7);
+    EXPECT_EQ(PrefsManager::Get(PrefsManager::currentNeckBand, 2), 6);
+    EXPECT_EQ(PrefsManager::Get(PrefsManager::currentGlasses, 0), 3) << "others keep theirs";
+    EXPECT_EQ(PrefsManager::Get(PrefsManager::currentNeckBand, 0), 0);
+    // The prize panel names the items as the customisation screen does.
+    EXPECT_EQ(prizes::Describe({prizes::Kind::Glasses, 7}), "Ski Goggles");
+}
+
 TEST_F(Rewards, TheStripSlidesFromItsBeginningOntoTheDrawnTileAndPaysIt) {
     game.app.random().Seed(5);
     Open("LotteryButton");
