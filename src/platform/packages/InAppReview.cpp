@@ -87,8 +87,8 @@ void InAppReview::LaunchReviewFlow(const ReviewInfo& info, FlowCallback done) {
     spdlog::info("InAppReview: review flow shown ({})", launches_);
     if (!panel_.Get()) BuildPanel();
     if (Text* t = line_.Get())
-        t->SetText("Review requested (" + std::to_string(launches_) +
-                   "): the store would ask for your stars here.");
+        t->SetText("Review request " + std::to_string(launches_) +
+                   " recorded.\nOn a phone the store asks for your stars here.");
     if (GameObject* p = panel_.Get()) p->SetActive(true);
     flowDone_ = std::move(done);
 }
@@ -140,7 +140,7 @@ void InAppReview::BuildPanel() {
         Widget(b, "InAppReviewStar", {0.5f, 0.5f}, {-240.0f + 120.0f * i, 50}, {100, 100})
             ->AddComponent<Image>("star")
             ->SetColor({0.75f, 0.75f, 0.78f, 1});
-    line_ = Label(b, "InAppReviewText", {0, -60}, {900, 70}, 30, "");
+    line_ = Label(b, "InAppReviewText", {0, -65}, {900, 90}, 30, "");
     GameObject* close = Widget(b, "InAppReviewCloseButton", {0.5f, 0.5f}, {0, -175}, {320, 100});
     close->AddComponent<Image>("button")->SetColor({0.2f, 0.5f, 0.9f, 1});
     close->AddComponent<Button>()->onClick.AddListener(
