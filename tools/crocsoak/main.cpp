@@ -267,7 +267,8 @@ int main(int argc, char** argv) {
         std::cerr << "crocsoak: " << error << "\n" << kUsage;
         return 2;
     }
-    if (o.work.empty()) {
+    bool ownWork = o.work.empty();
+    if (ownWork) {
         std::string tmpl = (fs::temp_directory_path() / "crocsoak-XXXXXX").string();
         if (!mkdtemp(tmpl.data())) {
             std::perror("crocsoak: mkdtemp");
@@ -278,5 +279,12 @@ int main(int argc, char** argv) {
     // The game's log names the scenes it leaves behind, and plays without a sound device.
     setenv("ENG_CENSUS", "1", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return Soak(std::move(o)).Run();
+    fs::path work = o.work;
+    int code = Soak(std::move(o)).Run();
+    // A folder of our own is removed after a clean run; after a failing one it holds what is
+    // needed to play the failing sessions again.
+    std::error_code ec;
+    if (ownWork && code == 0) fs::remove_all(work, ec);
+    if (code != 0) std::cout << "crocsoak: the failing sessions are in " << work.string() << "\n";
+    return code;
 }
