@@ -19,9 +19,19 @@ void SecondaryCamera::Start() {
 
 eng::Routine SecondaryCamera::Shot() {
     eng::Application::Current().time().timeScale = 1;
-    eng::Ref<eng::GameObject> hud = Hud();
-    if (eng::GameObject* h = hud.Get()) h->SetActive(false);
+    hud_ = Hud();
+    if (eng::GameObject* h = hud_.Get()) h->SetActive(false);
     co_await eng::WaitForSeconds{kShotSeconds};
-    if (eng::GameObject* h = hud.Get()) h->SetActive(true);
+    ShowHud();
     gameObject().SetActive(false);
+}
+
+void SecondaryCamera::OnDisable() {
+    ShowHud();
+}
+
+void SecondaryCamera::ShowHud() {
+    eng::GameObject* h = hud_.Get();
+    if (h && !h->IsDestroyPending()) h->SetActive(true);
+    hud_ = nullptr;
 }

@@ -16,6 +16,7 @@
 #include "gameplay/Rotate.h"
 #include "gameplay/Rotator.h"
 #include "gameplay/ScrollUV.h"
+#include "gameplay/SecondaryCamera.h"
 #include "gameplay/WaterAnimation.h"
 #include "gameplay/WaterAnimationForMain.h"
 #include "platform/audio/AudioSource.h"
@@ -178,6 +179,32 @@ TEST_F(World, SwitchesShowHideAndDestroy) {
     EXPECT_TRUE(ref);
     Seconds(0.2);
     EXPECT_FALSE(ref);
+}
+
+// The cut-scene camera hides the HUD for 6 s, and gives it back when it is switched off sooner.
+TEST_F(World, ACutSceneCameraHidesTheHudForSixSecondsOrUntilItGoesOff) {
+    GameObject* canvas = Make("MainCanvas");
+    canvas->SetTag("MainCanvas");
+    GameObject* hud = scene->CreateObject("Hud", &canvas->transform());
+    for (double early : {0.0, 2.0}) {
+        app.time().timeScale = 0.5f;
+        GameObject* cam = Make("CutSceneCamera");
+        cam->AddComponent<SecondaryCamera>();
+        app.Step();
+        EXPECT_FLOAT_EQ(app.time().timeScale, 1);
+        EXPECT_FALSE(hud->activeSelf());
+        if (early > 0) {
+            Seconds(early);
+            cam->SetActive(false);  // its last waypoint
+            EXPECT_TRUE(hud->activeSelf());
+            continue;
+        }
+        Seconds(5.9);
+        EXPECT_FALSE(hud->activeSelf());
+        Seconds(0.2);
+        EXPECT_TRUE(hud->activeSelf());
+        EXPECT_FALSE(cam->activeSelf());
+    }
 }
 
 // The sign stays only while 2 or 3 missions are unlocked.
