@@ -1,5 +1,6 @@
 #include "scenes/GamePlayHud.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "platform/packages/MinimapView.h"
 #include "platform/packages/OnScreenJoystick.h"
 #include "platform/render/Camera.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/CanvasGroup.h"
@@ -271,6 +273,8 @@ void Effects(UIManagerObject& ui, Transform& c) {
     }
 }
 
+constexpr int kMinimapTextureSize = 256;  // pixels, at full texture quality
+
 // The minimap: a camera above the crocodile draws the ground into "minimap", shown round in
 // the corner with the marked creatures as dots and the crocodile as an arrow in the middle.
 void MiniMap(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
@@ -283,6 +287,10 @@ void MiniMap(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
     GameObject* camObject = c.gameObject().scene().CreateObject("MiniMapCamera");
     auto* cam = camObject->AddComponent<eng::Camera>();
     cam->targetTexture = "minimap";
+    // Lower texture quality halves the map's picture per level dropped (and with it what
+    // is big enough on it to be drawn).
+    cam->targetTextureSize =
+        std::max(64, kMinimapTextureSize >> eng::QualitySettings::current().textureLimit);
     cam->clearFlags = eng::CameraClearFlags::SolidColor;
     cam->backgroundColor = {0.1f, 0.2f, 0.12f, 1};
     cam->cullingMask = ~(1u << kUiLayer);

@@ -163,3 +163,37 @@ TEST_F(RenderFixture, TextureCamerasSkipFramesAtLowQuality) {
     }
     EXPECT_GT(QualitySettings::DefaultLevels()[0].textureCameraInterval, 1);
 }
+
+// A later camera that clears the whole screen hides the screen views before it: they are
+// marked covered (not drawn) but still decide what is visible; a part-screen camera, one
+// that only clears depth and a texture camera cover nothing.
+TEST_F(RenderFixture, AFullScreenCameraOnTopCoversTheViewsBelowIt) {
+    MeshRenderer* r = Box({0, 0, 10});
+    GameObject* topObject = scene->CreateObject("Top");
+    auto* top = topObject->AddComponent<Camera>();
+    top->depth = 5;
+    top->transform().SetPosition({0, 0, 500});  // sees nothing of the box
+    struct Case {
+        CameraClearFlags clear;
+        Vec4 rect;
+        bool covers;
+    } cases[] = {{CameraClearFlags::Skybox, {0, 0, 1, 1}, true},
+                 {CameraClearFlags::SolidColor, {0, 0, 1, 1}, true},
+                 {CameraClearFlags::Depth, {0, 0, 1, 1}, false},
+                 {CameraClearFlags::SolidColor, {0.5f, 0, 0.5f, 1}, false}};
+    for (const Case& c : cases) {
+        top->clearFlags = c.clear;
+        top->rect = c.rect;
+        app.Step();
+        const RenderFrame& f = RenderWorld::Of(app).frame();
+        ASSERT_EQ(f.views.size(), 2u);
+        EXPECT_EQ(f.views[0].covered, c.covers) << static_cast<int>(c.clear);
+        EXPECT_FALSE(f.views[1].covered);
+        EXPECT_TRUE(r->isVisible()) << "seen by the covered camera all the same";
+    }
+    top->targetTexture = "map";  // into a texture: the screen's view is not covered
+    top->clearFlags = CameraClearFlags::SolidColor;
+    top->rect = {0, 0, 1, 1};
+    app.Step();
+    for (const CameraView& v : RenderWorld::Of(app).frame().views) EXPECT_FALSE(v.covered);
+}

@@ -70,6 +70,9 @@ struct CameraView {
     std::vector<ParticleDraw> particles;  ///< back to front
     int visibleRenderers = 0;
     int culledRenderers = 0;
+    /// A later screen view clears and fills the whole screen: nothing of this one would show,
+    /// so it is not drawn (its renderers still count as visible).
+    bool covered = false;
 
     /// Batches and particle systems: the number of draw calls of this view.
     int drawCalls() const {

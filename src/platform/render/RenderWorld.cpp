@@ -193,6 +193,21 @@ void RenderWorld::Collect() {
     frame_.views.resize(cams.size());
     for (size_t i = 0; i < cams.size(); ++i)
         CollectView(*cams[i], cams[i] == main, frame_.views[i]);
+    MarkCoveredViews();
+}
+
+void RenderWorld::MarkCoveredViews() {
+    // Views draw in order: one that clears the whole screen hides every screen view before it.
+    bool coveredFromHere = false;
+    for (auto v = frame_.views.rbegin(); v != frame_.views.rend(); ++v) {
+        if (!v->targetTexture.empty()) continue;
+        v->covered = coveredFromHere;
+        const bool full = v->rect.x <= 0 && v->rect.y <= 0 && v->rect.x + v->rect.z >= 1 &&
+                          v->rect.y + v->rect.w >= 1;
+        const bool clears = v->clearFlags == CameraClearFlags::Skybox ||
+                            v->clearFlags == CameraClearFlags::SolidColor;
+        coveredFromHere = coveredFromHere || (full && clears);
+    }
 }
 
 void RenderWorld::CollectView(const Camera& cam, bool isMain, CameraView& v) {

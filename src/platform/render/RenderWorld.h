@@ -85,6 +85,7 @@ class RenderWorld : public EngineModule {
 
     void GatherRenderers();
     void CollectView(const Camera& cam, bool isMain, CameraView& view);
+    void MarkCoveredViews();
     void AddOpaque(CameraView& view, const RenderItem& item, const MaterialPtr& m, Renderer& r,
                    float depth);
     void BuildTransparent(CameraView& view);

@@ -226,7 +226,7 @@ void SceneRenderer::Draw(const RenderFrame& frame, const RenderTarget& target,
     if (texture.empty() && ++framesDrawn_ % kSweepEveryFrames == 0) meshes_.Sweep();
     glFrontFace(GL_CW);  // front faces wind clockwise on screen (left-handed world)
     for (const CameraView& view : frame.views)
-        if (view.targetTexture == texture) DrawView(frame, view, target);
+        if (view.targetTexture == texture && !view.covered) DrawView(frame, view, target);
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
