@@ -31,7 +31,8 @@ eng::GameObject* SelectedPlayer() {
     return lm ? lm->selectPlayer.Get() : nullptr;
 }
 
-// Code 7: the continue offer refills life and resets the low-health warning.
+// Code 7: the continue offer refills life and resets the low-health warning, then closes the
+// continue and fail panels so that play goes on (only a paid video closes them).
 void RefillLife() {
     eng::GameObject* player = SelectedPlayer();
     if (!player) return;
@@ -42,6 +43,10 @@ void RefillLife() {
     }
     if (auto* input = player->GetComponentInChildren<PredatorInput>())
         input->isSingleCalled = false;
+    if (UIManagerObject* ui = UIManagerObject::instance()) {
+        ui->HideContinue();
+        ui->Reset();
+    }
 }
 
 // The first component of type T on any object of the current scene, active or not.

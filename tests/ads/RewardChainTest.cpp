@@ -50,14 +50,29 @@ TEST_F(Chain, TheGiftButtonPaysItsCoinsAndShowsTheCongratulations) {
     EXPECT_EQ(game.AdPlacements().back(), "Show:Max_Rewarded");
 }
 
-TEST_F(Chain, TheContinueVideoRefillsLife) {
+TEST_F(Chain, TheContinueVideoRefillsLifeAndPlayGoesOn) {
     ASSERT_NE(Player(), nullptr);
     Player()->life = 12;
-    Open("ContinueWatchButton");
+    UIManagerObject::instance()->ShowLevelFailAfter(0, "Beware Of Other Animals");
+    ASSERT_TRUE(game.Until([&] { return game.Shown("FailContinueButton"); }, 20));
+    game.Click("FailContinueButton");
     game.Click("ContinueWatchButton");
     ASSERT_TRUE(game.UntilAdvertEnds());
     EXPECT_EQ(Player()->life, 100);
     EXPECT_EQ(Data_Vesk::AdType(), reward::Continue);
+    EXPECT_FALSE(game.Shown("LevelFailMenu"));
+    EXPECT_FALSE(game.Shown("ContinuePannel"));
+    EXPECT_EQ(game.app.time().timeScale, 1);
+}
+
+TEST_F(Chain, DecliningTheContinueLeavesTheFailPanelUp) {
+    UIManagerObject::instance()->ShowLevelFailAfter(0, "Beware Of Other Animals");
+    ASSERT_TRUE(game.Until([&] { return game.Shown("FailContinueButton"); }, 20));
+    game.Click("FailContinueButton");
+    game.Click("ContinueNoButton");
+    EXPECT_TRUE(game.Shown("LevelFailMenu"));
+    EXPECT_FALSE(game.Shown("ContinuePannel"));
+    EXPECT_EQ(game.app.time().timeScale, 0);
 }
 
 TEST_F(Chain, TheMultiplierVideoPaysTheRewardAgainTimesThePin) {
