@@ -7,6 +7,7 @@
 #include "platform/backend/headless/ScriptDriver.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/packages/Toast.h"
 #include "platform/packages/ToastView.h"
 #include "platform/packages/Vibration.h"
@@ -114,6 +115,8 @@ bool BootGame(eng::Application& app, const GameOptions& options) {
     OpenProfile(options.dataDir);
     BuildSettings::Use(options.settings);
     PromoCache::SetDataDirectory(options.dataDir);
+    // Levels keep their navigation meshes beside the profile: a second start skips the build.
+    if (!options.dataDir.empty()) eng::NavMeshCache::SetFolder(options.dataDir / "navmesh");
     BuildConnectivityCheck(app);
     // Every haptic request of the game is dropped while the player has vibration off.
     eng::Vibration::Of(app).SetEnabledPredicate([] { return PrefsManager::GetVibration() != 0; });

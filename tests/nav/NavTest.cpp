@@ -4,7 +4,13 @@
 // leaving a gap from x = 6 to x = 10. Going from z = -5 to z = 5 means going through the gap.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +18,7 @@
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavMeshCache.h"
 #include "platform/nav/NavigationSystem.h"
 
 using namespace eng;
@@ -201,6 +208,122 @@ TEST(NavRandom, PointsAreOnTheMeshInReachAndRepeatWithTheSeed) {
     std::vector<Vec3> a = draw(7), b = draw(7), c = draw(8);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
+}
+
+// ---- the mesh cache ----------------------------------------------------------------------
+
+struct Cache : ::testing::Test {
+    Application app;
+    std::filesystem::path folder;
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("croc_navcache_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        NavMeshCache::SetFolder(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    static std::vector<Vec3> Corners(const NavMesh& mesh) {
+        return mesh.FindPath({0, 0, -5}, {0, 0, 5}).corners;
+    }
+    std::filesystem::path OnlyFile() const {
+        std::vector<std::filesystem::path> files;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) files.push_back(e.path());
+        EXPECT_EQ(files.size(), 1u);
+        return files.empty() ? std::filesystem::path{} : files[0];
+    }
+};
+
+TEST_F(Cache, ASecondBuildOfTheSameInputIsReadBackAndWalksTheSame) {
+    NavMeshBuildResult first = NavMeshBuilder::Build(Level());
+    ASSERT_TRUE(first.ok()) << first.error;
+    EXPECT_FALSE(first.fromCache);
+    NavMeshBuildResult second = NavMeshBuilder::Build(Level());
+    ASSERT_TRUE(second.ok()) << second.error;
+    EXPECT_TRUE(second.fromCache);
+    EXPECT_EQ(Corners(*second.navMesh), Corners(*first.navMesh));
+    EXPECT_EQ(second.navMesh->polygonCount(), first.navMesh->polygonCount());
+    EXPECT_EQ(second.navMesh->bounds().min(), first.navMesh->bounds().min());
+    // Other settings or other geometry are another mesh.
+    NavMeshBuildSettings wide;
+    wide.agentRadius = 0.8f;
+    EXPECT_FALSE(NavMeshBuilder::Build(Level(), wide).fromCache);
+    NavMeshSource moved = Level();
+    moved.AddBox({5, 1, 5}, {1, 2, 1});
+    EXPECT_FALSE(NavMeshBuilder::Build(moved, {}).fromCache);
+    // Meshes nobody asks for any more do not pile up: the oldest go past a limit.
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    for (int i = 0; i < 60; ++i) {
+        auto stale = folder / ("navmesh-stale" + std::to_string(i) + ".bin");
+        std::ofstream(stale) << "old";
+        std::filesystem::last_write_time(stale, old);
+    }
+    NavMeshSource third = moved;
+    third.AddBox({-5, 1, 5}, {1, 2, 1});
+    ASSERT_TRUE(NavMeshBuilder::Build(third, {}).ok());
+    size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        files += e.path().filename().string().starts_with("navmesh-stale") ? 0 : 1;
+    EXPECT_EQ(files, 4u) << "the four real meshes stay";
+    EXPECT_LE(std::distance(std::filesystem::directory_iterator(folder), {}), 48);
+    NavMeshCache::SetFolder({});
+    EXPECT_FALSE(NavMeshBuilder::Build(Level()).fromCache) << "no folder, nothing kept";
+}
+
+TEST_F(Cache, AFileThatDoesNotCheckOutIsBuiltAgainAndReplaced) {
+    ASSERT_TRUE(NavMeshBuilder::Build(Level()).ok());
+    const std::filesystem::path file = OnlyFile();
+    std::string good;
+    {
+        std::ifstream in(file, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(good.size(), 100u);
+    struct Damage {
+        const char* name;
+        std::function<std::string(std::string)> apply;
+    } damages[] = {
+        {"empty", [](std::string) { return std::string(); }},
+        {"truncated", [](std::string s) { return s.substr(0, s.size() / 2); }},
+        {"longer", [](std::string s) { return s + "x"; }},
+        {"mesh byte",
+         [](std::string s) {
+             s[s.size() - 10] ^= 0x40;
+             return s;
+         }},
+        {"digest byte",
+         [](std::string s) {
+             s[10] ^= 0x01;
+             return s;
+         }},
+        {"other format",
+         [](std::string s) {
+             s[4] ^= 0x7f;
+             return s;
+         }},
+        {"size field",
+         [](std::string s) {
+             s.replace(8 + 16 + 24 + 7, 1, 1, '\x7f');  // the top byte of the mesh size
+             return s;
+         }},
+    };
+    for (const Damage& d : damages) {
+        {
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out << d.apply(good);
+        }
+        NavMeshBuildResult r = NavMeshBuilder::Build(Level());
+        ASSERT_TRUE(r.ok()) << d.name << ": " << r.error;
+        EXPECT_FALSE(r.fromCache) << d.name;
+        EXPECT_TRUE(NavMeshBuilder::Build(Level()).fromCache) << d.name << ": replaced";
+    }
+    // A folder that cannot be made: the mesh is still built.
+    std::filesystem::remove_all(folder);
+    { std::ofstream(folder) << "a file"; }
+    NavMeshCache::SetFolder(folder / "sub");
+    NavMeshBuildResult r = NavMeshBuilder::Build(Level());
+    EXPECT_TRUE(r.ok());
+    EXPECT_FALSE(NavMeshBuilder::Build(Level()).fromCache);
 }
 
 // ---- agents ------------------------------------------------------------------------------

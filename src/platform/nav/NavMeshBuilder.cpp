@@ -4,10 +4,13 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "platform/nav/NavMeshCache.h"
 
 namespace eng {
 namespace {
@@ -70,6 +73,23 @@ rcConfig MakeConfig(const NavMeshBuildSettings& s, const float* bmin, const floa
     return cfg;
 }
 
+// A Detour mesh over a copy of `data` (Detour frees it with the mesh); null if Detour refuses.
+dtNavMesh* LoadDetour(const unsigned char* data, size_t size) {
+    auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(size), DT_ALLOC_PERM));
+    dtNavMesh* mesh = copy ? dtAllocNavMesh() : nullptr;
+    if (!mesh) {
+        dtFree(copy);
+        return nullptr;
+    }
+    std::copy(data, data + size, copy);
+    if (dtStatusFailed(mesh->init(copy, static_cast<int>(size), DT_TILE_FREE_DATA))) {
+        dtFree(copy);
+        dtFreeNavMesh(mesh);
+        return nullptr;
+    }
+    return mesh;
+}
+
 }  // namespace
 
 NavMeshBuildResult NavMeshBuilder::Build(const NavMeshSource& source,
@@ -88,6 +108,20 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshSource& source,
     if (static_cast<long>(cfg.width) * cfg.height > kMaxCells)
         return Fail(fmt::format("a {} x {} cell grid is too large; use a cell size above {:.2f}",
                                 cfg.width, cfg.height, s.cellSize));
+
+    // A mesh kept from an earlier build of the same triangles and settings.
+    const bool keep = !NavMeshCache::Folder().empty();
+    NavMeshCache::Key key{};
+    if (keep) {
+        key = NavMeshCache::KeyOf(verts, tris, s);
+        NavMeshCache::Entry kept;
+        if (NavMeshCache::Load(key, kept)) {
+            if (dtNavMesh* mesh = LoadDetour(kept.data.data(), kept.data.size()))
+                return {std::make_shared<NavMesh>(mesh, s, kept.bounds), {}, true};
+            spdlog::warn("navigation cache: Detour refused '{}'; building again",
+                         NavMeshCache::PathOf(key).string());
+        }
+    }
 
     rcContext ctx(false);
     Heightfield hf(rcAllocHeightfield());
@@ -162,14 +196,15 @@ NavMeshBuildResult NavMeshBuilder::Build(const NavMeshSource& source,
     if (!dtCreateNavMeshData(&params, &data, &size))
         return Fail(fmt::format("Detour refused the mesh ({} vertices, {} polygons)", pmesh->nverts,
                                 pmesh->npolys));
+    Bounds bounds = Bounds::MinMax({pmesh->bmin[0], pmesh->bmin[1], pmesh->bmin[2]},
+                                   {pmesh->bmax[0], pmesh->bmax[1], pmesh->bmax[2]});
+    if (keep) NavMeshCache::Store(key, data, size, bounds);
     dtNavMesh* mesh = dtAllocNavMesh();
     if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
         dtFree(data);
         dtFreeNavMesh(mesh);
         return Fail("Detour could not load the mesh");
     }
-    Bounds bounds = Bounds::MinMax({pmesh->bmin[0], pmesh->bmin[1], pmesh->bmin[2]},
-                                   {pmesh->bmax[0], pmesh->bmax[1], pmesh->bmax[2]});
     return {std::make_shared<NavMesh>(mesh, s, bounds), {}};
 }
 

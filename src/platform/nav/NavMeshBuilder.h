@@ -2,6 +2,7 @@
 // Builds a navigation mesh from world triangles with Recast (one tile). Triangles may come with
 // either winding: each is turned to face up before the walkable slope is judged, so a floor
 // counts whichever way its mesh was wound. Failures come back as an error text, never thrown.
+// With a NavMeshCache folder set, a mesh built before from the same input is read instead.
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace eng {
 struct NavMeshBuildResult {
     std::shared_ptr<NavMesh> navMesh;  ///< null when the build failed
     std::string error;                 ///< what went wrong, for the log
+    bool fromCache = false;            ///< read from the NavMeshCache, not built
     bool ok() const { return navMesh != nullptr; }
 };
 
