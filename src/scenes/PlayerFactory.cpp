@@ -323,30 +323,31 @@ eng::Routine ReturnControlAfterStrike(eng::Ref<PredatorAnimal> animal,
 
 // --- target button ---------------------------------------------------------------------------
 
+// The tags of what the strike can take.
+constexpr const char* kStrikableTags[] = {"EatAble", "EatAbleAnimal", "FightingEatAble",
+                                          "NotEatAble"};
+
 bool Strikable(GameObject& go) {
-    static const char* const kTags[] = {"EatAble", "EatAbleAnimal", "FightingEatAble",
-                                        "NotEatAble"};
-    bool tagged = false;
-    for (const char* t : kTags) tagged = tagged || go.CompareTag(t);
     auto* ai = go.GetComponent<eng::AIAgent>();
-    return tagged && go.activeInHierarchy() && !(ai && ai->dead());
+    return go.activeInHierarchy() && !(ai && ai->dead());
 }
 
-// The nearest victim within its own attacking distance of `from`, or null.
+// The nearest victim within its own attacking distance of `from`, or null. Only tagged objects
+// can be struck, so the scene's tag lists are read instead of every object.
 GameObject* NearestVictim(eng::Scene& scene, const Transform& from) {
     GameObject* best = nullptr;
     float bestDistance = 0;
-    for (const auto& owned : scene.objects()) {
-        GameObject& go = *owned;
-        auto* prey = go.GetComponent<AIShowForAttack>();
-        if (!prey || go.IsDestroyPending() || !Strikable(go)) continue;
-        if (go.transform().IsChildOf(from)) continue;  // already in the jaw
-        float d = eng::Distance(go.transform().position(), from.position());
-        if (d <= prey->attackingDistance && (!best || d < bestDistance)) {
-            best = &go;
-            bestDistance = d;
+    for (const char* tag : kStrikableTags)
+        for (GameObject* go : scene.Tagged(tag)) {
+            auto* prey = go->GetComponent<AIShowForAttack>();
+            if (!prey || go->IsDestroyPending() || !Strikable(*go)) continue;
+            if (go->transform().IsChildOf(from)) continue;  // already in the jaw
+            float d = eng::Distance(go->transform().position(), from.position());
+            if (d <= prey->attackingDistance && (!best || d < bestDistance)) {
+                best = go;
+                bestDistance = d;
+            }
         }
-    }
     return best;
 }
 

@@ -85,7 +85,7 @@ void Application::Frame() {
         fixedAccumulator_ -= step;
         time_.fixedTime += step;
         time_.inFixedStep = true;
-        RunHook(Component::kFixedUpdateHook, &Component::FixedUpdate);
+        RunHook(Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
         // By index: a module may be added lazily while the others run.
         for (size_t i = 0; i < modules_.size(); ++i)
             Timed(modules_[i]->profileGroup(),
@@ -96,12 +96,12 @@ void Application::Frame() {
 
     for (size_t i = 0; i < modules_.size(); ++i)
         Timed(modules_[i]->profileGroup(), [&] { modules_[i]->EarlyUpdate(); });
-    RunHook(Component::kUpdateHook, &Component::Update);
+    RunHook(Component::kUpdateHook, [](Component& c) { c.Update(); });
     Timed(ProfileGroup::Scripts, [&] {
         routines_->RunFrame();
         routines_->RunInvokes();
     });
-    RunHook(Component::kLateUpdateHook, &Component::LateUpdate);
+    RunHook(Component::kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
     for (size_t i = 0; i < modules_.size(); ++i)
         Timed(modules_[i]->profileGroup(), [&] { modules_[i]->Render(); });
     Timed(ProfileGroup::Scripts, [&] { routines_->RunEndOfFrame(); });
@@ -121,19 +121,21 @@ void Application::Frame() {
 
 // One moment on every running behaviour that defines it, over a snapshot of the count: what
 // is enabled meanwhile runs from the next frame, what is disabled is skipped.
-void Application::RunHook(int hook, void (Component::*moment)()) {
+// The moment is a lambda, not a member pointer, so that each list makes plain virtual calls.
+template <class Moment>
+void Application::RunHook(int hook, Moment moment) {
     std::vector<Component*>& list = hookLists_[hook];
     const size_t n = list.size();
     if (!profile_.enabled) {
         for (size_t i = 0; i < n; ++i)
-            if (Component* c = list[i]) (c->*moment)();
+            if (Component* c = list[i]) moment(*c);
         return;
     }
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         if (!c) continue;
         auto t0 = FrameProfile::Clock::now();
-        (c->*moment)();
+        moment(*c);
         // The moment may have destroyed the component: read its group from the list again.
         if (Component* still = list[i]) profile_.Add(still->profileGroup(), t0);
     }

@@ -115,7 +115,8 @@ class Application {
     void RegisterLive(Component& c);
     void UnregisterLive(Component& c);
     void CompactLive();
-    void RunHook(int hook, void (Component::*moment)());
+    template <class Moment>
+    void RunHook(int hook, Moment moment);
     template <class F>
     void Timed(ProfileGroup g, F&& f) {
         if (!profile_.enabled) return f();
