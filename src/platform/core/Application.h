@@ -106,6 +106,8 @@ class Application {
     void DestroyImmediateForUnload(GameObject& go);
     void ProcessDestroys();
     size_t liveBehaviourCount() const;
+    /// Enabled behaviours that define OnTriggerStay: without any, stays need not be delivered.
+    size_t triggerStayListeners() const { return triggerStayListeners_; }
     void NotifySceneUnloading(Scene& s) {
         for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnSceneUnloading(s);
     }
@@ -144,6 +146,7 @@ class Application {
     // Running behaviours that define FixedUpdate, Update, LateUpdate, in registration order.
     std::vector<Component*> hookLists_[3];
     FrameProfile profile_;
+    size_t triggerStayListeners_ = 0;
     bool liveHasHoles_ = false;
     std::vector<ObjectId> startQueue_;
     int constructionDepth_ = 0;

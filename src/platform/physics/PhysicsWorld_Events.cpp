@@ -5,6 +5,7 @@
 
 #include <unordered_map>
 
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -151,7 +152,8 @@ void PhysicsWorld::DetectAndDeliver() {
 
     for (const ContactPair& p : overlaps.exited) DeliverTrigger(Phase::Exit, p, nullptr, false);
     for (const ContactPair& p : overlaps.entered) DeliverTrigger(Phase::Enter, p, nullptr, true);
-    for (const ContactPair& p : overlaps.stayed) DeliverTrigger(Phase::Stay, p, nullptr, true);
+    if (Application* app = Application::TryCurrent(); !app || app->triggerStayListeners() > 0)
+        for (const ContactPair& p : overlaps.stayed) DeliverTrigger(Phase::Stay, p, nullptr, true);
     for (const ContactPair& p : contacts.entered) {
         const CollisionRecord& r = records[static_cast<size_t>(p.data)];
         auto valid = [&] { return collisions_.Contains(p.key); };
