@@ -58,7 +58,9 @@ TEST_F(PingUtility, ARoundTripUnder120MsSucceedsAnd150MsFails) {
         ping->timeOut = c.delayMs >= 0 ? 5 : 1;
         ping->CheckInternetConnection(Note());
         // An instant answer can already be there when the check looks the first time.
-        if (c.delayMs != 0) EXPECT_TRUE(ping->busy);
+        if (c.delayMs != 0) {
+            EXPECT_TRUE(ping->busy);
+        }
         RunUntilAnswered(1, 6);
         ASSERT_EQ(results.size(), 1u);
         // A loaded machine can answer a quick server late: the rule is checked on the round
