@@ -358,10 +358,10 @@ void AchievementRow(Transform& w, Achivements& a, int n) {
     ui::Picture(r, name + "Lock", "lock", {ui::kRight, {-140, 0}, {60, 60}}, {1, 1, 1, 0.6f});
     eng::Button* claim = ui::IconButton(
         r, name + "Claim", "gift", "CLAIM", {ui::kRight, {-140, 0}, {240, 76}}, [&a, n] {
-            void (Achivements::*claims[])() = {&Achivements::L1_Claim, &Achivements::L2_Claim,
-                                               &Achivements::L3_Claim, &Achivements::L4_Claim,
-                                               &Achivements::L5_Claim, &Achivements::L6_Claim,
-                                               &Achivements::L7_Claim};
+            static constexpr void (Achivements::*claims[])() = {
+                &Achivements::L1_Claim, &Achivements::L2_Claim, &Achivements::L3_Claim,
+                &Achivements::L4_Claim, &Achivements::L5_Claim, &Achivements::L6_Claim,
+                &Achivements::L7_Claim};
             (a.*claims[n - 1])();
         });
     claim->gameObject().SetActive(false);
