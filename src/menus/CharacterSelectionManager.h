@@ -110,6 +110,9 @@ class CharacterSelectionManager : public eng::Component {
     void Ps_PlayEvent();
     void SelectDogPlay();
     void LoadGamePlay();
+    /// A new player's first start: mission 1 (and its tutorial) at once, without the
+    /// mode, level and crocodile screens (no click).
+    void ForTutorialPlay();
     void OffNoCash();
     void Offsuccess();
 

@@ -1,6 +1,7 @@
 // Unlocking the shown crocodile: by coins, by a count of rewarded videos, or for one play
 // (a try); and starting the game with it.
 #include "ads/firebasecall.h"
+#include "gameplay/GameModes.h"
 #include "menus/CharacterSelectionManager.h"
 #include "menus/MenuSound.h"
 #include "menus/VideoRequest.h"
@@ -125,6 +126,15 @@ void CharacterSelectionManager::LoadGamePlay() {
     go->SetActive(true);
     if (auto* screen = go->GetComponentInChildren<eng::LoadingScreen>(true))
         screen->LoadLevel("GamePlay");
+}
+
+void CharacterSelectionManager::ForTutorialPlay() {
+    Show(levelSelectionCanvas, true);
+    Show(menuCanvas, false);
+    PrefsManager::SetGameMode(gamemode::kMission);
+    PrefsManager::SetLevelMode(0);  // the mission track
+    PrefsManager::SetCurrentLevel(1);
+    LoadGamePlay();
 }
 
 void CharacterSelectionManager::OffNoCash() {

@@ -65,6 +65,10 @@ void Centre(Transform& c, MainMenuManager& m, CharacterSelectionManager& sel) {
               {1, 1, 1, 0.85f});
     eng::Button* play = ui::IconButton(c, "PlayButton", "play", "PLAY",
                                        {ui::kCenter, {0, -60}, {480, 150}}, [&m, &sel] {
+                                           // A new player's first PLAY goes straight into
+                                           // mission 1, where the tutorial takes over.
+                                           if (PrefsManager::GetFirstTimeGame() == 0)
+                                               return sel.ForTutorialPlay();
                                            sel.ModeSelection();
                                            m.ShowModeSelection();
                                        });

@@ -211,6 +211,8 @@ struct MenuChain : ::testing::Test {
         ASSERT_TRUE(game.started());
         game.LetAdvertsLoad();
         if (game.Shown("AcceptPolicyButton")) game.Click("AcceptPolicyButton");
+        // A player past the first start: a new profile's PLAY goes straight into mission 1.
+        PrefsManager::SetFirstTimeGame(1);
         game.Frames(2);
     }
 };
@@ -376,6 +378,7 @@ TEST(MenuVideos, EachMenuVideoPaysThroughTheChainWhatItsButtonOffers) {
         AdGame game(TestAdSettings(), "MenuScene", "challange", 2, c.prepare);
         game.LetAdvertsLoad();
         if (game.Shown("AcceptPolicyButton")) game.Click("AcceptPolicyButton");
+        PrefsManager::SetFirstTimeGame(1);  // past the first start: PLAY opens the modes
         for (const char* b : c.clicks) {
             ASSERT_TRUE(game.Until([&] { return game.Shown(b); }, 5)) << b;
             game.Click(b);

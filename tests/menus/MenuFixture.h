@@ -21,9 +21,11 @@ struct MenuFixture : ::testing::Test {
         RegisterGameScenes(app.scenes());
     }
 
-    /// Loads the menu with the privacy dialog accepted and the calendar closed.
+    /// Loads the menu of a player past the first start (whose first PLAY went straight into
+    /// mission 1), with the privacy dialog accepted and the calendar closed.
     void OpenMenu() {
         PrefsManager::SetPrivacyPolicy(1);
+        PrefsManager::SetFirstTimeGame(1);
         app.scenes().LoadSceneNow(app.scenes().BuildIndexOf("MenuScene"));
         Steps(3);
         if (Visible("DailyCloseButton")) Click("DailyCloseButton");

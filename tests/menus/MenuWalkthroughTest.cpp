@@ -1,5 +1,6 @@
 // A fresh profile walks through every menu screen in the real program, as a player would:
-// the privacy dialog, settings, mode and level choice, a locked level, a crocodile too
+// the privacy dialog, settings, the first PLAY straight into mission 1, then (back home)
+// mode and level choice, a locked level, a crocodile too
 // dear and one bought, daily rewards on pinned dates, and the play scene with the choice.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,8 +31,22 @@ expect-pref Quality 1
 expect-visible QualityLowMark
 expect-hidden QualityHighMark
 click SettingsBackButton
-# keys (a gamepad sends the same): an arrow shows the focus on PLAY, Return presses it,
-# Escape goes back
+# keys (a gamepad sends the same): an arrow shows the focus on PLAY, Return presses it;
+# a new player's first PLAY goes straight into mission 1 and its tutorial
+press right
+expect-visible FocusFrameImage
+press return
+expect-scene GamePlay within 10
+expect-pref Mode challange
+expect-pref selectMode 0
+expect-pref LEVEL 1
+expect-pref FirstTimeGame 1
+expect-text TutorialStep0Text "You are starving! Your life bar is almost empty." within 30
+click PauseButton
+click HomeButton
+expect-scene MenuScene within 10
+# from the second start on, PLAY opens the modes (and the calendar greets the player)
+click DailyCloseButton
 press right
 expect-visible FocusFrameImage
 press return
@@ -57,7 +72,6 @@ expect-pref UNLOCKLEVEL absent
 dump
 click MissionLevel1
 expect-pref LEVEL 1
-expect-pref FirstTimeGame 1
 expect-text CrocNameText Nile
 click NextCrocButton
 expect-text CrocNameText Swamp

@@ -1,7 +1,7 @@
-// A fresh profile in the real program: the accessory screen (item 0 free, a pair of glasses
-// too dear, another unlocked by a rewarded video through the whole advert chain and worn),
-// then a won level whose first panel offers the reward crocodile: the boost video pays the next
-// stage at once, and the bot declines the rest, on to the coins and back to the menu.
+// A profile fresh but for its first start, in the real program: the accessory screen (item 0 free,
+// a pair of glasses too dear, another unlocked by a rewarded video through the whole advert chain
+// and worn), then a won level whose first panel offers the reward crocodile: the boost video pays
+// the next stage at once, and the bot declines the rest, on to the coins and back to the menu.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@ namespace {
 
 const char* kWalk = R"(expect-scene MenuScene within 20
 click AcceptPolicyButton
+click DailyCloseButton
 click PlayButton
 click MissionModeButton
 click MissionLevel1
@@ -54,6 +55,8 @@ expect-pref player12 absent
 
 TEST(MetaWalkthrough, AccessoriesThenTheLevelCompleteOfferPaidThroughTheAdvertChain) {
     GameSandbox box;
+    // Past the first start (a new profile's PLAY goes straight into mission 1).
+    ASSERT_EQ(box.Run("prefs set-int FirstTimeGame 1").exitCode, 0);
     GameRun r = box.Run("--headless --seed 3 --script " + box.Script("walk.txt", kWalk));
     ASSERT_EQ(r.exitCode, 0) << r.output.substr(r.output.size() > 4000 ? r.output.size() - 4000
                                                                        : 0);

@@ -23,9 +23,7 @@ TEST(Program, SameSeedAndScriptGiveTheSameLog) {
     GameSandbox box;
     std::string script = box.Script("s.txt",
                                     "expect-scene MenuScene within 6\nclick AcceptPolicyButton\n"
-                                    "click PlayButton\nclick MissionModeButton\n"
-                                    "click MissionLevel1\nclick CrocPlayButton\n"
-                                    "expect-scene GamePlay within 5\nwait 2\n");
+                                    "click PlayButton\nexpect-scene GamePlay within 5\nwait 2\n");
     GameSandbox other;  // the same fresh profile for the second run
     GameRun a = box.Run("--headless --seed 7 --script " + script);
     GameRun b = other.Run("--headless --seed 7 --script " + script);
@@ -41,6 +39,7 @@ expect-text LoadingText "Loading 0%"
 wait 3
 expect-scene MenuScene within 3
 click AcceptPolicyButton
+click DailyCloseButton
 click PlayButton
 click FreeModeButton
 expect-visible LoadingPanel
@@ -55,7 +54,8 @@ click HomeButton
 expect-scene MenuScene within 5
 dump
 )");
-    ASSERT_EQ(box.Run("prefs set-int UNLOCKLEVEL 6").exitCode, 0);  // free mode is open
+    ASSERT_EQ(box.Run("prefs set-int UNLOCKLEVEL 6").exitCode, 0);    // free mode is open
+    ASSERT_EQ(box.Run("prefs set-int FirstTimeGame 1").exitCode, 0);  // and played before
     GameRun r = box.Run("--headless --script " + script);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_THAT(r.output, HasSubstr("widget MenuCanvas/PlayButton Button"));

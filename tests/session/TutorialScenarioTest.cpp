@@ -1,7 +1,7 @@
-// A new player's first hour, in the real program from a fresh profile: the menu's first-play
-// highlights, mission levels 1 to 3 and the first free-mode session, each tutorial shown
-// once and followed by the bot through the same buttons as a player; then the same way again
-// on the same profile, with no tutorial at all.
+// A new player's first hour, in the real program from a fresh profile: the first PLAY under
+// its highlight straight into mission level 1, then levels 2 and 3 and the first free-mode session,
+// each tutorial shown once and followed by the bot through the same buttons as a player; then the
+// same way again on the same profile, with no tutorial at all.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -38,19 +38,25 @@ const std::vector<std::string> kMissionSteps = {
     "Abilities breathe fire, snow and venom at prey out of reach. Try one!",
 };
 
-// Levels 1 to 3 from the mission list, each won by the bot, which presses Next back to the
-// list; `first` says whether the first-play highlights are still to be seen.
+// Levels 1 to 3, each won by the bot, which presses Next back to the mission list; `first`
+// says whether this is a new player, whose first PLAY (under its highlight) goes straight
+// into level 1, or one who picks the mode and level 1 from the menus with no highlight.
 std::string ThreeLevels(bool first) {
-    std::string highlight = first ? "expect-visible " : "expect-hidden ";
     std::string s = "set-date 2027-03-01\nexpect-scene MenuScene within 20\n";
-    s += first ? "click AcceptPolicyButton\n" : "click DailyCloseButton\n";
-    s += highlight + "PlayButtonHighlightHand\nclick PlayButton\n";
-    s += highlight + "MissionModeButtonHighlightHand\nclick MissionModeButton\n";
-    s += highlight + "MissionLevel1HighlightHand\n";
-    for (int level = 1; level <= 3; ++level)
-        s += "click MissionLevel" + std::to_string(level) +
-             "\nclick CrocPlayButton\nexpect-scene GamePlay within 10\nautoplay\n"
-             "expect-scene MenuScene within 150\n";
+    const std::string inPlay = "\nexpect-scene GamePlay within 10\n";
+    const std::string play = "autoplay\nexpect-scene MenuScene within 150\n";
+    if (first) {
+        s += "click AcceptPolicyButton\nexpect-visible PlayButtonHighlightHand\nclick PlayButton";
+        s += inPlay + "expect-pref LEVEL 1\nexpect-pref Mode challange\n" + play;
+    } else {
+        s += "click DailyCloseButton\nexpect-hidden PlayButtonHighlightHand\nclick PlayButton\n";
+        s += "expect-hidden MissionModeButtonHighlightHand\nclick MissionModeButton\n";
+        s += "expect-hidden MissionLevel1HighlightHand\nclick MissionLevel1\nclick CrocPlayButton";
+        s += inPlay + play;
+    }
+    for (int level = 2; level <= 3; ++level)
+        s +=
+            "click MissionLevel" + std::to_string(level) + "\nclick CrocPlayButton" + inPlay + play;
     return s + "expect-hidden MissionLevel1HighlightHand\n";
 }
 
