@@ -154,7 +154,7 @@ void StartElesticAttack::CoinContact(eng::GameObject& coin) {
         if (auto* particles = fx->GetComponent<eng::ParticleSystem>()) particles->Play();
         if (auto* sound = fx->GetComponent<eng::AudioSource>()) sound->Play();
     }
-    if (LevelManger* lm = LevelManger::instance()) lm->AddCoins(50);
+    if (LevelManger* lm = LevelManger::instance()) lm->AddCoins(kCoinValue);
 }
 
 // --- small operations ---

@@ -88,6 +88,7 @@ class StartElesticAttack : public eng::Component {
     void StartKinamaticNewTarget();
 
     static constexpr int kChews = 5;
+    static constexpr int kCoinValue = 50;  ///< a "coin" touched by the crocodile
 
     // --- abilities (StartElesticAttack_Abilities.cpp) ---
     /// Ability numbers: the index of the stored charges and of the session's counters.

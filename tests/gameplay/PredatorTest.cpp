@@ -9,6 +9,7 @@
 #include "gameplay/PredatorAnimal.h"
 #include "gameplay/PredatorInput.h"
 #include "gameplay/StartElesticAttack.h"
+#include "gameplay/TriggerObject.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
@@ -227,12 +228,14 @@ TEST(Predator, CoinsAndLootBoxCoinsPayOnceThroughTheContactVolume) {
     CreatureWorld w(Mission(2));
     GameObject* coin = w.Spawn("coin", {0, 0, 1.0f});
     w.RunFor(0.1);
-    EXPECT_EQ(w.level->coinsCounter, 50) << "body and contact volume both touch it: paid once";
+    // The crocodile's trigger object answers the coin too (10); each reaction pays once.
+    const int coinPays = StartElesticAttack::kCoinValue + TriggerObject::kCoinValue;
+    EXPECT_EQ(w.level->coinsCounter, coinPays) << "body and contact volume both touch it";
     EXPECT_FALSE(coin->activeSelf());
     EXPECT_TRUE(Active(w.predator->coinEffect));
     w.Spawn("lootbox_coin", {0, 0, -1.0f});
     w.RunFor(0.1);
-    EXPECT_EQ(w.level->coinsCounter, 150);
+    EXPECT_EQ(w.level->coinsCounter, coinPays + 100);
 }
 
 TEST(Predator, AnEatenVictimGoesAfter2_3SecondsOr2_5WhenItCompletesTheObjective) {

@@ -11,6 +11,7 @@
 #include "gameplay/ChangeEnviroment.h"
 #include "gameplay/CounterUp.h"
 #include "gameplay/PoliceCatchManager.h"
+#include "gameplay/StartElesticAttack.h"
 #include "gameplay/TimeController.h"
 #include "gameplay/TriggerObject.h"
 #include "gameplay/TriggerParking.h"
@@ -161,8 +162,9 @@ TEST(RiverRival, TakesTheBoostsOnItsLineAndStopsItsWatchAtTheFinish) {
 }
 
 // A coin touched by the crocodile goes and pays once, however many of its colliders touch it:
-// the predator's pick-up (50) switches it off first, which ends the contact for the others.
-TEST(Coin, TouchedByTheCrocodileGoesAndPaysOnce) {
+// both of its coin reactions answer the first contact, the predator's (50) switching the coin
+// off and the trigger object's (10) still hearing it; the other colliders' contacts end there.
+TEST(Coin, TouchedByTheCrocodileGoesAndPaysBothReactionsOnce) {
     Mission m(kStormDrain);
     m.s.StartPlaying();
     GameObject* coin = m.s.InLevel("Markers/coin1");
@@ -170,9 +172,10 @@ TEST(Coin, TouchedByTheCrocodileGoesAndPaysOnce) {
     m.PutAt(coin);
     m.s.GameSeconds(0.2);
     EXPECT_FALSE(coin->activeSelf());
-    EXPECT_EQ(m.s.lm().coinsCounter, 50);
+    EXPECT_EQ(m.s.lm().coinsCounter, StartElesticAttack::kCoinValue + TriggerObject::kCoinValue);
+    EXPECT_EQ(m.s.Text("CoinsText"), "60");
     m.s.GameSeconds(1);
-    EXPECT_EQ(m.s.lm().coinsCounter, 50);
+    EXPECT_EQ(m.s.lm().coinsCounter, 60);
 }
 
 TEST(MudPit, FillsOverSeveralStaysAndReportsOnce) {

@@ -2,6 +2,7 @@
 // leave the world in the middle of an overlap.
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "PhysicsTestSupport.h"
 
@@ -236,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Destroys an object from inside OnTriggerEnter and flags it; the flagged recorder must not hear
-// anything afterwards.
+// Destroys an object from inside OnTriggerEnter and flags it. Destruction waits for the frame's
+// end, so the victim still hears the enter being delivered, and nothing after it.
 struct Destroyer : Component {
     Ref<GameObject> victim;
     bool* flag = nullptr;
@@ -250,10 +251,13 @@ struct Destroyer : Component {
 };
 struct Tombstone : Recorder {
     bool* dead = nullptr;
-    int late = 0;
-    void OnTriggerEnter(Collider&) override { late += *dead; }
-    void OnTriggerStay(Collider&) override { late += *dead; }
-    void OnTriggerExit(Collider&) override { late += *dead; }
+    std::vector<std::string>* afterDeath = nullptr;  // outlives the object
+    void Late(const char* what) {
+        if (*dead) afterDeath->push_back(what);
+    }
+    void OnTriggerEnter(Collider&) override { Late("enter"); }
+    void OnTriggerStay(Collider&) override { Late("stay"); }
+    void OnTriggerExit(Collider&) override { Late("exit"); }
 };
 
 struct DestroyCase {
@@ -262,7 +266,7 @@ struct DestroyCase {
 };
 struct DestroyInEnter : Inside, ::testing::WithParamInterface<DestroyCase> {};
 
-TEST_P(DestroyInEnter, NothingReachesTheDestroyedObjectAndTheOtherHearsExit) {
+TEST_P(DestroyInEnter, TheDestroyedObjectHearsOnlyTheEventInFlightAndTheOtherHearsExit) {
     bool dead = false;
     GameObject* victim = GetParam().destroyOther ? mover : box;
     GameObject* survivor = GetParam().destroyOther ? box : mover;
@@ -270,25 +274,70 @@ TEST_P(DestroyInEnter, NothingReachesTheDestroyedObjectAndTheOtherHearsExit) {
     auto* d = box->AddComponent<Destroyer>();
     d->victim = victim;
     d->flag = &dead;
-    // Behind the destroyer on the same object: it must not hear the rest of the event.
+    // On the destroyer's own object it sits behind the destroyer.
+    std::vector<std::string> heard;
     auto* grave = victim->AddComponent<Tombstone>();
     grave->dead = &dead;
-    Ref<Tombstone> graveRef(grave);
+    grave->afterDeath = &heard;
     Recorder* rec = survivor->GetComponent<Recorder>();
 
     Frames(4);
     EXPECT_TRUE(dead);
     EXPECT_FALSE(victimRef);
     EXPECT_EQ(rec->log, (std::vector<std::string>{At("enter", 0), At("exit", 0)}));
-    if (Tombstone* g = graveRef.Get()) {
-        EXPECT_EQ(g->late, 0);
-    }
+    EXPECT_EQ(heard, std::vector<std::string>{"enter"});
     EXPECT_EQ(world->colliderCount(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Who, DestroyInEnter,
                          ::testing::Values(DestroyCase{"Other", true}, DestroyCase{"Self", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The first behaviour of the trigger's object ends the contact in its OnTriggerEnter; the
+// behaviour behind it on the same object still hears that enter (a pick-up that two behaviours
+// answer, the first switching the pick-up off), and only once.
+struct Ender : Component {
+    std::function<void(Inside&)> end;
+    Inside* fixture = nullptr;
+    void OnTriggerEnter(Collider&) override {
+        if (end) std::exchange(end, nullptr)(*fixture);
+    }
+};
+struct Ear : Component {
+    std::vector<std::string>* heard = nullptr;  // outlives the object
+    void OnTriggerEnter(Collider&) override { heard->push_back("enter"); }
+    void OnTriggerExit(Collider&) override { heard->push_back("exit"); }
+};
+struct EndCase {
+    const char* name;
+    std::function<void(Inside&)> end;
+    std::vector<std::string> behindHears;
+};
+struct EndInEnter : Inside, ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(EndInEnter, EveryBehaviourOfTheObjectHearsTheEnter) {
+    auto* ender = box->AddComponent<Ender>();
+    ender->end = GetParam().end;
+    ender->fixture = this;
+    std::vector<std::string> heard;
+    box->AddComponent<Ear>()->heard = &heard;
+    Frames(3);
+    EXPECT_EQ(heard, GetParam().behindHears);
+}
+
+// Switching the other side off or destroying it ends the overlap in the same step; an object
+// that switches itself off or goes hears no more.
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EndInEnter,
+    ::testing::Values(
+        EndCase{"DeactivateOther", [](Inside& s) { s.mover->SetActive(false); }, {"enter", "exit"}},
+        EndCase{"DestroyOther", [](Inside& s) { Destroy(s.mover); }, {"enter", "exit"}},
+        EndCase{"DeactivateSelf", [](Inside& s) { s.box->SetActive(false); }, {"enter"}},
+        EndCase{"DestroySelf", [](Inside& s) { Destroy(s.box); }, {"enter"}},
+        EndCase{"DisableTheOneBehind",
+                [](Inside& s) { s.box->GetComponent<Ear>()->SetEnabled(false); },
+                {"enter"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Inside, TimeScaleZeroRunsNoStepAndSoNoCallback) {
     app.time().timeScale = 0;

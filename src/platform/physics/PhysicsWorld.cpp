@@ -124,9 +124,15 @@ void PhysicsWorld::RemoveColliderProxy(ObjectId id, const Scene* leaving, bool n
     collisions_.RemoveAllWith(id);
     colliderIndex_.erase(KeyOf(id));
     TakeFromSlots(colliders_, p);
-    // The world is consistent again: callbacks may now change it.
-    if (notify)
-        for (const ContactPair& pair : exits) DeliverTrigger(Phase::Exit, pair, leaving, false);
+    if (!notify) return;
+    // The world is consistent again: callbacks may now change it. Inside a callback the exits
+    // wait for the event in flight, so nobody hears an exit before the enter it ends.
+    for (ContactPair& pair : exits) {
+        if (delivering_ > 0)
+            deferredExits_.push_back({std::move(pair), leaving});
+        else
+            DeliverTrigger(Phase::Exit, pair, leaving, false);
+    }
 }
 
 void PhysicsWorld::AddBody(Rigidbody& rb) {

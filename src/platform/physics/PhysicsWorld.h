@@ -21,8 +21,10 @@
 //   - Solid pairs with at least one dynamic body: OnCollisionEnter when they start touching.
 //   - An event goes to the enabled behaviours of both colliders' objects, and of their bodies'
 //     objects where those differ. Events are collected first and delivered over snapshots: a
-//     callback may destroy objects or toggle colliders. Nothing is delivered to an object once
-//     it is being destroyed, nor for a pair that has ended meanwhile.
+//     callback may destroy objects or toggle colliders. An object that is being destroyed or
+//     is inactive, or a pair that has ended meanwhile, is not told; once an object is told,
+//     every behaviour it had enabled then hears the event, whatever an earlier one did.
+//     Exits caused by a callback (it switched a collider off) come after the event in flight.
 //
 // Queries (Raycast, RaycastAll, SphereOverlap) first bring changed colliders and moved
 // Transforms into the world, at most once a frame unless colliders were added or changed.
@@ -145,6 +147,9 @@ class PhysicsWorld final : public EngineModule {
                          std::vector<ContactPair>& found);
     void DeliverTrigger(Phase phase, const ContactPair& pair, const Scene* leaving,
                         bool requireCurrent);
+    /// Runs `deliver` as one event: exits its callbacks cause wait until it is over.
+    template <class F>
+    void AsOneEvent(const F& deliver);
 
     std::unique_ptr<BulletWorld> bt_;
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
@@ -159,6 +164,12 @@ class PhysicsWorld final : public EngineModule {
     bool attachmentsDirty_ = false;
     bool filtersDirty_ = false;
     long queriedFrame_ = -1;
+    struct DeferredExit {
+        ContactPair pair;
+        const Scene* leaving;
+    };
+    int delivering_ = 0;  // events in flight
+    std::vector<DeferredExit> deferredExits_;
     size_t parkedCount_ = 0;
     // The in-world triggers by cell of a grid over their bounds, for parked bodies; rebuilt
     // when a trigger enters, leaves or moves.

@@ -21,14 +21,18 @@
 namespace eng {
 namespace {
 
-// Calls `call(component, otherCollider)` on each enabled behaviour of `target`, over a snapshot
-// of its components (only those that define OnTriggerStay when `stay`). Stops as soon as the
-// object is being destroyed or deactivated, or the event no longer holds (`valid`).
+// Calls `call(component, otherCollider)` on each enabled behaviour of `target` (only those that
+// define OnTriggerStay when `stay`). Whether the object hears the event at all is decided once,
+// before its first behaviour: it must be alive, active and the event must still hold (`valid`).
+// From then on every behaviour of the snapshot hears it, even when an earlier one switches the
+// object or the other side off, or destroys either (destruction waits for the frame's end): each
+// behaviour of an object answers the same contact.
 template <class Valid, class Call>
 void SendToObject(const Ref<GameObject>& target, const Ref<Collider>& other, const Scene* leaving,
                   const Valid& valid, const Call& call, bool stay = false) {
     GameObject* go = target.Get();
     if (!go || (leaving && &go->scene() == leaving)) return;
+    if (go->IsDestroyPending() || !go->activeInHierarchy() || !valid()) return;
     // Most objects have a handful of components: no allocation for those.
     constexpr size_t kInline = 16;
     ObjectId inlineIds[kInline];
@@ -40,15 +44,12 @@ void SendToObject(const Ref<GameObject>& target, const Ref<Collider>& other, con
     }
     size_t n = 0;
     for (auto& c : go->components())
-        if (!stay || c->definesTriggerStay()) ids[n++] = c->Id();
+        if (c->isActiveAndEnabled() && (!stay || c->definesTriggerStay())) ids[n++] = c->Id();
     for (size_t k = 0; k < n; ++k) {
-        ObjectId id = ids[k];
-        go = target.Get();
-        if (!go || go->IsDestroyPending() || !go->activeInHierarchy() || !valid()) return;
-        auto* c = static_cast<Component*>(ObjectRegistry::Resolve(id));
+        auto* c = static_cast<Component*>(ObjectRegistry::Resolve(ids[k]));
         Collider* o = other.Get();
         if (!o) return;
-        if (c && c->isActiveAndEnabled()) call(*c, *o);
+        if (c) call(*c, *o);
     }
 }
 
@@ -95,6 +96,24 @@ struct CollisionRecord {
 };
 
 }  // namespace
+
+template <class F>
+void PhysicsWorld::AsOneEvent(const F& deliver) {
+    ++delivering_;
+    deliver();
+    if (delivering_ > 1) {
+        --delivering_;
+        return;
+    }
+    // The outermost event sends the exits its callbacks caused, each as an event of its own;
+    // exits those cause join the end of the queue.
+    for (size_t i = 0; i < deferredExits_.size(); ++i) {
+        DeferredExit e = deferredExits_[i];  // a copy: the queue may grow meanwhile
+        DeliverTrigger(Phase::Exit, e.pair, e.leaving, false);
+    }
+    deferredExits_.clear();
+    --delivering_;
+}
 
 void PhysicsWorld::FixedStep(float dt) {
     Prepare(true, false);
@@ -157,10 +176,12 @@ void PhysicsWorld::DetectAndDeliver() {
     for (const ContactPair& p : contacts.entered) {
         const CollisionRecord& r = records[static_cast<size_t>(p.data)];
         auto valid = [&] { return collisions_.Contains(p.key); };
-        SendToSide(p.a, p.bodyOfA, p.b, nullptr, valid,
-                   [&](Component& c, Collider&) { c.OnCollisionEnter(r.forA); });
-        SendToSide(p.b, p.bodyOfB, p.a, nullptr, valid,
-                   [&](Component& c, Collider&) { c.OnCollisionEnter(r.forB); });
+        AsOneEvent([&] {
+            SendToSide(p.a, p.bodyOfA, p.b, nullptr, valid,
+                       [&](Component& c, Collider&) { c.OnCollisionEnter(r.forA); });
+            SendToSide(p.b, p.bodyOfB, p.a, nullptr, valid,
+                       [&](Component& c, Collider&) { c.OnCollisionEnter(r.forB); });
+        });
     }
 }
 
@@ -218,8 +239,10 @@ void PhysicsWorld::DeliverTrigger(Phase phase, const ContactPair& pair, const Sc
         }
     };
     const bool stay = phase == Phase::Stay;
-    SendToSide(pair.a, pair.bodyOfA, pair.b, leaving, valid, call, stay);
-    SendToSide(pair.b, pair.bodyOfB, pair.a, leaving, valid, call, stay);
+    AsOneEvent([&] {
+        SendToSide(pair.a, pair.bodyOfA, pair.b, leaving, valid, call, stay);
+        SendToSide(pair.b, pair.bodyOfB, pair.a, leaving, valid, call, stay);
+    });
 }
 
 }  // namespace eng
