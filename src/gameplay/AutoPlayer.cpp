@@ -147,13 +147,18 @@ void AutoPlayer::Finish(int code, const std::string& what) {
 }
 
 // The reward counts up and the panel's buttons come after it: Next where there is a next
-// level, else Home. Without a script to go on with, the run ends there.
+// level, else Home. The star rating that a first won level brings is declined. Without a script to
+// go on with, the run ends there.
 void AutoPlayer::PressThroughComplete() {
     double now = App().time().unscaledTime;
     if (now < nextClick_) return;
     nextClick_ = static_cast<float>(now) + kClickInterval;
     const char* pressed = nullptr;
     if (Click("NoThanksButton")) return;
+    if (Click("RateUsNoButton")) {
+        Log("declined the rating on the level-complete panel");
+        return;
+    }
     if (Click("NextButton"))
         pressed = "Next";
     else if (Visible("AllButton") && Click("CompleteHomeButton"))

@@ -5,6 +5,7 @@
 #include "menus/CharacterSelectionManager.h"
 #include "menus/DailyRewardPanel.h"
 #include "menus/MenuSound.h"
+#include "menus/RateUsHandler.h"
 #include "menus/VideoRequest.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
@@ -238,12 +239,7 @@ void MainMenuManager::MoreGamesEvent() {
 }
 
 void MainMenuManager::RateUsButtonEvent() {
-    menu::Click();
-    if (PrefsManager::GetRateUs() == 0 && RateUsPanel.Get()) {
-        Show(RateUsPanel, true);
-        return;
-    }
-    eng::UrlOpener::OpenURL(rateUsUrl);
+    RateUsHandler::RateButton(RateUsPanel, rateUsUrl);
 }
 
 void MainMenuManager::ShowModeSelection() {

@@ -6,6 +6,7 @@
 #include "ads/firebasecall.h"
 #include "menus/MenuSound.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/UrlOpener.h"
 #include "profile/PrefsManager.h"
 
 namespace {
@@ -18,6 +19,16 @@ void Show(const eng::Ref<eng::GameObject>& ref, bool on) {
 
 bool RateUsHandler::Offered() {
     return PrefsManager::GetRateUs() == 0;
+}
+
+void RateUsHandler::RateButton(const eng::Ref<eng::GameObject>& panel,
+                               const std::string& storeUrl) {
+    menu::Click();
+    if (Offered() && panel.Get()) {
+        Show(panel, true);
+        return;
+    }
+    eng::UrlOpener::OpenURL(storeUrl);
 }
 
 void RateUsHandler::FillImage(float fillAmount) {

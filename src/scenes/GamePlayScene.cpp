@@ -45,6 +45,7 @@
 #include "scenes/LevelWorld.h"
 #include "scenes/PlayerFactory.h"
 #include "scenes/PreyTemplates.h"
+#include "scenes/RatingPrompt.h"
 #include "scenes/SceneBinding.h"
 #include "scenes/SoundBank.h"
 #include "scenes/UiBuild.h"
@@ -297,4 +298,5 @@ void BuildGamePlayScene(eng::Scene& scene) {
     MainCanvas(scene, controllers.session);
     BuildDestructionCutScene(scene, content, controllers);
     PlaceGamePlayAdverts(scene);
+    PlaceRatingPrompt(scene);
 }

@@ -11,6 +11,7 @@ namespace eng {
 class GameObject;
 class LoadingScreen;
 class Scene;
+class Transform;
 }  // namespace eng
 
 namespace menuscene {
@@ -48,5 +49,8 @@ void PromoViews(Build& b, eng::GameObject& menuCanvas);
 /// The spin wheel, lottery, achievements, coin store and rating on the main menu's canvas,
 /// with the row of buttons that opens them.
 void RewardScreens(Build& b, eng::GameObject& menuCanvas);
+/// The star rating and its review panel (both hidden) under `canvas`; returns the rating's
+/// panel. The play scene's level-complete panel offers the same rating.
+eng::GameObject& RatingScreen(eng::Transform& canvas);
 
 }  // namespace menuscene

@@ -460,7 +460,9 @@ void RatingStars(Transform& w, RateUsHandler& h) {
     h.Hand = &hand->gameObject();
 }
 
-GameObject& Rating(Transform& c) {
+}  // namespace
+
+GameObject& RatingScreen(Transform& c) {
     GameObject* holder = SceneOf(c).CreateObject("RateUs", &c);
     holder->AddComponent<eng::RectTransform>(eng::RectSpec::Stretch());
     auto* h = holder->AddComponent<RateUsHandler>();
@@ -484,6 +486,8 @@ GameObject& Rating(Transform& c) {
     h->ReviewObject = &review.root;
     return rate.root;
 }
+
+namespace {
 
 // ---- entry row ------------------------------------------------------------------------------
 
@@ -511,7 +515,7 @@ void RewardScreens(Build& b, GameObject& menuCanvas) {
     Entry(r, "LotteryButton", "gift", "LUCKY", 2, lottery);
     Entry(r, "AchievementsButton", "check", "GOALS", 1, goals);
     Entry(r, "StoreButton", "coin", "SHOP", 0, store);
-    GameObject& rating = Rating(c);
+    GameObject& rating = RatingScreen(c);
     if (b.mainMenu) b.mainMenu->RateUsPanel = &rating;
 }
 

@@ -130,7 +130,9 @@ void UIManagerObject::HideContinue() {
 void UIManagerObject::Reset() {
     SetActive(levelFailMenu, false);
     SetTimeScale(1);
-    // Play goes on: the fail panel took the controls away, so they come back with it.
+    // Play goes on: the fail panel took the controls away and hid the world behind the UI
+    // camera's solid clear; both come back with it.
+    SetUiCameraClear(false);
     ShowGamePlay();
 }
 

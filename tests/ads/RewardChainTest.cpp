@@ -1,6 +1,8 @@
 // Every code of the reward dispatch paid through the whole chain: the player's button, the
 // advert manager, the simulated network, its report handed to the main thread, the dispatch,
 // and what the player then sees in the profile and on screen.
+#include <map>
+#include <string>
 #include <thread>
 
 #include "ads/AdGame.h"
@@ -11,6 +13,7 @@
 #include "gameplay/StartElesticAttack.h"
 #include "platform/packages/AnimalController.h"
 #include "platform/packages/MaterialChanger.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/sdk/MainThreadQueue.h"
 #include "session/LevelCompleteScript.h"
 #include "session/UIManagerObject.h"
@@ -26,6 +29,13 @@ struct Chain : ::testing::Test {
     eng::AnimalController* Player() {
         eng::GameObject* p = LevelManger::instance()->selectPlayer.Get();
         return p ? p->GetComponentInChildren<eng::AnimalController>() : nullptr;
+    }
+    // Which of the cameras drawing to the screen are hidden behind a later one (last frame).
+    std::map<std::string, bool> ScreenViews() {
+        std::map<std::string, bool> covered;
+        for (const eng::CameraView& v : eng::RenderWorld::Of(game.app).frame().views)
+            if (v.targetTexture.empty()) covered[v.camera] = v.covered;
+        return covered;
     }
     // Shows a panel a player would have opened to reach the button (the test's short cut).
     void Open(const std::string& name) {
@@ -53,6 +63,7 @@ TEST_F(Chain, TheGiftButtonPaysItsCoinsAndShowsTheCongratulations) {
 TEST_F(Chain, TheContinueVideoRefillsLifeAndPlayGoesOn) {
     ASSERT_NE(Player(), nullptr);
     Player()->life = 12;
+    const std::map<std::string, bool> before = ScreenViews();
     UIManagerObject::instance()->ShowLevelFailAfter(0, "Beware Of Other Animals");
     ASSERT_TRUE(game.Until([&] { return game.Shown("FailContinueButton"); }, 20));
     game.Click("FailContinueButton");
@@ -63,6 +74,13 @@ TEST_F(Chain, TheContinueVideoRefillsLifeAndPlayGoesOn) {
     EXPECT_FALSE(game.Shown("LevelFailMenu"));
     EXPECT_FALSE(game.Shown("ContinuePannel"));
     EXPECT_EQ(game.app.time().timeScale, 1);
+    // The world shows again behind the controls: each camera that drew before the failure
+    // draws again (the fail panel's solid backdrop covered them all).
+    game.Frames(1);
+    std::map<std::string, bool> after = ScreenViews();
+    for (const auto& [camera, covered] : before)
+        if (!covered) EXPECT_FALSE(after[camera]) << camera;
+    EXPECT_TRUE(game.Shown("AttackButton"));
 }
 
 TEST_F(Chain, DecliningTheContinueLeavesTheFailPanelUp) {
