@@ -8,7 +8,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/InstanceSlot.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/PrefsManager.h"
@@ -30,8 +29,7 @@ int LotteryManager::FirstTimeLottery() {
 }
 
 void LotteryManager::FirstTimeLottery(int value) {
-    PrefsManager::Set(PrefsManager::FirstTimeLottery, value);
-    eng::PlayerPrefs::Save();  // the free draw must stay spent even if the game is killed now
+    prizes::StoreFreeTurn(PrefsManager::FirstTimeLottery, value);
 }
 
 void LotteryManager::Awake() {
@@ -54,8 +52,7 @@ void LotteryManager::SpinLotteryByVideo() {
 }
 
 int LotteryManager::Probability() {
-    int row = prizes::Draw(App().random(), kPrizes);
-    rewardIndex = kPrizes[static_cast<size_t>(row)].key;
+    rewardIndex = prizes::DrawKey(App().random(), kPrizes);
     return rewardIndex;
 }
 
@@ -104,19 +101,13 @@ void LotteryManager::GiveRewardByIndex() {
     if (row < 0) return;
     const prizes::Prize& prize = kPrizes[static_cast<size_t>(row)].prize;
     spdlog::info("lottery: stopped on tile {}, prize {}", rewardIndex, prizes::Describe(prize));
-    isPlayer = prize.kind == prizes::Kind::Crocodile;
-    isGlasses = prize.kind == prizes::Kind::Glasses;
-    isNeckband = prize.kind == prizes::Kind::Neckband;
-    prizes::GiveItem(prize);
-    RewardCoins(prize.kind == prizes::Kind::Coins ? prize.value : 0);
+    RewardCoins(prizes::Award(prize, isPlayer, isGlasses, isNeckband));
 }
 
 void LotteryManager::RewardCoins(int awardCoins) {
     SetButtons(true);
-    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + awardCoins);
     Show(coinsAnim, false);
-    prizePanel.Show(isPlayer, isGlasses, isNeckband, awardCoins);
-    isPlayer = isGlasses = isNeckband = false;
+    prizePanel.Pay(isPlayer, isGlasses, isNeckband, awardCoins);
 }
 
 void LotteryManager::SetStrip(eng::Vec2 position) {

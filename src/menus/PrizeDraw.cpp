@@ -5,6 +5,7 @@
 #include "menus/AccessoryCatalog.h"
 #include "menus/CrocodileCatalog.h"
 #include "platform/core/GameObject.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/time/Random.h"
 #include "platform/ui/Text.h"
 #include "profile/PrefsManager.h"
@@ -46,6 +47,10 @@ int Draw(eng::Random& random, std::span<const Row> table) {
     if (row >= 0 && table[static_cast<size_t>(row)].common())
         row = RowOf(table, r, random.Range(0, CommonCount(table)));
     return row;
+}
+
+int DrawKey(eng::Random& random, std::span<const Row> table) {
+    return table[static_cast<size_t>(Draw(random, table))].key;
 }
 
 double Chance(std::span<const Row> table, int index) {
@@ -100,6 +105,25 @@ std::string Describe(const Prize& prize) {
             break;
     }
     return std::to_string(prize.value) + " coins";
+}
+
+int Award(const Prize& prize, bool& isPlayer, bool& isGlasses, bool& isNeckband) {
+    isPlayer = prize.kind == Kind::Crocodile;
+    isGlasses = prize.kind == Kind::Glasses;
+    isNeckband = prize.kind == Kind::Neckband;
+    GiveItem(prize);
+    return prize.kind == Kind::Coins ? prize.value : 0;
+}
+
+void StoreFreeTurn(const profile::Int_Fixed& key, int value) {
+    PrefsManager::Set(key, value);
+    eng::PlayerPrefs::Save();
+}
+
+void PrizePanel::Pay(bool& isPlayer, bool& isGlasses, bool& isNeckband, int coins) const {
+    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + coins);
+    Show(isPlayer, isGlasses, isNeckband, coins);
+    isPlayer = isGlasses = isNeckband = false;
 }
 
 void PrizePanel::Show(bool isPlayer, bool isGlasses, bool isNeckband, int coins) const {

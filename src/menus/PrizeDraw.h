@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Ref.h"
+#include "profile/ProfileKeys.h"
 
 namespace eng {
 class GameObject;
@@ -37,6 +38,8 @@ inline constexpr int kRolls = 100;
 
 /// Draws a row of `table` with the game's generator; returns its index.
 int Draw(eng::Random& random, std::span<const Row> table);
+/// Draws a row and returns its key (where the wheel or the strip must stop).
+int DrawKey(eng::Random& random, std::span<const Row> table);
 /// The row that a draw r (0..99) and then a common pick `commonIndex` select.
 int RowOf(std::span<const Row> table, int r, int commonIndex);
 /// The chance of row `index` (what Draw gives it in the long run).
@@ -47,6 +50,12 @@ double Chance(std::span<const Row> table, int index);
 void GiveItem(const Prize& prize);
 /// What the prize panel says: the amount, the crocodile's name, or the accessory.
 std::string Describe(const Prize& prize);
+/// The prize won: flags the item kind it is (the prize panel's picture) and gives the item;
+/// returns the coins still to pay (0 for an item).
+int Award(const Prize& prize, bool& isPlayer, bool& isGlasses, bool& isNeckband);
+/// A free turn's flag ("FirstTimeSpin", "FirstTimeLottery"), stored and flushed at once: a
+/// free turn once spent must stay spent even if the game is killed right after.
+void StoreFreeTurn(const profile::Int_Fixed& key, int value);
 
 /// The prize panel of the wheel and the lottery: it shows exactly one prize picture, or the
 /// coin amount.
@@ -57,6 +66,8 @@ struct PrizePanel {
 
     /// Opens the panel on the item prize flagged, or on `coins` when none is.
     void Show(bool isPlayer, bool isGlasses, bool isNeckband, int coins) const;
+    /// The end of a turn: pays `coins`, shows the panel, and clears the flags for the next.
+    void Pay(bool& isPlayer, bool& isGlasses, bool& isNeckband, int coins) const;
 };
 
 }  // namespace prizes

@@ -12,7 +12,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/InstanceSlot.h"
 #include "platform/core/Transform.h"
-#include "platform/store/PlayerPrefs.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -37,8 +36,7 @@ int SpinWheelManager::FirstTimeSpin() {
 }
 
 void SpinWheelManager::FirstTimeSpin(int value) {
-    PrefsManager::Set(PrefsManager::FirstTimeSpin, value);
-    eng::PlayerPrefs::Save();  // the free spin must stay spent even if the game is killed now
+    prizes::StoreFreeTurn(PrefsManager::FirstTimeSpin, value);
 }
 
 void SpinWheelManager::Awake() {
@@ -63,8 +61,7 @@ void SpinWheelManager::GiveReward() {
 }
 
 int SpinWheelManager::Probability() {
-    int row = prizes::Draw(App().random(), kPrizes);
-    return kPrizes[static_cast<size_t>(row)].key;
+    return prizes::DrawKey(App().random(), kPrizes);
 }
 
 void SpinWheelManager::TurnWheel() {
@@ -101,11 +98,7 @@ void SpinWheelManager::GiveAwardByAngle() {
     const prizes::Prize& prize = kPrizes[static_cast<size_t>(sector)].prize;
     spdlog::info("spin wheel: stopped at {} degrees, prize {}", static_cast<int>(_startAngle),
                  prizes::Describe(prize));
-    isPlayer = prize.kind == prizes::Kind::Crocodile;
-    isGlasses = prize.kind == prizes::Kind::Glasses;
-    isNeckband = prize.kind == prizes::Kind::Neckband;
-    prizes::GiveItem(prize);
-    StartCoroutine(RewardCoins(prize.kind == prizes::Kind::Coins ? prize.value : 0));
+    StartCoroutine(RewardCoins(prizes::Award(prize, isPlayer, isGlasses, isNeckband)));
     if (static_cast<size_t>(sector) < rewardImages.size())
         if (eng::Animation* a = rewardImages[static_cast<size_t>(sector)].Get()) a->Play();
 }
@@ -113,9 +106,7 @@ void SpinWheelManager::GiveAwardByAngle() {
 eng::Routine SpinWheelManager::RewardCoins(int awardCoins) {
     co_await eng::WaitForRealSeconds{1};
     SetButtons(true);
-    PrefsManager::SetCoinsValue(PrefsManager::GetCoinsValue() + awardCoins);
-    prizePanel.Show(isPlayer, isGlasses, isNeckband, awardCoins);
-    isPlayer = isGlasses = isNeckband = false;
+    prizePanel.Pay(isPlayer, isGlasses, isNeckband, awardCoins);
 }
 
 void SpinWheelManager::SetButtons(bool on) {

@@ -8,9 +8,8 @@
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OverlayCanvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -19,27 +18,8 @@ namespace eng {
 namespace {
 
 constexpr int kAboveEverything = 1000;
-
-GameObject* Widget(Transform& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size) {
-    GameObject* go = parent.gameObject().scene().CreateObject(name, &parent);
-    RectSpec r;
-    r.anchorMin = anchor;
-    r.anchorMax = anchor;
-    r.anchoredPosition = pos;
-    r.sizeDelta = size;
-    go->AddComponent<RectTransform>(r);
-    return go;
-}
-
-Text* Label(Transform& parent, const char* name, Vec2 pos, Vec2 size, int fontSize,
-            const std::string& text) {
-    auto* t = Widget(parent, name, {0.5f, 0.5f}, pos, size)->AddComponent<Text>(text);
-    t->SetFontSize(fontSize);
-    t->SetColor({0.15f, 0.15f, 0.2f, 1});
-    t->SetAlignment(TextAnchor::MiddleCenter);
-    t->SetRaycastTarget(false);
-    return t;
-}
+constexpr Vec2 kMiddle{0.5f, 0.5f};
+constexpr Color kInk{0.15f, 0.15f, 0.2f, 1};
 
 }  // namespace
 
@@ -115,38 +95,30 @@ void InAppReview::EarlyUpdate() {
 }
 
 void InAppReview::BuildPanel() {
-    Scene* scene = Application::Current().scenes().activeScene();
-    if (!scene) return;
-    GameObject* root = scene->CreateObject("InAppReview");
-    DontDestroyOnLoad(*root);
-    root->AddComponent<RectTransform>(RectSpec::Stretch());
-    root->AddComponent<Canvas>()->SetSortingOrder(kAboveEverything);
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    CanvasScaler::Settings cs;
-    cs.mode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    cs.referenceResolution = {1920, 1080};
-    cs.matchWidthOrHeight = 0.5f;
-    scaler->SetSettings(cs);
-
+    GameObject* root = CreateOverlayCanvas("InAppReview", kAboveEverything);
+    if (!root) return;
     // Its parts go to the scene the root now lives in (kept across loads), as the root does.
     GameObject* dim = root->scene().CreateObject("InAppReviewPanel", &root->transform());
     dim->AddComponent<RectTransform>(RectSpec::Stretch());
     dim->AddComponent<Image>("")->SetColor({0, 0, 0, 0.55f});  // blocks clicks below
-    GameObject* box = Widget(dim->transform(), "InAppReviewBox", {0.5f, 0.5f}, {0, 0}, {980, 520});
+    GameObject* box =
+        RectChild(dim->transform(), "InAppReviewBox", kMiddle, kMiddle, {0, 0}, {980, 520});
     box->AddComponent<Image>("panel")->SetColor({0.97f, 0.97f, 0.98f, 1});
     Transform& b = box->transform();
-    Label(b, "InAppReviewTitle", {0, 170}, {900, 80}, 50, "Rate this game");
+    TextChild(b, "InAppReviewTitle", kMiddle, kMiddle, {0, 170}, {900, 80}, 50, kInk,
+              "Rate this game");
     for (int i = 0; i < 5; ++i)
-        Widget(b, "InAppReviewStar", {0.5f, 0.5f}, {-240.0f + 120.0f * i, 50}, {100, 100})
+        RectChild(b, "InAppReviewStar", kMiddle, kMiddle, {-240.0f + 120.0f * i, 50}, {100, 100})
             ->AddComponent<Image>("star")
             ->SetColor({0.75f, 0.75f, 0.78f, 1});
-    line_ = Label(b, "InAppReviewText", {0, -65}, {900, 90}, 30, "");
-    GameObject* close = Widget(b, "InAppReviewCloseButton", {0.5f, 0.5f}, {0, -175}, {320, 100});
+    line_ = TextChild(b, "InAppReviewText", kMiddle, kMiddle, {0, -65}, {900, 90}, 30, kInk);
+    GameObject* close =
+        RectChild(b, "InAppReviewCloseButton", kMiddle, kMiddle, {0, -175}, {320, 100});
     close->AddComponent<Image>("button")->SetColor({0.2f, 0.5f, 0.9f, 1});
     close->AddComponent<Button>()->onClick.AddListener(
         [] { InAppReview::Of(Application::Current()).CloseReview(); });
-    Label(close->transform(), "InAppReviewCloseButtonText", {0, 0}, {320, 100}, 40, "CLOSE")
-        ->SetColor({1, 1, 1, 1});
+    TextChild(close->transform(), "InAppReviewCloseButtonText", kMiddle, kMiddle, {0, 0},
+              {320, 100}, 40, {1, 1, 1, 1}, "CLOSE");
     panel_ = dim;
     dim->SetActive(false);
 }

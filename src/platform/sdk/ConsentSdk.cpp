@@ -12,9 +12,8 @@
 #include "platform/sdk/MainThreadQueue.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OverlayCanvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -37,31 +36,16 @@ constexpr const char* kPurposeNames[ConsentSdk::kPurposes] = {
     "Develop and improve services",
 };
 
-GameObject* Box(Transform& parent, const std::string& name, Vec2 aMin, Vec2 aMax, Vec2 pos,
-                Vec2 size) {
-    GameObject* go = parent.gameObject().scene().CreateObject(name, &parent);
-    RectSpec r;
-    r.anchorMin = aMin;
-    r.anchorMax = aMax;
-    r.anchoredPosition = pos;
-    r.sizeDelta = size;
-    go->AddComponent<RectTransform>(r);
-    return go;
-}
+constexpr Vec2 kMiddle{0.5f, 0.5f};
 
 Text* Caption(Transform& parent, const std::string& name, const std::string& text, Vec2 pos,
               Vec2 size, int fontSize, Color color, TextAnchor align = TextAnchor::MiddleLeft) {
-    auto* t = Box(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size)->AddComponent<Text>(text);
-    t->SetFontSize(fontSize);
-    t->SetColor(color);
-    t->SetAlignment(align);
-    t->SetRaycastTarget(false);
-    return t;
+    return TextChild(parent, name, kMiddle, kMiddle, pos, size, fontSize, color, text, align);
 }
 
 Button* PanelButton(Transform& parent, const std::string& name, const std::string& label, Vec2 pos,
                     Color color, std::function<void()> onClick) {
-    GameObject* go = Box(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {330, 80});
+    GameObject* go = RectChild(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, {330, 80});
     go->AddComponent<Image>("button")->SetColor(color);
     auto* b = go->AddComponent<Button>();
     b->onClick.AddListener(std::move(onClick));
@@ -122,23 +106,13 @@ void ConsentSdk::Show(std::function<void(const std::string&)> dismissed) {
 }
 
 void ConsentSdk::BuildPanel() {
-    Scene* scene = Application::Current().scenes().activeScene();
-    if (!scene) return;
-    GameObject* root = scene->CreateObject("ConsentPanel");
-    DontDestroyOnLoad(*root);
-    root->AddComponent<RectTransform>(RectSpec::Stretch());
-    root->AddComponent<Canvas>()->SetSortingOrder(1100);
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    CanvasScaler::Settings cs;
-    cs.mode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    cs.referenceResolution = {1920, 1080};
-    cs.matchWidthOrHeight = 0.5f;
-    scaler->SetSettings(cs);
+    GameObject* root = CreateOverlayCanvas("ConsentPanel", 1100);
+    if (!root) return;
     Transform& t = root->transform();
-    Box(t, "ConsentShade", {0, 0}, {1, 1}, {0, 0}, {0, 0})
+    RectChild(t, "ConsentShade", {0, 0}, {1, 1}, {0, 0}, {0, 0})
         ->AddComponent<Image>("")
         ->SetColor({0, 0, 0, 0.6f});
-    GameObject* card = Box(t, "ConsentCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1300, 980});
+    GameObject* card = RectChild(t, "ConsentCard", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1300, 980});
     card->AddComponent<Image>("panel")->SetColor({0.97f, 0.97f, 0.99f, 1});
     Transform& c = card->transform();
     Color ink{0.12f, 0.14f, 0.22f, 1};
@@ -152,14 +126,14 @@ void ConsentSdk::BuildPanel() {
         float y = 300 - i * 62.0f;
         std::string n = std::to_string(i + 1);
         GameObject* row =
-            Box(c, "ConsentPurpose" + n, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {1160, 54});
+            RectChild(c, "ConsentPurpose" + n, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {1160, 54});
         row->AddComponent<Image>("")->SetColor({0.9f, 0.91f, 0.95f, 1});
         auto* toggle = row->AddComponent<Toggle>();
-        GameObject* box = Box(row->transform(), "ConsentPurpose" + n + "Box", {0, 0.5f}, {0, 0.5f},
-                              {40, 0}, {40, 40});
+        GameObject* box = RectChild(row->transform(), "ConsentPurpose" + n + "Box", {0, 0.5f},
+                                    {0, 0.5f}, {40, 0}, {40, 40});
         box->AddComponent<Image>("")->SetColor({0.75f, 0.77f, 0.85f, 1});
-        auto* check = Box(box->transform(), "ConsentPurpose" + n + "Check", {0, 0}, {1, 1}, {0, 0},
-                          {-10, -10})
+        auto* check = RectChild(box->transform(), "ConsentPurpose" + n + "Check", {0, 0}, {1, 1},
+                                {0, 0}, {-10, -10})
                           ->AddComponent<Image>("");
         check->SetColor({0.2f, 0.6f, 0.3f, 1});
         check->SetRaycastTarget(false);
