@@ -79,7 +79,9 @@ TEST_F(Chain, TheContinueVideoRefillsLifeAndPlayGoesOn) {
     game.Frames(1);
     std::map<std::string, bool> after = ScreenViews();
     for (const auto& [camera, covered] : before)
-        if (!covered) EXPECT_FALSE(after[camera]) << camera;
+        if (!covered) {
+            EXPECT_FALSE(after[camera]) << camera;
+        }
     EXPECT_TRUE(game.Shown("AttackButton"));
 }
 
