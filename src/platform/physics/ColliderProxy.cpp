@@ -7,6 +7,7 @@
 #include "platform/physics/BodyProxy.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace eng {
 
@@ -25,6 +26,14 @@ btTransform ColliderProxy::SimulatedPose() const {
     if (object) return object->getWorldTransform();
     if (owner) return owner->body->getWorldTransform() * localToBody;
     return PoseFromTransform();
+}
+
+void ColliderProxy::UpdateBodyObject() {
+    bodyObject = nullptr;
+    if (!owner) return;
+    Rigidbody* rb = owner->rb.Get();
+    Collider* c = collider.Get();
+    if (rb && c && &rb->gameObject() != &c->gameObject()) bodyObject = &rb->gameObject();
 }
 
 const btCollisionObject* ColliderProxy::bulletObject() const {

@@ -11,6 +11,7 @@
 namespace eng {
 
 class Collider;
+class GameObject;
 class Transform;
 
 class ColliderProxy : public PhysicsProxy {
@@ -27,9 +28,13 @@ class ColliderProxy : public PhysicsProxy {
     btTransform SimulatedPose() const;
     /// The Bullet object that carries the shape: its own, or its body's.
     const btCollisionObject* bulletObject() const;
+    /// Sets `bodyObject` from the current owner (call whenever the owner changes).
+    void UpdateBodyObject();
     bool standalone() const { return object != nullptr; }
 
     Ref<Collider> collider;
+    /// The object of its owner's Rigidbody when that is another object than the collider's.
+    Ref<GameObject> bodyObject;
     ObjectId id;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  ///< own object when standalone

@@ -2,7 +2,6 @@
 // The set of touching collider pairs from one step to the next, and what changed. Pairs are
 // named by the colliders' ids, so rebuilding Bullet objects never looks like a new contact.
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -40,17 +39,36 @@ class ContactTracker {
   public:
     struct Changes {
         std::vector<ContactPair> entered, stayed, exited;
+        void Clear();
     };
-    /// Replaces the current pairs with `found` (duplicates allowed) and reports the difference.
-    Changes Update(const std::vector<ContactPair>& found);
-    bool Contains(const PairKey& k) const { return keys_.count(k) != 0; }
+    /// Replaces the current pairs with `found` (duplicates allowed) and puts the difference in
+    /// `out` (cleared first). Once the lists have grown to a scene's pair count, a step
+    /// allocates nothing.
+    void Update(const std::vector<ContactPair>& found, Changes& out);
+    bool Contains(const PairKey& k) const { return FindSlot(k) != nullptr; }
     /// Drops every pair that involves `id` and returns them (for exits on removal).
     std::vector<ContactPair> RemoveAllWith(ObjectId id);
     size_t size() const { return pairs_.size(); }
 
   private:
+    // The current pairs' keys in an open-addressed table (linear probing), each with the last
+    // step that found it; kept between steps instead of being rebuilt.
+    struct Slot {
+        PairKey key;
+        uint32_t step = 0;  ///< 0: empty
+    };
+    const Slot* FindSlot(const PairKey& k) const;
+    /// The key's slot, claimed (step 0 until the caller stamps it) when it was not there.
+    Slot& Claim(const PairKey& k, bool& fresh);
+    void Erase(const PairKey& k);
+    void Grow();
+    size_t Home(const PairKey& k) const;
+
     std::vector<ContactPair> pairs_;  // in discovery order, so callbacks come in a stable order
-    std::unordered_set<PairKey, PairKeyHash> keys_;
+    std::vector<ContactPair> next_;   // the next step's list while it is being built
+    std::vector<Slot> slots_;         // a power of two long, at most half full
+    size_t used_ = 0;
+    uint32_t step_ = 0;
 };
 
 }  // namespace eng

@@ -301,6 +301,8 @@ void PhysicsWorld::ResolveAttachment(ColliderProxy& p) {
 void PhysicsWorld::RebuildCollider(ColliderProxy& p) {
     Collider* c = p.collider.Get();
     if (!c) return;
+    // Owners change only through a rebuild (attachment, a body leaving).
+    p.UpdateBodyObject();
     bool part = IsPartOf(p, p.owner);
     // Bullet must not hold the old shape while it is replaced.
     if (part) {

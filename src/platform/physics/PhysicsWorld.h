@@ -28,8 +28,10 @@
 //
 // Queries (Raycast, RaycastAll, SphereOverlap) first bring changed colliders and moved
 // Transforms into the world, at most once a frame unless colliders were added or changed.
+#include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -139,11 +141,13 @@ class PhysicsWorld final : public EngineModule {
     void UpdateParking();
     void RefreshParkedAabbs();
     void FindParkedTriggerPairs(std::vector<ContactPair>& found);
+    void TestParkedPart(BodyProxy& b, ColliderProxy& part, std::vector<ContactPair>& found);
 
     // Events (PhysicsWorld_Events.cpp).
     void DetectAndDeliver();
-    std::vector<ContactPair> FindTriggerPairs();
-    void TestTriggerPair(ColliderProxy& trigger, ColliderProxy& other,
+    void FindTriggerPairs(std::vector<ContactPair>& found);
+    void TestTriggerPair(ColliderProxy& trigger, const btTransform& triggerPose,
+                         ColliderProxy& other, const btTransform& otherPose,
                          std::vector<ContactPair>& found);
     void DeliverTrigger(Phase phase, const ContactPair& pair, const Scene* leaving,
                         bool requireCurrent);
@@ -170,23 +174,38 @@ class PhysicsWorld final : public EngineModule {
     };
     int delivering_ = 0;  // events in flight
     std::vector<DeferredExit> deferredExits_;
-    size_t parkedCount_ = 0;
+    // The parked bodies of this step (UpdateParking to the step's trigger search).
+    std::vector<BodyProxy*> parked_;
     // The in-world triggers by cell of a grid over their bounds, for parked bodies; rebuilt
-    // when a trigger enters, leaves or moves.
+    // when a trigger enters, leaves, moves or is filtered anew (re-added to Bullet).
     struct TriggerGrid {
-        std::vector<ColliderProxy*> triggers;
-        std::vector<btVector3> lo, hi;  // bounds, with a little slack
-        float x0 = 0, z0 = 0, cell = 1;
+        // What the search reads of a trigger, copied out of its records.
+        struct Entry {
+            btVector3 lo, hi;  // bounds, with a little slack
+            ColliderProxy* proxy;
+            const BodyProxy* owner;
+            int group, mask;  // its broadphase filter
+        };
+        std::vector<Entry> triggers;
+        float x0 = 0, z0 = 0, cell = 1, perCell = 1;
         int nx = 0, nz = 0;
         std::vector<uint32_t> start, items;  // cell c holds items[start[c] .. start[c + 1])
         std::vector<uint32_t> seen;          // per trigger: the last part that looked at it
         uint32_t stamp = 0;
         bool dirty = true;
         void Build(const std::vector<std::unique_ptr<ColliderProxy>>& all);
-        int CellX(float x) const;
-        int CellZ(float z) const;
+        int CellX(float x) const {
+            return std::clamp(static_cast<int>((x - x0) * perCell), 0, std::max(0, nx - 1));
+        }
+        int CellZ(float z) const {
+            return std::clamp(static_cast<int>((z - z0) * perCell), 0, std::max(0, nz - 1));
+        }
     };
     TriggerGrid triggerGrid_;
+    // Lists a step fills, kept between steps so that a step allocates nothing once they
+    // have grown (a callback that steps again borrows none of them).
+    std::vector<ContactPair> foundScratch_;
+    ContactTracker::Changes overlapScratch_, contactScratch_;
 };
 
 }  // namespace eng

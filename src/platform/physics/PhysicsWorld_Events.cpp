@@ -63,15 +63,6 @@ void SendToSide(const Ref<Collider>& self, const Ref<GameObject>& body, const Re
     if (!body.Id().IsNull()) SendToObject(body, other, leaving, valid, call, stay);
 }
 
-// The body's object when it is not the collider's own; null otherwise.
-Ref<GameObject> BodyObjectOf(const ColliderProxy& p) {
-    if (!p.owner) return nullptr;
-    Rigidbody* rb = p.owner->rb.Get();
-    Collider* c = p.collider.Get();
-    if (!rb || !c || &rb->gameObject() == &c->gameObject()) return nullptr;
-    return Ref<GameObject>(&rb->gameObject());
-}
-
 PhysicsProxy* TagOf(const btCollisionObject* o) {
     return static_cast<PhysicsProxy*>(o->getUserPointer());
 }
@@ -93,6 +84,23 @@ btVector3 ContactVelocity(const PhysicsProxy* tag) {
 struct CollisionRecord {
     ContactPair pair;
     Collision forA, forB;
+};
+
+// Takes a list kept between steps for the length of a scope and puts it back after, so its
+// storage serves the next step too. A step nested in a callback finds the home list empty.
+template <class T>
+class Borrowed {
+  public:
+    explicit Borrowed(T& home) : home_(home), value_(std::move(home)) {}
+    ~Borrowed() { home_ = std::move(value_); }
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+    T& operator*() { return value_; }
+    T* operator->() { return &value_; }
+
+  private:
+    T& home_;
+    T value_;
 };
 
 }  // namespace
@@ -118,7 +126,9 @@ void PhysicsWorld::AsOneEvent(const F& deliver) {
 void PhysicsWorld::FixedStep(float dt) {
     Prepare(true, false);
     UpdateParking();
-    for (auto& b : bodies_) b->preStepVelocity = b->body->getLinearVelocity();
+    // Only dynamic bodies' contacts read it (kinematic ones use this step's velocity).
+    for (auto& b : bodies_)
+        if (b->mobility == Mobility::Dynamic) b->preStepVelocity = b->body->getLinearVelocity();
     bt_->world().stepSimulation(dt, 0, dt);
     WriteBackDynamicBodies();
     DetectAndDeliver();
@@ -143,12 +153,9 @@ void PhysicsWorld::DetectAndDeliver() {
             auto [it, fresh] = byKey.try_emplace(key, records.size());
             if (fresh) {
                 CollisionRecord r;
-                r.pair = {key,
-                          a->collider,
-                          b->collider,
-                          static_cast<int>(records.size()),
-                          BodyObjectOf(*a),
-                          BodyObjectOf(*b)};
+                r.pair = {key,           a->collider,
+                          b->collider,   static_cast<int>(records.size()),
+                          a->bodyObject, b->bodyObject};
                 Vec3 va = FromBt(ContactVelocity(ta)), vb = FromBt(ContactVelocity(tb));
                 r.forA = {
                     b->collider, b->owner ? Ref<Rigidbody>(b->owner->rb) : nullptr, vb - va, {}};
@@ -166,14 +173,21 @@ void PhysicsWorld::DetectAndDeliver() {
             r.forB.contacts.push_back({mid, -n, cp.getDistance()});
         }
     }
-    ContactTracker::Changes contacts = collisions_.Update(touching);
-    ContactTracker::Changes overlaps = triggers_.Update(FindTriggerPairs());
+    Borrowed<ContactTracker::Changes> contacts(contactScratch_);
+    collisions_.Update(touching, *contacts);
+    Borrowed<ContactTracker::Changes> overlaps(overlapScratch_);
+    {
+        Borrowed<std::vector<ContactPair>> found(foundScratch_);
+        found->clear();
+        FindTriggerPairs(*found);
+        triggers_.Update(*found, *overlaps);
+    }
 
-    for (const ContactPair& p : overlaps.exited) DeliverTrigger(Phase::Exit, p, nullptr, false);
-    for (const ContactPair& p : overlaps.entered) DeliverTrigger(Phase::Enter, p, nullptr, true);
+    for (const ContactPair& p : overlaps->exited) DeliverTrigger(Phase::Exit, p, nullptr, false);
+    for (const ContactPair& p : overlaps->entered) DeliverTrigger(Phase::Enter, p, nullptr, true);
     if (Application* app = Application::TryCurrent(); !app || app->triggerStayListeners() > 0)
-        for (const ContactPair& p : overlaps.stayed) DeliverTrigger(Phase::Stay, p, nullptr, true);
-    for (const ContactPair& p : contacts.entered) {
+        for (const ContactPair& p : overlaps->stayed) DeliverTrigger(Phase::Stay, p, nullptr, true);
+    for (const ContactPair& p : contacts->entered) {
         const CollisionRecord& r = records[static_cast<size_t>(p.data)];
         auto valid = [&] { return collisions_.Contains(p.key); };
         AsOneEvent([&] {
@@ -185,12 +199,12 @@ void PhysicsWorld::DetectAndDeliver() {
     }
 }
 
-std::vector<ContactPair> PhysicsWorld::FindTriggerPairs() {
-    std::vector<ContactPair> found;
+void PhysicsWorld::FindTriggerPairs(std::vector<ContactPair>& found) {
     for (auto& pp : colliders_) {
         ColliderProxy& p = *pp;
         if (!p.trigger || !p.inWorld) continue;
         auto* ghost = static_cast<btGhostObject*>(p.object.get());
+        const btTransform& pose = p.object->getWorldTransform();
         for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {
             PhysicsProxy* tag = TagOf(ghost->getOverlappingObject(i));
             if (!tag) continue;
@@ -198,28 +212,27 @@ std::vector<ContactPair> PhysicsWorld::FindTriggerPairs() {
                 // A parked body's bounds here are old; the trigger grid below has it.
                 if (Parked(*static_cast<BodyProxy*>(tag))) continue;
                 for (ColliderProxy* part : static_cast<BodyProxy*>(tag)->parts)
-                    TestTriggerPair(p, *part, found);
+                    TestTriggerPair(p, pose, *part, part->SimulatedPose(), found);
                 continue;
             }
             auto* q = static_cast<ColliderProxy*>(tag);
             // Two triggers see each other: test the pair from one side only.
             if (q->trigger && KeyOf(q->id) < KeyOf(p.id)) continue;
-            TestTriggerPair(p, *q, found);
+            TestTriggerPair(p, pose, *q, q->SimulatedPose(), found);
         }
     }
     FindParkedTriggerPairs(found);
-    return found;
 }
 
-void PhysicsWorld::TestTriggerPair(ColliderProxy& trigger, ColliderProxy& other,
+void PhysicsWorld::TestTriggerPair(ColliderProxy& trigger, const btTransform& triggerPose,
+                                   ColliderProxy& other, const btTransform& otherPose,
                                    std::vector<ContactPair>& found) {
     if (layers_.IsIgnored(trigger.layer, other.layer)) return;
-    if (!bt_->Touching(trigger.object.get(), trigger.shape.get(),
-                       trigger.object->getWorldTransform(), other.bulletObject(), other.shape.get(),
-                       other.SimulatedPose()))
+    if (!bt_->Touching(trigger.object.get(), trigger.shape.get(), triggerPose, other.bulletObject(),
+                       other.shape.get(), otherPose))
         return;
     found.push_back({PairKey::Of(trigger.id, other.id), trigger.collider, other.collider, -1,
-                     BodyObjectOf(trigger), BodyObjectOf(other)});
+                     trigger.bodyObject, other.bodyObject});
 }
 
 void PhysicsWorld::DeliverTrigger(Phase phase, const ContactPair& pair, const Scene* leaving,

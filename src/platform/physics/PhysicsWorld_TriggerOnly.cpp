@@ -35,20 +35,17 @@ void PhysicsWorld::UpdateParking() {
     for (auto& b : bodies_)
         if (b->inWorld && b->mobility == Mobility::Dynamic && !b->parts.empty())
             dynamicLayers |= LayerCollisionMatrix::BitOf(b->layer);
-    parkedCount_ = 0;
+    parked_.clear();
     for (auto& bp : bodies_) {
         BodyProxy& b = *bp;
         if (!b.inWorld || b.mobility != Mobility::Kinematic) continue;
         bool park = (layers_.MaskOf(b.layer) & dynamicLayers) == 0;
-        if (park == Parked(b)) {
-            parkedCount_ += park;
-            continue;
-        }
+        if (park) parked_.push_back(&b);
+        if (park == Parked(b)) continue;
         if (park) {
             b.body->forceActivationState(ISLAND_SLEEPING);
             b.aabbStale = true;  // it may have moved before this step parked it
             queriedFrame_ = -1;
-            ++parkedCount_;
         } else {
             // Back in the step: current AABB, and no velocity made up from the parked time.
             b.body->forceActivationState(DISABLE_DEACTIVATION);
@@ -69,21 +66,22 @@ void PhysicsWorld::RefreshParkedAabbs() {
 
 void PhysicsWorld::TriggerGrid::Build(const std::vector<std::unique_ptr<ColliderProxy>>& all) {
     triggers.clear();
-    lo.clear();
-    hi.clear();
     btVector3 min(BT_LARGE_FLOAT, 0, BT_LARGE_FLOAT), max(-BT_LARGE_FLOAT, 0, -BT_LARGE_FLOAT);
     for (auto& pp : all) {
         ColliderProxy& t = *pp;
         if (!t.trigger || !t.inWorld) continue;
-        btVector3 a, b;
-        t.shape->getAabb(t.object->getWorldTransform(), a, b);
-        a -= kSlack;
-        b += kSlack;
-        triggers.push_back(&t);
-        lo.push_back(a);
-        hi.push_back(b);
-        min.setMin(a);
-        max.setMax(b);
+        Entry e;
+        t.shape->getAabb(t.object->getWorldTransform(), e.lo, e.hi);
+        e.lo -= kSlack;
+        e.hi += kSlack;
+        e.proxy = &t;
+        e.owner = t.owner;
+        const btBroadphaseProxy* h = t.object->getBroadphaseHandle();
+        e.group = h->m_collisionFilterGroup;
+        e.mask = h->m_collisionFilterMask;
+        triggers.push_back(e);
+        min.setMin(e.lo);
+        max.setMax(e.hi);
     }
     dirty = false;
     if (triggers.empty()) return;
@@ -91,61 +89,76 @@ void PhysicsWorld::TriggerGrid::Build(const std::vector<std::unique_ptr<Collider
     z0 = min.z();
     float extent = std::max(max.x() - min.x(), max.z() - min.z());
     cell = std::max(kMinCell, extent / kMaxCellsPerSide);
+    perCell = 1.0f / cell;
     nx = static_cast<int>((max.x() - x0) / cell) + 1;
     nz = static_cast<int>((max.z() - z0) / cell) + 1;
     // Counting sort of (cell, trigger) entries into one array.
     start.assign(static_cast<size_t>(nx * nz) + 1, 0);
-    auto each = [&](size_t i, auto&& fn) {
-        for (int z = CellZ(lo[i].z()); z <= CellZ(hi[i].z()); ++z)
-            for (int x = CellX(lo[i].x()); x <= CellX(hi[i].x()); ++x) fn(z * nx + x);
+    auto each = [&](const Entry& e, auto&& fn) {
+        for (int z = CellZ(e.lo.z()); z <= CellZ(e.hi.z()); ++z)
+            for (int x = CellX(e.lo.x()); x <= CellX(e.hi.x()); ++x) fn(z * nx + x);
     };
-    for (size_t i = 0; i < triggers.size(); ++i) each(i, [&](int c) { ++start[c + 1]; });
+    for (const Entry& e : triggers) each(e, [&](int c) { ++start[c + 1]; });
     for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
     items.resize(start.back());
     std::vector<uint32_t> fill(start.begin(), start.end() - 1);
     for (size_t i = 0; i < triggers.size(); ++i)
-        each(i, [&](int c) { items[fill[c]++] = static_cast<uint32_t>(i); });
+        each(triggers[i], [&](int c) { items[fill[c]++] = static_cast<uint32_t>(i); });
     seen.assign(triggers.size(), 0);
 }
 
-int PhysicsWorld::TriggerGrid::CellX(float x) const {
-    return std::clamp(static_cast<int>((x - x0) / cell), 0, std::max(0, nx - 1));
-}
-int PhysicsWorld::TriggerGrid::CellZ(float z) const {
-    return std::clamp(static_cast<int>((z - z0) / cell), 0, std::max(0, nz - 1));
+void PhysicsWorld::FindParkedTriggerPairs(std::vector<ContactPair>& found) {
+    if (parked_.empty()) return;
+    if (triggerGrid_.dirty) triggerGrid_.Build(colliders_);
+    if (triggerGrid_.triggers.empty()) return;
+    for (BodyProxy* b : parked_)
+        for (ColliderProxy* part : b->parts) TestParkedPart(*b, *part, found);
 }
 
-void PhysicsWorld::FindParkedTriggerPairs(std::vector<ContactPair>& found) {
-    if (parkedCount_ == 0) return;
-    if (triggerGrid_.dirty) triggerGrid_.Build(colliders_);
+void PhysicsWorld::TestParkedPart(BodyProxy& b, ColliderProxy& part,
+                                  std::vector<ContactPair>& found) {
     TriggerGrid& g = triggerGrid_;
-    if (g.triggers.empty()) return;
-    for (auto& bp : bodies_) {
-        BodyProxy& b = *bp;
-        if (!Parked(b)) continue;
-        const btBroadphaseProxy* bh = b.body->getBroadphaseHandle();
-        for (ColliderProxy* part : b.parts) {
-            ++g.stamp;
-            btVector3 lo, hi;
-            part->shape->getAabb(part->SimulatedPose(), lo, hi);
-            for (int z = g.CellZ(lo.z()); z <= g.CellZ(hi.z()); ++z)
-                for (int x = g.CellX(lo.x()); x <= g.CellX(hi.x()); ++x)
-                    for (uint32_t k = g.start[z * g.nx + x]; k < g.start[z * g.nx + x + 1]; ++k) {
-                        uint32_t i = g.items[k];
-                        if (g.seen[i] == g.stamp) continue;
-                        g.seen[i] = g.stamp;
-                        if (!TestAabbAgainstAabb2(lo, hi, g.lo[i], g.hi[i])) continue;
-                        ColliderProxy& t = *g.triggers[i];
-                        // The broadphase's own rules (BulletWorld's pair filter).
-                        const btBroadphaseProxy* th = t.object->getBroadphaseHandle();
-                        if (!(th->m_collisionFilterGroup & bh->m_collisionFilterMask) ||
-                            !(bh->m_collisionFilterGroup & th->m_collisionFilterMask))
-                            continue;
-                        if (t.owner == &b) continue;  // its own rider
-                        TestTriggerPair(t, *part, found);
-                    }
-        }
+    const btTransform& bodyPose = b.body->getWorldTransform();
+    btVector3 lo, hi;
+    const btCollisionShape& shape = *part.shape;
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        // Most movers are spheres: their bounds need only the centre (what getAabb computes).
+        btVector3 centre = bodyPose(part.localToBody.getOrigin());
+        btScalar r = static_cast<const btSphereShape&>(shape).getRadius();
+        lo = centre - btVector3(r, r, r);
+        hi = centre + btVector3(r, r, r);
+    } else {
+        shape.getAabb(bodyPose * part.localToBody, lo, hi);
     }
+    const int x0 = g.CellX(lo.x()), x1 = g.CellX(hi.x());
+    const int z0 = g.CellZ(lo.z()), z1 = g.CellZ(hi.z());
+    // A part that spans several cells meets a trigger in each: then test each trigger once.
+    const bool oneCell = x0 == x1 && z0 == z1;
+    if (!oneCell && ++g.stamp == 0) {
+        std::fill(g.seen.begin(), g.seen.end(), 0);
+        g.stamp = 1;
+    }
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x) {
+            const int c = z * g.nx + x;
+            for (uint32_t k = g.start[c]; k < g.start[c + 1]; ++k) {
+                uint32_t i = g.items[k];
+                if (!oneCell) {
+                    if (g.seen[i] == g.stamp) continue;
+                    g.seen[i] = g.stamp;
+                }
+                const TriggerGrid::Entry& t = g.triggers[i];
+                if (!TestAabbAgainstAabb2(lo, hi, t.lo, t.hi)) continue;
+                // The broadphase's own rules (BulletWorld's pair filter).
+                const btBroadphaseProxy* bh = b.body->getBroadphaseHandle();
+                if (!(t.group & bh->m_collisionFilterMask) ||
+                    !(bh->m_collisionFilterGroup & t.mask))
+                    continue;
+                if (t.owner == &b) continue;  // its own rider
+                TestTriggerPair(*t.proxy, t.proxy->object->getWorldTransform(), part,
+                                bodyPose * part.localToBody, found);
+            }
+        }
 }
 
 }  // namespace eng
