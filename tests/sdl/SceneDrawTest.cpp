@@ -5,6 +5,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/QualitySettings.h"
 
 namespace {
 
@@ -82,6 +83,36 @@ TEST_F(SceneDraw, LitBoxUnderTheSkyAndBatchesShareOneDrawCall) {
     EXPECT_GT(box.r, 0.3f);
     EXPECT_GT(sky.b, sky.r);                     // the sky gradient, not black
     EXPECT_EQ(runner->renderer().batches(), 1);  // three boxes, one mesh and material
+}
+
+// The lowest quality level lights meshes per vertex (a software rasteriser's pixels are the
+// cost): on a flat face the sun and the sky light come out as they do per pixel.
+TEST_F(SceneDraw, TheLowestLevelLightsPerVertexAndAFlatFaceLooksTheSame) {
+    GameObject* sun = scene().CreateObject("sun");
+    sun->AddComponent<Light>();
+    sun->transform().SetRotation(Quat::Euler(30, 20, 0));
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Black();
+    Box(Material("Diffuse", {0.9f, 0.3f, 0.1f, 1}), {0, 0, 0})
+        ->transform()
+        .SetRotation(Quat::Euler(0, 25, 0));
+    struct Case {
+        int level;
+        bool perPixel;
+    } cases[] = {{1, true}, {0, false}};
+    Color seen[2];
+    for (int i = 0; i < 2; ++i) {
+        QualitySettings::SetQualityLevel(cases[i].level);
+        EXPECT_EQ(QualitySettings::current().perPixelLighting, cases[i].perPixel);
+        Png png = Shoot();
+        ASSERT_GT(png.width, 0);
+        seen[i] = png.At(png.width / 2, png.height / 2);
+    }
+    EXPECT_GT(seen[1].r, 0.3f);  // lit, not the ambient alone
+    EXPECT_GT(seen[1].r, 2 * seen[1].g);
+    EXPECT_TRUE(Near(seen[0], seen[1], 3.0f / 255.0f))
+        << seen[0].r << "," << seen[0].g << "," << seen[0].b << " vs " << seen[1].r << ","
+        << seen[1].g << "," << seen[1].b;
 }
 
 TEST_F(SceneDraw, DepthTestOffShowsAnXrayMaterialThroughAWall) {

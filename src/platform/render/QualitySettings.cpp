@@ -41,7 +41,7 @@ std::vector<QualityLevel> QualitySettings::DefaultLevels() {
         q.softParticles = aa >= 4;
         return q;
     };
-    return {
+    std::vector<QualityLevel> levels{
         level("Very Low", ShadowQuality::Disable, 0, 256, 0, 0.3f, 64, 0.6f, 4, 3),
         level("Low", ShadowQuality::Disable, 15, 512, 0, 0.4f, 128, 0.75f, 3, 2),
         level("Medium", ShadowQuality::HardOnly, 25, 512, 0, 0.7f, 256, 0.85f, 2, 1),
@@ -50,6 +50,8 @@ std::vector<QualityLevel> QualitySettings::DefaultLevels() {
         level("Ultra", ShadowQuality::All, 120, 2048, 4, 2.0f, 2000, 1.0f, 0, 1),
         level("Cinematic", ShadowQuality::All, 150, 4096, 8, 2.0f, 4000, 1.0f, 0, 1),
     };
+    levels[0].perPixelLighting = false;
+    return levels;
 }
 
 int QualitySettings::GetQualityLevel() {

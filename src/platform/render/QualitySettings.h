@@ -28,6 +28,9 @@ struct QualityLevel {
     int textureLimit = 0;  ///< mip levels dropped: 0 full size, 1 half, ...; above 0 the
                            ///< renderer also leaves out fine detail textures
     float renderScale = 1;
+    /// False: meshes are lit per vertex (sun, sky, point lights, fog; no shadows), so a pixel
+    /// costs a pattern lookup: for software rasterisers, which shade on the processor.
+    bool perPixelLighting = true;
     int particleBudget = 1000;  ///< cap of live particles per system
     bool softParticles = false;
 };

@@ -9,8 +9,9 @@ namespace eng {
 
 namespace {
 
-// Vertex stage of every mesh program (GlMeshCache's layout).
-const char* kMeshVertex = R"(
+// The inputs of every mesh program's vertex stage (GlMeshCache's layout): mesh vertices and
+// per-instance model matrices and colours.
+const char* kMeshInputs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -21,8 +22,22 @@ layout(location = 6) in vec4 iM2;
 layout(location = 7) in vec4 iM3;
 layout(location = 8) in vec4 iColor;
 uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
 uniform vec4 uMainST;  // scale xy, offset zw
+mat4 instanceModel() {
+    return mat4(iM0, iM1, iM2, iM3);
+}
+// For a TRS matrix M = R S the normal matrix R S^-1 is M S^-2: no inverse per vertex.
+vec3 worldNormal(mat4 model) {
+    mat3 m3 = mat3(model);
+    vec3 invScale2 = 1.0 / max(vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2])),
+                               vec3(1e-12));
+    return m3 * (aNormal * invScale2);
+}
+)";
+
+// Vertex stage of the per-pixel mesh programs.
+const char* kMeshVertex = R"(
+uniform mat4 uLightViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -30,14 +45,10 @@ out vec2 vMeshUv;
 out vec4 vColor;
 out vec4 vLightPos;
 void main() {
-    mat4 model = mat4(iM0, iM1, iM2, iM3);
+    mat4 model = instanceModel();
     vec4 world = model * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    // For a TRS matrix M = R S the normal matrix R S^-1 is M S^-2: no inverse per vertex.
-    mat3 m3 = mat3(model);
-    vec3 invScale2 = 1.0 / max(vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2])),
-                               vec3(1e-12));
-    vNormal = m3 * (aNormal * invScale2);
+    vNormal = worldNormal(model);
     vMeshUv = aUv;
     vUv = aUv * uMainST.xy + uMainST.zw;
     vColor = aColor * iColor;
@@ -46,7 +57,8 @@ void main() {
 }
 )";
 
-// Fog, procedural surface patterns, and the hemisphere light shared by the mesh programs.
+// Fog, procedural surface patterns, the hemisphere light and point lights shared by the mesh
+// programs.
 const char* kCommon = R"(
 uniform vec3 uCameraPos;
 uniform vec4 uFogColor;
@@ -59,15 +71,18 @@ uniform vec3 uGroundColor;
 // runs (a software rasteriser runs every branch of a program for every pixel)
 const int uPattern = PATTERN;
 
-vec3 applyFog(vec3 c, vec3 world) {
+// How much of a surface's own colour is left at `world` (1: no fog).
+float fogFactor(vec3 world) {
     const int mode = FOG_MODE;  // the frame's, fixed when the program is built
-    if (mode == 0) return c;
+    if (mode == 0) return 1.0;
     float d = length(world - uCameraPos);
-    float f;
-    if (mode == 1) f = clamp((uFogParams.w - d) / max(uFogParams.w - uFogParams.z, 1e-3), 0.0, 1.0);
-    else if (mode == 2) f = exp(-uFogParams.y * d);
-    else f = exp(-(uFogParams.y * d) * (uFogParams.y * d));
-    return mix(uFogColor.rgb, c, f);
+    if (mode == 1) return clamp((uFogParams.w - d) / max(uFogParams.w - uFogParams.z, 1e-3), 0.0, 1.0);
+    if (mode == 2) return exp(-uFogParams.y * d);
+    return exp(-(uFogParams.y * d) * (uFogParams.y * d));
+}
+vec3 applyFog(vec3 c, vec3 world) {
+    if (FOG_MODE == 0) return c;
+    return mix(uFogColor.rgb, c, fogFactor(world));
 }
 float hash(vec2 p) {
     return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453);
@@ -123,6 +138,67 @@ vec3 hemisphere(vec3 n) {
     float h = n.y;
     return h >= 0.0 ? mix(uEquatorColor, uSkyColor, h) : mix(uEquatorColor, uGroundColor, -h);
 }
+uniform int uPointCount;
+uniform vec3 uPointPos[4];
+uniform vec3 uPointColor[4];
+uniform float uPointRange[4];
+vec3 pointLights(vec3 world, vec3 n) {
+#if POINT_LIGHTS == 0
+    return vec3(0.0);
+#else
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uPointCount) break;
+        vec3 d = uPointPos[i] - world;
+        float k = clamp(1.0 - dot(d, d) / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
+        sum += uPointColor[i] * k * k * max(dot(n, normalize(d)), 0.0);
+    }
+    return sum;
+#endif
+}
+)";
+
+// The vertex stage of the vertex-lit program (the lowest quality levels): the sun, the sky
+// light, point lights, the highlight and the fog are worked out per vertex, so each pixel
+// only applies its pattern. A software rasteriser shades every pixel on the processor, and
+// the per-pixel light was most of a frame there.
+const char* kVertexLitVertex = R"(
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec4 uEmission;
+uniform float uGloss;
+out vec4 vLit;  // colour x light, alpha
+out vec4 vAdd;  // highlight and emission; w: what the fog leaves of the colour
+out vec2 vPatUv;
+void main() {
+    mat4 model = instanceModel();
+    vec4 world = model * vec4(aPos, 1.0);
+    vec3 n = normalize(worldNormal(model));
+    float ndl = max(dot(n, -uLightDir), 0.0);
+    vec3 v = normalize(uCameraPos - world.xyz);
+    vec3 h = normalize(v - uLightDir);
+    float shine = uGloss > 0.0 ? pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss : 0.0;
+    vec4 color = aColor * iColor;
+    vLit = vec4(color.rgb * (hemisphere(n) + uLightColor * ndl + pointLights(world.xyz, n)),
+                color.a);
+    vAdd = vec4(uLightColor * shine + uEmission.rgb, fogFactor(world.xyz));
+    vPatUv = patternUv(aUv * uMainST.xy + uMainST.zw, world.xyz, n);
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kVertexLitFragment = R"(
+in vec4 vLit;
+in vec4 vAdd;
+in vec2 vPatUv;
+out vec4 fragColor;
+void main() {
+    vec3 c = vLit.rgb * pattern(vPatUv) + vAdd.rgb;
+#if FOG_MODE != 0
+    c = mix(uFogColor.rgb, c, vAdd.w);
+#endif
+    fragColor = vec4(c, vLit.a);
+}
 )";
 
 const char* kLitFragment = R"(
@@ -139,26 +215,7 @@ uniform float uGloss;
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;  // 0: no shadows
 uniform float uShadowTexel;
-uniform int uPointCount;
-uniform vec3 uPointPos[4];
-uniform vec3 uPointColor[4];
-uniform float uPointRange[4];
 out vec4 fragColor;
-
-vec3 pointLights(vec3 n) {
-#if POINT_LIGHTS == 0
-    return vec3(0.0);
-#else
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < 4; ++i) {
-        if (i >= uPointCount) break;
-        vec3 d = uPointPos[i] - vWorld;
-        float k = clamp(1.0 - dot(d, d) / (uPointRange[i] * uPointRange[i]), 0.0, 1.0);
-        sum += uPointColor[i] * k * k * max(dot(n, normalize(d)), 0.0);
-    }
-    return sum;
-#endif
-}
 
 // SHADOWS: 0 none, 1 hard, 2 soft.
 float shadowFactor(vec3 n) {
@@ -195,7 +252,7 @@ void main() {
     vec3 v = normalize(uCameraPos - vWorld);
     vec3 h = normalize(v - uLightDir);
     float shine = uGloss > 0.0 ? pow(max(dot(n, h), 0.0), 8.0 + 120.0 * uGloss) * uGloss : 0.0;
-    vec3 c = base * (hemisphere(n) + uLightColor * ndl * shadow + pointLights(n)) +
+    vec3 c = base * (hemisphere(n) + uLightColor * ndl * shadow + pointLights(vWorld, n)) +
              uLightColor * shine * shadow;
     c += uEmission.rgb;
     fragColor = vec4(applyFog(c, vWorld), vColor.a);
@@ -364,14 +421,14 @@ MeshVariant MeshVariant::Normalized() const {
         n.pointLights = false;
     }
     if (program == MeshProgram::Xray) n.fogMode = 0;
+    if (program != MeshProgram::Lit) n.vertexLit = false;
+    if (n.vertexLit) n.shadows = 0;  // a shadow map needs the light per pixel
     return n;
 }
 
 int MeshVariant::Key() const {
-    return ((((static_cast<int>(program) * 16 + pattern) * 4 + shadows) * 2 +
-             (pointLights ? 1 : 0)) *
-            4) +
-           fogMode;
+    const int lights = (static_cast<int>(program) * 16 + pattern) * 4 + shadows;
+    return ((lights * 2 + (pointLights ? 1 : 0)) * 4 + fogMode) * 2 + (vertexLit ? 1 : 0);
 }
 
 GlSceneShaders::GlSceneShaders() = default;
@@ -393,8 +450,14 @@ GlShader* GlSceneShaders::BuildVariant(const MeshVariant& wanted, std::string* e
     if (!added) return it->second.get();
     const char* const kFragments[] = {kLitFragment, kUnlitFragment, kWaterFragment, kXrayFragment};
     auto shader = std::make_unique<GlShader>();
-    const std::string fragment = Defines(v) + kCommon + kFragments[static_cast<int>(v.program)];
-    if (shader->Build(gles_, kMeshVertex, fragment, error)) it->second = std::move(shader);
+    const std::string defines = Defines(v);
+    const std::string vertex =
+        defines + kMeshInputs +
+        (v.vertexLit ? std::string(kCommon) + kVertexLitVertex : kMeshVertex);
+    const std::string fragment =
+        defines + kCommon +
+        (v.vertexLit ? kVertexLitFragment : kFragments[static_cast<int>(v.program)]);
+    if (shader->Build(gles_, vertex, fragment, error)) it->second = std::move(shader);
     return it->second.get();
 }
 

@@ -2,7 +2,8 @@
 // The shader programs of the 3D passes. Every mesh program reads the same vertex layout
 // (GlMeshCache) with per-instance model matrices and colours; mesh and particle programs
 // are built per variant (pattern, shadows, point lights, fog mode) when first drawn.
-//   lit:      directional light with a shadow map, hemisphere sky light, emission, fog
+//   lit:      directional light with a shadow map, hemisphere sky light, emission, fog;
+//             vertex-lit: the same light (no shadows) per vertex, for the lowest levels
 //   unlit:    colour x vertex colour, fog
 //   water:    scrolling procedural waves (normal and tint), fresnel sky reflection, specular
 //   xray:     additive fresnel glow, usually drawn without depth test (seen through walls)
@@ -26,7 +27,8 @@ struct MeshVariant {
     int pattern = 0;  ///< the surface pattern, 0 (none) to 10
     int shadows = 0;  ///< the sun's shadows: 0 none, 1 hard, 2 soft
     bool pointLights = false;
-    int fogMode = 0;  ///< 0 off, 1 linear, 2 exponential, 3 exponential squared
+    int fogMode = 0;         ///< 0 off, 1 linear, 2 exponential, 3 exponential squared
+    bool vertexLit = false;  ///< lit program: light and fog per vertex, no shadows
 
     /// The same variant with the choices its program does not read cleared.
     MeshVariant Normalized() const;

@@ -284,8 +284,10 @@ void SceneRenderer::DrawView(const RenderFrame& frame, const CameraView& view,
     vs.viewProjection = view.projection * view.view;
     vs.sun = FindSun(frame);
     const QualityLevel& q = QualitySettings::current();
-    vs.shadows = vs.sun.present && vs.sun.shadows && q.shadows != ShadowQuality::Disable &&
-                 q.shadowDistance > 0 && shadowMap_.Ensure(q.shadowResolution);
+    vs.variant.vertexLit = !q.perPixelLighting;
+    vs.shadows = vs.sun.present && vs.sun.shadows && q.perPixelLighting &&
+                 q.shadows != ShadowQuality::Disable && q.shadowDistance > 0 &&
+                 shadowMap_.Ensure(q.shadowResolution);
 
     vs.variant.shadows = !vs.shadows ? 0 : vs.sun.soft && q.shadows == ShadowQuality::All ? 2 : 1;
     // Per-pixel point lights only where the quality level asks for pixel lights.
