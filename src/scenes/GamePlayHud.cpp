@@ -43,6 +43,10 @@ constexpr int kUiLayer = 5;
 constexpr eng::Color kDark{0, 0, 0, 0.45f};
 constexpr ui::Anchor kMidLeft{{0, 0.5f}, {0, 0.5f}};
 constexpr ui::Anchor kMidRight{{1, 0.5f}, {1, 0.5f}};
+// The counters' row along the top sits under the strip a banner advert takes at the top
+// centre (90 reference pixels high), so the banner never hides them.
+constexpr float kCounterRow = -150;
+constexpr float kCounterSide = 420;  // the enemies' or points' counter, right of the timer
 const char* const kAbilityNames[] = {"FireEffectButton", "SnowEffectButton", "FireBallButton",
                                      "VenomEffectButton", "AirFireEffectButton"};
 // The icon of each ability's button (procedural sprite drawings), in ability order.
@@ -111,7 +115,7 @@ void Vitals(UIManagerObject& ui, Transform& c) {
     warning->gameObject().SetActive(false);
     ui.warningImage = warning;
     GameObject* skip =
-        &ui::Button(c, "SkipButton", "OK", {ui::kTopLeft, {620, -60}, {110, 70}}, [] {
+        &ui::Button(c, "SkipButton", "OK", {ui::kTopLeft, {620, kCounterRow}, {110, 70}}, [] {
              if (UIManagerObject* session = UIManagerObject::instance())
                  session->WarningHealth(false);
          })->gameObject();
@@ -222,7 +226,7 @@ void Abilities(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
 
 // The level timer and its ticking sound; returns the countdown for the time-up text.
 TimeController& Timer(UIManagerObject& ui, Transform& c) {
-    GameObject* timer = ui::Panel(c, "TimerPanel", {ui::kTop, {0, -55}, {260, 80}}, kDark);
+    GameObject* timer = ui::Panel(c, "TimerPanel", {ui::kTop, {0, kCounterRow}, {260, 80}}, kDark);
     eng::Text* time =
         ui::Label(timer->transform(), "TimeCounterText", "200", {ui::kStretch, {0, 0}, {0, 0}}, 52);
     Pulse(time->gameObject(), "TimerPulse", 0.5f, true, 1.0f, 1.25f)->playAutomatically = false;
@@ -237,29 +241,32 @@ TimeController& Timer(UIManagerObject& ui, Transform& c) {
 }
 
 void Counters(const GamePlayControllers& k, Transform& c) {
-    GameObject* enemies =
-        ui::Panel(c, "EnemyCounterPanel", {ui::kTop, {330, -55}, {260, 80}}, kDark);
+    GameObject* enemies = ui::Panel(c, "EnemyCounterPanel",
+                                    {ui::kTop, {kCounterSide, kCounterRow}, {260, 80}}, kDark);
     ui::Label(enemies->transform(), "EnemyLabel", "ENEMIES", {kMidLeft, {70, 0}, {130, 60}}, 26);
     k.tracker.enemytext =
         ui::Label(enemies->transform(), "EnemyText", "0", {kMidRight, {-50, 0}, {90, 70}}, 48);
     GameObject* destruction =
-        ui::Panel(c, "DestructionPanel", {ui::kTop, {330, -55}, {320, 80}}, kDark);
+        ui::Panel(c, "DestructionPanel", {ui::kTop, {kCounterSide, kCounterRow}, {320, 80}}, kDark);
     k.tracker.destructionPointText = ui::Label(destruction->transform(), "DestructionPointText",
                                                "0 / 0", {ui::kStretch, {0, 0}, {0, 0}}, 44);
     k.tracker.destructionPointAnim =
         ui::Label(destruction->transform(), "DestructionPointAnim", "",
                   {ui::kBottom, {0, -40}, {300, 60}}, 40, {1, 0.9f, 0.3f, 1});
     destruction->SetActive(false);
-    GameObject* points = ui::Panel(c, "PointCounter", {ui::kTop, {-330, -55}, {260, 80}}, kDark);
+    // Free mode has no timer: its experience bar takes the timer's place.
+    GameObject* points =
+        ui::Panel(c, "PointCounter", {ui::kTop, {kCounterSide, kCounterRow}, {260, 80}}, kDark);
     ui::Label(points->transform(), "PointCounterText", "0", {ui::kStretch, {0, 0}, {0, 0}}, 48);
     points->SetActive(false);  // shown by the free-mode scoring
     k.session.pointcounter = points;
 }
 
 void Effects(UIManagerObject& ui, Transform& c) {
-    GameObject* effect = &ui::Label(c, "TextEffect", "+", {ui::kTop, {-330, -130}, {200, 60}}, 44,
-                                    {1, 0.9f, 0.3f, 1})
-                              ->gameObject();
+    GameObject* effect =
+        &ui::Label(c, "TextEffect", "+", {ui::kTop, {kCounterSide, kCounterRow - 75}, {200, 60}},
+                   44, {1, 0.9f, 0.3f, 1})
+             ->gameObject();
     Pulse(*effect, "TextEffectPop", 1.0f, false, 1.0f, 1.3f);
     effect->SetActive(false);
     ui.textEffect = effect;

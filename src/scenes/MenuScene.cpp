@@ -21,6 +21,7 @@ void BuildMenuScene(eng::Scene& scene) {
     selection->levelSelectionCanvas = &menuscene::LevelSelectionCanvas(b);
     selection->dogSelectionCanvas = &menuscene::CrocodileCanvas(b);
     menuscene::Accessories(b, *selection->dogSelectionCanvas.Get());
+    menuscene::CrocodileMessages(b, *selection->dogSelectionCanvas.Get());
     menuscene::PromoViews(b, menuCanvas);
     menuscene::RewardScreens(b, menuCanvas);
     // Keyboard and gamepad reach every screen of the menu.

@@ -2,6 +2,8 @@
 // The builders of "MenuScene"'s parts, shared by MenuScene*.cpp: the 3D backdrop with the
 // crocodile models and the three canvases. The crocodile-selection controller is made
 // first; each builder fills its fields as it makes the widgets.
+#include <string>
+
 #include "platform/core/MathTypes.h"
 
 class CharacterSelectionManager;
@@ -22,6 +24,20 @@ inline constexpr eng::Color kGold{1.0f, 0.82f, 0.25f, 1};
 inline constexpr eng::Color kLeaf{0.55f, 0.9f, 0.35f, 1};
 inline constexpr eng::Color kSky{0.35f, 0.75f, 1.0f, 1};
 inline constexpr eng::Color kRed{0.95f, 0.35f, 0.3f, 1};
+/// A modal panel's window: opaque, so nothing of the screen below shows through it.
+inline constexpr eng::Color kWindow{0.06f, 0.16f, 0.1f, 1};
+/// The dimmer under a modal window: the whole screen, darkened, and it takes every tap meant
+/// for what is below.
+inline constexpr eng::Color kBackdrop{0, 0, 0, 0.72f};
+
+struct Modal {
+    eng::GameObject& root;  ///< the backdrop, hidden: show it to open the panel
+    eng::Transform& window;
+};
+/// A modal panel: a backdrop over the whole screen holding a centred window `size` reference
+/// pixels big, with `title` at its top when there is one (room for a close button each side).
+Modal ModalPanel(eng::Transform& parent, const std::string& name, eng::Vec2 size,
+                 const std::string& title = "");
 
 struct Build {
     eng::Scene& scene;
@@ -43,6 +59,8 @@ eng::GameObject& LevelSelectionCanvas(Build& b);
 eng::GameObject& CrocodileCanvas(Build& b);
 /// The accessory customisation on the crocodile canvas, and the accessories on the models.
 void Accessories(Build& b, eng::GameObject& crocodileCanvas);
+/// The crocodile canvas's messages (no coins, bought, ready to try), over all of its widgets.
+void CrocodileMessages(Build& b, eng::GameObject& crocodileCanvas);
 /// The promotion popup and the more-apps list, with the buttons that open them, on the main
 /// menu's canvas.
 void PromoViews(Build& b, eng::GameObject& menuCanvas);

@@ -110,22 +110,19 @@ void Actions(Transform& c, CharacterSelectionManager& s) {
 
 GameObject& Message(Transform& c, const char* name, const char* okName, std::function<void()> ok,
                     bool blocking = true) {
-    GameObject* dim = ui::Panel(c, name, {ui::kStretch, {0, 0}, {0, 0}}, kDim, "");
-    GameObject* w = ui::Panel(dim->transform(), std::string(name) + "Window",
-                              {ui::kCenter, {0, 0}, {1000, 460}}, kPanel);
-    eng::Text* t = ui::Label(w->transform(), std::string(name) + "Text", "",
-                             {ui::kCenter, {0, 60}, {900, 200}}, 44);
+    Modal m = ModalPanel(c, name, {1000, 460});
+    eng::Text* t =
+        ui::Label(m.window, std::string(name) + "Text", "", {ui::kCenter, {0, 60}, {900, 200}}, 44);
     t->SetHorizontalOverflow(eng::HorizontalWrapMode::Wrap);
     if (okName)
-        MarkBack(ui::IconButton(w->transform(), okName, "check", "OK",
-                                {ui::kBottom, {0, 90}, {340, 110}}, std::move(ok)));
+        MarkBack(ui::IconButton(m.window, okName, "check", "OK", {ui::kBottom, {0, 90}, {340, 110}},
+                                std::move(ok)));
     if (!blocking) {
         // A message that goes by itself lets taps through to the screen below.
-        dim->GetComponent<eng::Image>()->SetRaycastTarget(false);
-        w->GetComponent<eng::Image>()->SetRaycastTarget(false);
+        m.root.GetComponent<eng::Image>()->SetRaycastTarget(false);
+        m.window.gameObject().GetComponent<eng::Image>()->SetRaycastTarget(false);
     }
-    dim->SetActive(false);
-    return *dim;
+    return m.root;
 }
 
 }  // namespace
@@ -159,6 +156,13 @@ GameObject& CrocodileCanvas(Build& b) {
     StatBars(c, s);
     Actions(c, s);
     CrocodileList(c, s, catalog);
+    canvas->SetActive(false);
+    return *canvas;
+}
+
+void CrocodileMessages(Build& b, GameObject& crocodileCanvas) {
+    CharacterSelectionManager& s = b.selection;
+    Transform& c = crocodileCanvas.transform();
     s.notCash = &Message(c, "NotCashPanel", "NotCashOkButton", [&s] { s.OffNoCash(); });
     s.notCashText = s.notCash->transform()
                         .GetChild(0)
@@ -176,8 +180,6 @@ GameObject& CrocodileCanvas(Build& b) {
     ui::IconButton(*unlock.transform().GetChild(0), "UnlockPlayButton", "play", "PLAY",
                    {ui::kBottom, {0, 90}, {340, 110}}, [&s] { s.OffUnlockPanel(); });
     s.UnlockPanel = &unlock;
-    canvas->SetActive(false);
-    return *canvas;
 }
 
 }  // namespace menuscene

@@ -77,22 +77,21 @@ GameObject& ModesPanel(Transform& c, LevelSelecionHandler& h, CharacterSelection
 }
 
 GameObject& CoinsModeError(Transform& c, LevelSelecionHandler& h) {
-    GameObject* dim = ui::Panel(c, "ErrorOnModePanel", {ui::kStretch, {0, 0}, {0, 0}}, kDim, "");
-    GameObject* w = ui::Panel(dim->transform(), "ErrorOnModeWindow",
-                              {ui::kCenter, {0, 0}, {1000, 560}}, kPanel);
-    ui::Picture(w->transform(), "ErrorOnModeIcon", "lock", {ui::kTop, {0, -110}, {120, 120}});
+    Modal m = ModalPanel(c, "ErrorOnModePanel", {1000, 560});
+    GameObject* dim = &m.root;
+    Transform& w = m.window;
+    ui::Picture(w, "ErrorOnModeIcon", "lock", {ui::kTop, {0, -110}, {120, 120}});
     eng::Text* t =
-        ui::Label(w->transform(), "ErrorOnModeText",
+        ui::Label(w, "ErrorOnModeText",
                   "Coins mode opens after level 2 of the missions - or now, for a video.",
                   {ui::kCenter, {0, -10}, {880, 150}}, 40);
     t->SetHorizontalOverflow(eng::HorizontalWrapMode::Wrap);
-    ui::IconButton(w->transform(), "ErrorOnModeVideoButton", "video", "UNLOCK",
+    ui::IconButton(w, "ErrorOnModeVideoButton", "video", "UNLOCK",
                    {ui::kBottom, {-200, 100}, {340, 110}},
                    [&h] { h.WatchVideoToUnlockCoinsMode(); });
-    MarkBack(ui::IconButton(w->transform(), "ErrorOnModeCloseButton", "cross", "CLOSE",
+    MarkBack(ui::IconButton(w, "ErrorOnModeCloseButton", "cross", "CLOSE",
                             {ui::kBottom, {200, 100}, {340, 110}},
                             [dim] { dim->SetActive(false); }));
-    dim->SetActive(false);
     return *dim;
 }
 

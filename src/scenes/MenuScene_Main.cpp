@@ -27,22 +27,6 @@ using eng::Transform;
 namespace menuscene {
 namespace {
 
-// A full-screen dimmer holding a centred window: a dialog over whatever is below.
-GameObject& Dialog(Transform& parent, const std::string& name, eng::Vec2 size,
-                   const std::string& title) {
-    GameObject* dim = ui::Panel(parent, name, {ui::kStretch, {0, 0}, {0, 0}}, kDim, "");
-    GameObject* window =
-        ui::Panel(dim->transform(), name + "Window", {ui::kCenter, {0, 0}, size}, kPanel);
-    ui::Label(window->transform(), name + "Title", title, {ui::kTop, {0, -60}, {size.x - 80, 80}},
-              54, kGold);
-    dim->SetActive(false);
-    return *dim;
-}
-
-Transform& WindowOf(GameObject& dialog) {
-    return *dialog.transform().GetChild(0);
-}
-
 void MarkBack(eng::Button* b) {
     b->gameObject().AddComponent<eng::BackAction>();
 }
@@ -125,8 +109,9 @@ void QualityButton(Transform& w, const char* name, const char* label, float x, i
 }
 
 void Settings(Transform& c, MainMenuManager& m) {
-    GameObject& d = Dialog(c, "SettingsPanel", {1100, 900}, "SETTINGS");
-    Transform& w = WindowOf(d);
+    Modal dialog = ModalPanel(c, "SettingsPanel", {1100, 900}, "SETTINGS");
+    GameObject& d = dialog.root;
+    Transform& w = dialog.window;
     m.volume_value = ui::Switch(w, "SoundToggle", "Sound", {ui::kCenter, {0, 240}, {700, 90}});
     m.volume_value->onValueChanged.AddListener([&m](bool) { m.SettingVolume(); });
     m.vibrationValue =
@@ -153,8 +138,9 @@ void Settings(Transform& c, MainMenuManager& m) {
 }
 
 void Privacy(Transform& c, MainMenuManager& m) {
-    GameObject& d = Dialog(c, "PrivacyDialog", {1200, 640}, "PRIVACY");
-    Transform& w = WindowOf(d);
+    Modal dialog = ModalPanel(c, "PrivacyDialog", {1200, 640}, "PRIVACY");
+    GameObject& d = dialog.root;
+    Transform& w = dialog.window;
     eng::Text* t = ui::Label(w, "PrivacyText",
                              "We keep your progress on this device and send anonymous play "
                              "statistics to improve the game. Read the policy for the details.",
@@ -168,8 +154,9 @@ void Privacy(Transform& c, MainMenuManager& m) {
 }
 
 void Quit(Transform& c, MainMenuManager& m) {
-    GameObject& d = Dialog(c, "ExitDialog", {1000, 520}, "QUIT?");
-    Transform& w = WindowOf(d);
+    Modal dialog = ModalPanel(c, "ExitDialog", {1000, 520}, "QUIT?");
+    GameObject& d = dialog.root;
+    Transform& w = dialog.window;
     ui::Label(w, "ExitText", "Leave the swamp for now?", {ui::kCenter, {0, 30}, {900, 90}}, 42);
     ui::IconButton(w, "QuitYesButton", "check", "YES", {ui::kBottom, {-220, 100}, {360, 110}},
                    [&m] { m.Yes(); });
@@ -179,8 +166,9 @@ void Quit(Transform& c, MainMenuManager& m) {
 }
 
 void GiftCongrats(Transform& c, MainMenuManager& m) {
-    GameObject& d = Dialog(c, "GiftCongratsPanel", {900, 520}, "A GIFT!");
-    Transform& w = WindowOf(d);
+    Modal dialog = ModalPanel(c, "GiftCongratsPanel", {900, 520}, "A GIFT!");
+    GameObject& d = dialog.root;
+    Transform& w = dialog.window;
     ui::Picture(w, "GiftCoinIcon", "coin", {ui::kCenter, {-130, 20}, {110, 110}});
     m.giftAmountText =
         ui::Label(w, "GiftAmountText", "0", {ui::kCenter, {60, 20}, {300, 110}}, 80, kGold);
@@ -216,9 +204,10 @@ void DailyRewards(Transform& c, MainMenuManager& m, GameObject*& root) {
     root = ui::Panel(c, "DailyReward", {ui::kStretch, {0, 0}, {0, 0}}, {0, 0, 0, 0}, "");
     root->GetComponent<eng::Image>()->SetRaycastTarget(false);
     auto* panel = root->AddComponent<DailyRewardPanel>();
-    GameObject& days = Dialog(root->transform(), "DailyCalendar", {1440, 720}, "DAILY REWARDS");
+    Modal calendar = ModalPanel(root->transform(), "DailyCalendar", {1440, 720}, "DAILY REWARDS");
+    GameObject& days = calendar.root;
     days.SetActive(true);
-    Transform& w = WindowOf(days);
+    Transform& w = calendar.window;
     auto* cal = days.AddComponent<eng::DailyRewardCalendar>();
     CalendarDays(w, *cal);
     cal->statusText = ui::Label(w, "DailyStatusText", "", {ui::kBottom, {0, 190}, {1200, 60}}, 38);
@@ -230,8 +219,10 @@ void DailyRewards(Transform& c, MainMenuManager& m, GameObject*& root) {
     panel->calendar = cal;
     panel->paneldailyReward = &days;
 
-    GameObject& prize = Dialog(root->transform(), "DailyPrizePanel", {1000, 660}, "YOUR REWARD");
-    Transform& pw = WindowOf(prize);
+    Modal prizeDialog =
+        ModalPanel(root->transform(), "DailyPrizePanel", {1000, 660}, "YOUR REWARD");
+    GameObject& prize = prizeDialog.root;
+    Transform& pw = prizeDialog.window;
     panel->imageReward = ui::Picture(pw, "PrizeImage", "coin", {ui::kCenter, {0, 80}, {170, 170}});
     panel->textReward =
         ui::Label(pw, "PrizeText", "", {ui::kCenter, {0, -60}, {900, 80}}, 52, kGold);
@@ -255,6 +246,18 @@ void DailyRewards(Transform& c, MainMenuManager& m, GameObject*& root) {
 }
 
 }  // namespace
+
+Modal ModalPanel(Transform& parent, const std::string& name, eng::Vec2 size,
+                 const std::string& title) {
+    GameObject* dim = ui::Panel(parent, name, {ui::kStretch, {0, 0}, {0, 0}}, kBackdrop, "");
+    GameObject* window =
+        ui::Panel(dim->transform(), name + "Window", {ui::kCenter, {0, 0}, size}, kWindow);
+    if (!title.empty())
+        ui::Label(window->transform(), name + "Title", title,
+                  {ui::kTop, {0, -60}, {size.x - 200, 80}}, 54, kGold);
+    dim->SetActive(false);
+    return {*dim, window->transform()};
+}
 
 GameObject& MainMenuCanvas(Build& b) {
     GameObject* canvas = b.scene.CreateObject("MenuCanvas");

@@ -27,9 +27,9 @@ void Configure(PromoHandler& h) {
 }
 
 void PromoPopup(eng::Transform& c, SelfCrossPromotionHandler& h) {
-    eng::GameObject* dim = ui::Panel(c, "PromoPopup", {ui::kStretch, {0, 0}, {0, 0}}, kDim, "");
-    eng::GameObject* box =
-        ui::Panel(dim->transform(), "PromoBox", {ui::kCenter, {0, 0}, {720, 720}}, kPanel);
+    Modal m = ModalPanel(c, "PromoPopup", {720, 720});
+    eng::GameObject* dim = &m.root;
+    eng::GameObject* box = &m.window.gameObject();
     ui::Label(box->transform(), "PromoTitle", "TRY OUR OTHER GAME", {ui::kTop, {0, -70}, {680, 80}},
               44, kGold);
     h.PromoImage =
@@ -39,13 +39,12 @@ void PromoPopup(eng::Transform& c, SelfCrossPromotionHandler& h) {
     h.closeBtn = ui::IconButton(box->transform(), "PromoCloseButton", "cross", "",
                                 {ui::kTopRight, {-50, -50}, {90, 90}}, nullptr);
     h.popup = dim;
-    dim->SetActive(false);
 }
 
 void MoreAppsList(eng::Transform& c, MoreAppsHandler& h, eng::Button* opener) {
-    eng::GameObject* dim = ui::Panel(c, "MoreAppsPanel", {ui::kStretch, {0, 0}, {0, 0}}, kDim, "");
-    eng::GameObject* box =
-        ui::Panel(dim->transform(), "MoreAppsBox", {ui::kCenter, {0, 0}, {1500, 620}}, kPanel);
+    Modal m = ModalPanel(c, "MoreAppsPanel", {1500, 620});
+    eng::GameObject* dim = &m.root;
+    eng::GameObject* box = &m.window.gameObject();
     ui::Label(box->transform(), "MoreAppsTitle", "MORE GAMES", {ui::kTop, {0, -60}, {900, 80}}, 52,
               kGold);
     ui::IconButton(box->transform(), "MoreAppsCloseButton", "cross", "",
@@ -67,7 +66,6 @@ void MoreAppsList(eng::Transform& c, MoreAppsHandler& h, eng::Button* opener) {
     h.list = scroll;
     h._moreAppsBtn = &opener->gameObject();
     opener->onClick.AddListener([dim] { dim->SetActive(true); });
-    dim->SetActive(false);
 }
 
 // One inline tile: the chosen game's icon holding its play button, and a close button that
@@ -107,12 +105,12 @@ void InlineTiles(Build& b, eng::Transform& c) {
 
 void PromoViews(Build& b, eng::GameObject& menuCanvas) {
     eng::Transform& c = menuCanvas.transform();
-
-    // The two buttons first, so the panels they open draw over them.
+    // The buttons and tiles sit among the main menu's, under its dialogs and these panels.
+    eng::Transform& row = b.menuButtons ? b.menuButtons->transform() : c;
     auto* popup =
         b.scene.CreateObject("SelfCrossPromotion", &c)->AddComponent<SelfCrossPromotionHandler>();
     Configure(*popup);
-    ui::IconButton(c, "PromoButton", "star", "NEW", {ui::kLeft, {190, 120}, {300, 110}},
+    ui::IconButton(row, "PromoButton", "star", "NEW", {ui::kLeft, {190, 120}, {300, 110}},
                    [ref = eng::Ref<SelfCrossPromotionHandler>(popup)] {
                        if (auto* h = ref.Get()) h->ShowPromo();
                    });
@@ -121,9 +119,9 @@ void PromoViews(Build& b, eng::GameObject& menuCanvas) {
     // The maker's catalogue as built, listed until a descriptor arrives: only this game so far
     // (the list leaves it out); the maker's further games go here.
     more->AndroidApps = {{"star", "Croc Game", kOwnAppId}};
-    eng::Button* opener = ui::IconButton(c, "MoreAppsButton", "arrow", "GAMES",
+    eng::Button* opener = ui::IconButton(row, "MoreAppsButton", "arrow", "GAMES",
                                          {ui::kLeft, {190, -10}, {300, 110}}, nullptr);
-    InlineTiles(b, c);
+    InlineTiles(b, row);
     PromoPopup(c, *popup);
     MoreAppsList(c, *more, opener);
 }

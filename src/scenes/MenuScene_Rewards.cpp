@@ -43,26 +43,16 @@ constexpr eng::Color kWheelColours[] = {{0.2f, 0.55f, 0.9f, 1},   {0.9f, 0.35f, 
                                         {0.6f, 0.35f, 0.85f, 1},  {0.25f, 0.7f, 0.35f, 1},
                                         {0.95f, 0.55f, 0.15f, 1}, {0.15f, 0.65f, 0.65f, 1}};
 
-struct Popup {
-    GameObject& root;  ///< the full-screen dimmer, hidden
-    Transform& window;
-};
-
-// A full-screen dimmer with a centred window and a close button (Escape presses it).
-Popup Window(Transform& parent, const std::string& name, eng::Vec2 size, const std::string& title,
+// A modal panel with a close button (Escape presses it).
+Modal Window(Transform& parent, const std::string& name, eng::Vec2 size, const std::string& title,
              eng::Button** close = nullptr) {
-    GameObject* dim = ui::Panel(parent, name, {ui::kStretch, {0, 0}, {0, 0}}, kDim, "");
-    GameObject* window =
-        ui::Panel(dim->transform(), name + "Window", {ui::kCenter, {0, 0}, size}, kPanel);
-    ui::Label(window->transform(), name + "Title", title, {ui::kTop, {0, -60}, {size.x - 200, 80}},
-              54, kGold);
-    eng::Button* x =
-        ui::IconButton(window->transform(), name + "CloseButton", "cross", "",
-                       {ui::kTopRight, {-60, -60}, {90, 90}}, [dim] { dim->SetActive(false); });
+    Modal s = ModalPanel(parent, name, size, title);
+    eng::Button* x = ui::IconButton(s.window, name + "CloseButton", "cross", "",
+                                    {ui::kTopRight, {-60, -60}, {90, 90}},
+                                    [dim = &s.root] { dim->SetActive(false); });
     x->gameObject().AddComponent<eng::BackAction>();
     if (close) *close = x;
-    dim->SetActive(false);
-    return {*dim, window->transform()};
+    return s;
 }
 
 eng::Scene& SceneOf(Transform& t) {
@@ -114,7 +104,7 @@ GameObject& PrizeTile(Transform& parent, const std::string& name, const prizes::
 void PrizePanelOf(Transform& parent, const std::string& name, prizes::PrizePanel& panel,
                   const prizes::Prize& crocodile, const prizes::Prize& glasses,
                   const prizes::Prize& neckband) {
-    Popup s = Window(parent, name, {900, 620}, "YOU WON!");
+    Modal s = Window(parent, name, {900, 620}, "YOU WON!");
     panel.congratsPanel = &s.root;
     // The amount with its coin beside it: both go when an item is shown instead.
     eng::Text* amount = ui::Label(s.window, name + "RewardText", "0",
@@ -211,7 +201,7 @@ void WheelButtons(Transform& w, SpinWheelManager& m) {
 
 void SpinWheel(Transform& c, const Build& b, GameObject*& opener) {
     eng::Button* close = nullptr;
-    Popup s = Window(c, "SpinWheelPanel", {1560, 1000}, "SPIN THE WHEEL", &close);
+    Modal s = Window(c, "SpinWheelPanel", {1560, 1000}, "SPIN THE WHEEL", &close);
     auto* m = s.root.AddComponent<SpinWheelManager>();
     m->closeBtn = close;
     WheelFace(s.window, *m);
@@ -318,7 +308,7 @@ void LotteryButtons(Transform& w, LotteryManager& m) {
 
 void Lottery(Transform& c, GameObject*& opener) {
     eng::Button* close = nullptr;
-    Popup s = Window(c, "LotteryPanel", {1560, 900}, "LUCKY STRIP", &close);
+    Modal s = Window(c, "LotteryPanel", {1560, 900}, "LUCKY STRIP", &close);
     auto* m = s.root.AddComponent<LotteryManager>();
     m->closeBtn = close;
     Strip(s.window, *m);
@@ -374,7 +364,7 @@ void AchievementRow(Transform& w, Achivements& a, int n) {
 }
 
 void AchievementCongrats(Transform& parent, Achivements& a) {
-    Popup s = Window(parent, "AchievementCongratsPanel", {800, 480}, "WELL DONE!");
+    Modal s = Window(parent, "AchievementCongratsPanel", {800, 480}, "WELL DONE!");
     auto* counter = s.root.AddComponent<MoneyCounterAuto>();
     ui::Picture(s.window, "AchievementCongratsCoin", "coin", {ui::kCenter, {-150, 10}, {110, 110}});
     counter->rewradMoneyText.push_back(ui::Label(s.window, "AchievementCongratsCoins", "0",
@@ -385,7 +375,7 @@ void AchievementCongrats(Transform& parent, Achivements& a) {
 }
 
 void AchievementsScreen(Transform& c, GameObject*& opener) {
-    Popup s = Window(c, "AchievementsPanel", {1500, 1000}, "ACHIEVEMENTS");
+    Modal s = Window(c, "AchievementsPanel", {1500, 1000}, "ACHIEVEMENTS");
     auto* a = s.root.AddComponent<Achivements>();
     GameObject* coins =
         ui::Panel(s.window, "AchievementsCoins", {ui::kTopLeft, {190, -60}, {280, 80}}, kDim);
@@ -417,7 +407,7 @@ void StoreOffer(Transform& w, StoreScript& store, int no, int count) {
 }
 
 void Store(Transform& c, const Build& b, GameObject*& opener) {
-    Popup s = Window(c, "StorePanel", {1500, 900}, "COIN STORE");
+    Modal s = Window(c, "StorePanel", {1500, 900}, "COIN STORE");
     auto* store = s.root.AddComponent<StoreScript>();
     GameObject* coins =
         ui::Panel(s.window, "StoreCoins", {ui::kTopLeft, {190, -60}, {280, 80}}, kDim);
@@ -466,7 +456,7 @@ GameObject& RatingScreen(Transform& c) {
     GameObject* holder = SceneOf(c).CreateObject("RateUs", &c);
     holder->AddComponent<eng::RectTransform>(eng::RectSpec::Stretch());
     auto* h = holder->AddComponent<RateUsHandler>();
-    Popup rate = Window(holder->transform(), "RateUsPanel", {1100, 640}, "ENJOYING THE GAME?");
+    Modal rate = Window(holder->transform(), "RateUsPanel", {1100, 640}, "ENJOYING THE GAME?");
     ui::Label(rate.window, "RateUsText", "Tap the stars to rate us.",
               {ui::kTop, {0, -140}, {900, 60}}, 38);
     RatingStars(rate.window, *h);
@@ -476,7 +466,7 @@ GameObject& RatingScreen(Transform& c) {
                    root.SetActive(false);
                });
     h->RatePannel = &rate.root;
-    Popup review = Window(holder->transform(), "ReviewPanel", {1000, 520}, "THANK YOU!");
+    Modal review = Window(holder->transform(), "ReviewPanel", {1000, 520}, "THANK YOU!");
     ui::Label(review.window, "ReviewText", "Your review helps other swamp kings find us.",
               {ui::kCenter, {0, 20}, {900, 80}}, 38);
     ui::IconButton(review.window, "ReviewOkButton", "check", "OK",

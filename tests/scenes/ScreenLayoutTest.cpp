@@ -1,6 +1,7 @@
 // Every visible widget of the menu and play scenes, laid out at a 16:9 and a wide phone
 // screen with the real font: no text larger than its rectangle, no two texts over each other,
-// nothing outside the screen, no sprite name without a drawing.
+// nothing outside the screen, no sprite name without a drawing, nothing of the HUD under the
+// banner advert.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +15,9 @@
 #include "platform/backend/sdl/UiBatch.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/input/Screen.h"
+#include "platform/sdk/AdScreen.h"
 #include "platform/ui/CanvasLayout.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -53,7 +56,13 @@ std::vector<std::string> Faults(Application& app, int width, int height) {
     std::vector<Ink> inks;
     const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
     const GlyphMetrics& metrics = GlyphMetrics::Current();
-    for (const LayoutNode& node : CanvasLayout::Build(app)) {
+    const std::vector<LayoutNode> nodes = CanvasLayout::Build(app);
+    // The strip a banner advert takes, when one shows: nothing of the game's may sit under it.
+    std::vector<Rect> banners;
+    for (const LayoutNode& node : nodes)
+        if (GameObject* go = node.object.Get(); go && go->name() == "AdBannerStrip")
+            banners.push_back(node.rect);
+    for (const LayoutNode& node : nodes) {
         GameObject* go = node.object.Get();
         if (!go || node.alpha <= 0 || node.clip.width <= 0 || node.clip.height <= 0) continue;
         auto* image = go->GetComponent<Image>();
@@ -65,6 +74,9 @@ std::vector<std::string> Faults(Application& app, int width, int height) {
         const Rect& r = node.rect;
         if (r.x < -1 || r.y < -1 || r.xMax() > screen.width + 1 || r.yMax() > screen.height + 1)
             faults.push_back(path + ": leaves the screen");
+        if (path.rfind("AdScreen/", 0) != 0 && r.width < screen.width)
+            for (const Rect& b : banners)
+                if (Overlap(r, b, 1)) faults.push_back(path + ": under the advert banner");
         if (drawnImage && !image->sprite().empty() && image->sprite().rfind("rt:", 0) != 0 &&
             !UiBatch::StyleOfSprite(image->sprite(), r.size()).known)
             faults.push_back(path + ": sprite '" + image->sprite() + "' has no drawing");
@@ -118,6 +130,16 @@ struct Shot {
     std::function<void(Application&)> then;
 };
 
+// Shows the banner advert's strip as a loaded banner would (the simulator's own overlay).
+void ShowBanner() {
+    AdScreen* ads = nullptr;
+    for (Scene* s : Application::Current().scenes().loadedScenes())
+        for (const auto& go : s->objects())
+            if (auto* a = go->GetComponent<AdScreen>(); a && !go->IsDestroyPending()) ads = a;
+    if (!ads) ads = AdScreen::Create();
+    ads->SetStrip(false, "Test Ads", true);
+}
+
 void Step(Application& app, double seconds) {
     double end = app.time().realtimeSinceStartup + seconds;
     while (app.time().realtimeSinceStartup < end) app.Step();
@@ -126,29 +148,28 @@ void Step(Application& app, double seconds) {
 TEST(ScreenLayout, EveryVisibleWidgetFitsAtBothScreenSizes) {
     std::shared_ptr<FreeTypeFonts> fonts = FreeTypeFonts::Open();
     if (!fonts) GTEST_SKIP() << "no DejaVu font here";
+    // Play past the statement (`before` seconds, then `after` more, the loading overlay gone),
+    // with the banner shown where the game shows one.
+    auto play = [](double before, double after, bool banner) {
+        return [=](Application& app) {
+            Step(app, before);
+            if (auto* ui = UIManagerObject::instance()) ui->SkipObjectivePanel();
+            Step(app, after);
+            if (banner) ShowBanner();
+        };
+    };
     const Shot shots[] = {
         {"main menu", "", [](Application& app) { Step(app, 1); }},
-        {"mission play", "challange",
-         [](Application& app) {
-             Step(app, 4);
-             if (auto* ui = UIManagerObject::instance()) ui->SkipObjectivePanel();
-             Step(app, 1);
-         }},
+        {"mission play", "challange", play(4, 1, true)},
         {"mission statement", "challange", [](Application& app) { Step(app, 8); }},
         {"pause menu", "DestructionMode",
-         [](Application& app) {
-             Step(app, 4);
-             if (auto* ui = UIManagerObject::instance()) ui->SkipObjectivePanel();
-             Step(app, 2);  // the loading overlay has gone
+         [play](Application& app) {
+             play(4, 2, false)(app);
              if (auto* ui = UIManagerObject::instance()) ui->ShowPauseMenu();
              Step(app, 0.5);
          }},
-        {"free play", "free",
-         [](Application& app) {
-             Step(app, 2);
-             if (auto* ui = UIManagerObject::instance()) ui->SkipObjectivePanel();
-             Step(app, 1);
-         }},
+        {"free play", "free", play(2, 1, true)},
+        {"destruction play", "DestructionMode", play(4, 2, true)},
     };
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{2400, 1080}}) {
         for (const Shot& shot : shots) {
