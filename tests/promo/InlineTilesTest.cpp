@@ -34,7 +34,6 @@ struct TileMenu {
         BuildSettings s = TestAdSettings();
         s.promotionDescriptorUrl = server.Url("/promo.json");
         game = std::make_unique<AdGame>(s, "MenuScene");
-        if (game->Shown("AcceptPolicyButton")) game->Click("AcceptPolicyButton");
         auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         auto idle = [&] {
             for (const char* t : kTiles) {
@@ -48,6 +47,9 @@ struct TileMenu {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         game->Frames(2);
+        // A first start's privacy dialog covers the menu, tiles included, until it is answered.
+        if (game->Shown("AcceptPolicyButton")) game->Click("AcceptPolicyButton");
+        game->Frames(1);
     }
 };
 
