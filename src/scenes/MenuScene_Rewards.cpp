@@ -1,5 +1,6 @@
 // The main menu's reward screens: the spin wheel, the lottery strip with its loot box, the
 // achievements, the coin store and the star rating, with the row of buttons that opens them.
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -334,6 +335,16 @@ std::string TaskOf(const Achivements::Achievement& a) {
     return "Own the " + name + " crocodile";
 }
 
+// Each achievement's claim, in table order (plain functions: GCC's sanitizer build warns on
+// calls through a table of member pointers).
+using ClaimOp = void (*)(Achivements&);
+constexpr ClaimOp kClaims[] = {
+    [](Achivements& a) { a.L1_Claim(); }, [](Achivements& a) { a.L2_Claim(); },
+    [](Achivements& a) { a.L3_Claim(); }, [](Achivements& a) { a.L4_Claim(); },
+    [](Achivements& a) { a.L5_Claim(); }, [](Achivements& a) { a.L6_Claim(); },
+    [](Achivements& a) { a.L7_Claim(); }};
+static_assert(std::size(kClaims) == Achivements::kCount);
+
 void AchievementRow(Transform& w, Achivements& a, int n) {
     const Achivements::Achievement& ach = Achivements::kAchievements[static_cast<size_t>(n - 1)];
     std::string name = "Achievement" + std::to_string(n);
@@ -346,14 +357,9 @@ void AchievementRow(Transform& w, Achivements& a, int n) {
     ui::Label(r, name + "Coins", std::to_string(ach.coins), {ui::kCenter, {270, 0}, {160, 80}}, 40,
               kGold);
     ui::Picture(r, name + "Lock", "lock", {ui::kRight, {-140, 0}, {60, 60}}, {1, 1, 1, 0.6f});
-    eng::Button* claim = ui::IconButton(
-        r, name + "Claim", "gift", "CLAIM", {ui::kRight, {-140, 0}, {240, 76}}, [&a, n] {
-            static constexpr void (Achivements::*claims[])() = {
-                &Achivements::L1_Claim, &Achivements::L2_Claim, &Achivements::L3_Claim,
-                &Achivements::L4_Claim, &Achivements::L5_Claim, &Achivements::L6_Claim,
-                &Achivements::L7_Claim};
-            (a.*claims[n - 1])();
-        });
+    eng::Button* claim =
+        ui::IconButton(r, name + "Claim", "gift", "CLAIM", {ui::kRight, {-140, 0}, {240, 76}},
+                       [&a, claim = kClaims[n - 1]] { claim(a); });
     claim->gameObject().SetActive(false);
     GameObject* tick =
         ui::Panel(r, name + "Tick", {ui::kRight, {-140, 0}, {240, 76}}, {0.2f, 0.6f, 0.25f, 1});
