@@ -8,7 +8,6 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(content settings script store promo image remoteconfig)
 dir=build/fuzz
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
@@ -16,6 +15,10 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=
   "-DCMAKE_C_FLAGS_DEBUG=-g -O1" -DCROC_FUZZ=ON \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang "${launcher[@]}" >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target croc_fuzz
+if [ ${#targets[@]} -eq 0 ]; then
+  # Every target tests/fuzz/CMakeLists.txt builds.
+  for exe in "$dir"/tests/fuzz/fuzz_*; do targets+=("${exe##*/fuzz_}"); done
+fi
 mkdir -p "$dir/crashes"
 failed=()
 for t in "${targets[@]}"; do

@@ -13,11 +13,6 @@ float Factor(int percent) {
 
 }  // namespace
 
-const std::array<const char*, Specification::kStatCount>& Specification::StatNames() {
-    static const std::array<const char*, kStatCount> names = {"Speed", "Bite", "Armour", "Swim"};
-    return names;
-}
-
 int Specification::Value(CrocodileStat stat) const {
     auto i = static_cast<size_t>(stat);
     return i < Values.size() ? Values[i] : 50;

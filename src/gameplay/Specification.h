@@ -14,8 +14,13 @@ struct Specification {
     std::vector<int> Values;  ///< percentages 0..100, index = CrocodileStat
 
     static constexpr int kStatCount = 4;
-    /// Names of the bars ("Speed", "Bite", "Armour", "Swim"), shown and used as content keys.
-    static const std::array<const char*, kStatCount>& StatNames();
+    /// Names of the bars, shown and used as content keys. Defined here so that the content
+    /// reader links without the crocodile's code.
+    static const std::array<const char*, kStatCount>& StatNames() {
+        static const std::array<const char*, kStatCount> names = {"Speed", "Bite", "Armour",
+                                                                  "Swim"};
+        return names;
+    }
 
     /// The value of `stat`, 50 when the record has none.
     int Value(CrocodileStat stat) const;

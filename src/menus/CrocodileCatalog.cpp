@@ -5,11 +5,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "gameplay/LevelContent.h"
-#include "platform/core/Application.h"
 #include "platform/store/JsonInput.h"
 #include "platform/store/JsonReader.h"
-#include "scenes/art/CrocodileSkins.h"
 
 namespace {
 
@@ -41,10 +38,6 @@ bool ReadEntry(eng::JsonReader& r, const json& e, const std::string& path, int s
         r.Int(*stats, statsPath, names[i], &out->stats.Values[i], 0, 100);
     return r.ok();
 }
-
-struct CatalogCache {
-    std::optional<CrocodileCatalog> catalog;
-};
 
 }  // namespace
 
@@ -103,13 +96,6 @@ CrocodileCatalog CrocodileCatalog::Load(const std::filesystem::path& dir, int sk
     if (!err) return c;
     spdlog::error("{}; using the built-in crocodiles", *err);
     return Fallback(skinCount);
-}
-
-const CrocodileCatalog& CrocodileCatalog::Current() {
-    auto& cache = eng::Application::Current().Global<CatalogCache>();
-    if (!cache.catalog)
-        cache.catalog = Load(LevelContent::Directory(), static_cast<int>(CrocodileSkins().size()));
-    return *cache.catalog;
 }
 
 const CrocodileEntry& CrocodileCatalog::At(int number) const {

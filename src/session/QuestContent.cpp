@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "gameplay/LevelContent.h"
-#include "platform/core/Application.h"
 #include "platform/store/JsonInput.h"
 
 using nlohmann::json;
@@ -186,11 +184,6 @@ FreeModeQuest Quest(int no, QuestAnimal kind, int count, int reward, const char*
     return q;
 }
 
-struct Cache {
-    std::filesystem::path loadedFrom;
-    std::optional<QuestContent> content;
-};
-
 }  // namespace
 
 std::optional<std::string> QuestContent::Parse(std::string_view text, std::string_view file,
@@ -246,14 +239,4 @@ QuestContent QuestContent::Load(const std::filesystem::path& dir) {
     if (!failure) return q;
     spdlog::error("{}; playing the built-in quest list", *failure);
     return Fallback();
-}
-
-const QuestContent& QuestContent::Current() {
-    auto& cache = eng::Application::Current().Global<Cache>();
-    std::filesystem::path dir = LevelContent::Directory();
-    if (!cache.content || cache.loadedFrom != dir) {
-        cache.content = Load(dir);
-        cache.loadedFrom = dir;
-    }
-    return *cache.content;
 }

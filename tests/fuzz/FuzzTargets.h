@@ -16,6 +16,10 @@ using Entry = int (*)(const std::uint8_t* data, std::size_t size);
 /// Content files (levels, rewards, daily rewards); the first byte picks
 /// the file, the rest is its text.
 int Content(const std::uint8_t* data, std::size_t size);
+/// The crocodile list; the first byte is the number of skins the art has, the rest the text.
+int Crocodiles(const std::uint8_t* data, std::size_t size);
+/// The free-mode quest list.
+int Quests(const std::uint8_t* data, std::size_t size);
 /// A build settings file as given with --settings.
 int Settings(const std::uint8_t* data, std::size_t size);
 /// A script file as given with --script.
@@ -33,8 +37,11 @@ struct Target {
     std::string_view name;  ///< also the folder of its corpus: tests/fuzz/corpus/<name>
     Entry entry;
 };
+// clang-format off
 inline constexpr Target kTargets[] = {
     {"content", Content},
+    {"crocodiles", Crocodiles},
+    {"quests", Quests},
     {"settings", Settings},
     {"script", Script},
     {"store", Store},
@@ -42,6 +49,7 @@ inline constexpr Target kTargets[] = {
     {"image", Image},
     {"remoteconfig", RemoteConfig},
 };
+// clang-format on
 
 /// Logs off: a reader that refuses input says so in a log line, and a fuzzer runs it
 /// millions of times.

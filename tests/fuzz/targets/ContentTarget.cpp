@@ -1,6 +1,6 @@
 // Content files are edited by hand and shipped beside the binary: every reader must refuse a
-// bad file with a message, never crash on one. (The crocodile and quest readers share their
-// files with components that pull in most of the game, so they are not fuzzed here.)
+// bad file with a message, never crash on one. (The crocodile and quest lists have targets of
+// their own.)
 #include <array>
 
 #include "fuzz/FuzzTargets.h"
