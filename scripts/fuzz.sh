@@ -20,20 +20,34 @@ if [ ${#targets[@]} -eq 0 ]; then
   for exe in "$dir"/tests/fuzz/fuzz_*; do targets+=("${exe##*/fuzz_}"); done
 fi
 mkdir -p "$dir/crashes"
+# One target per core at a time: each fuzzer runs on one thread.
+fuzz_one() {
+  local t=$1
+  # A scratch corpus grows from the seeds; the seeds in the repository are only read.
+  local work="$dir/work/$t" rc=0
+  mkdir -p "$work"
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$dir/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=0 -artifact_prefix="$dir/crashes/$t-" "$work" "tests/fuzz/corpus/$t" \
+    >"$dir/$t.log" 2>&1 || rc=$?
+  echo "$rc" >"$dir/$t.rc"
+}
+jobs_at_once=$(nproc)
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs_at_once" ]; do wait -n || true; done
+  echo "fuzz: $t for ${seconds} s"
+  rm -f "$dir/$t.rc"
+  fuzz_one "$t" &
+done
+wait
 failed=()
 for t in "${targets[@]}"; do
-  # A scratch corpus grows from the seeds; the seeds in the repository are only read.
-  work="$dir/work/$t"
-  mkdir -p "$work"
-  echo "fuzz: $t for ${seconds} s"
-  if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      "$dir/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=0 -artifact_prefix="$dir/crashes/$t-" "$work" "tests/fuzz/corpus/$t" \
-      >"$dir/$t.log" 2>&1; then
+  if [ "$(cat "$dir/$t.rc" 2>/dev/null)" != 0 ]; then
+    echo "fuzz: $t:"
     tail -n 40 "$dir/$t.log"
     failed+=("$t")
   else
-    grep -E "DONE|^#[0-9]+ +(pulse|NEW)" "$dir/$t.log" | tail -n 1
+    echo "fuzz: $t: $(grep -E "^Done|^#[0-9]+ +(pulse|NEW)" "$dir/$t.log" | tail -n 1)"
   fi
 done
 if [ ${#failed[@]} -gt 0 ]; then

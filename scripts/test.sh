@@ -16,9 +16,10 @@ run() {
 }
 run build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # -O1 keeps the sanitizers' reports exact while running the play scenes about five times faster
-# than -O0, which keeps the whole run within a two-core CI budget.
+# than -O0, which keeps the whole run within a two-core CI budget. -g1 (functions and lines,
+# no variables) is all a report's stack needs, and compiles about a quarter faster than -g.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run build/asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" "-DCMAKE_C_FLAGS_DEBUG=-g -O1" \
+  run build/asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" "-DCMAKE_C_FLAGS_DEBUG=-g1 -O1" \
   -DCROC_SANITIZE=ON -DCROC_BENCH=OFF
 # Every reader of outside input under libFuzzer for a bounded time (clang, its own small build).
 scripts/fuzz.sh 20

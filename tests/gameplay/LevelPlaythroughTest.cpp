@@ -9,6 +9,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "support/Sanitizer.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(AllLevels, Playthrough, ::testing::Range(1, 21));
 
 // Kill targets carry the tags whose deaths count on their level.
 TEST(PlacedCreatures, TargetsAreTaggedForTheirLevelType) {
+    if (kSanitized) GTEST_SKIP() << "builds all twenty levels again: Playthrough plays them there";
     for (int n = 1; n <= 20; ++n) {
         PlayScene s("challange", n);
         for (const Objective& o : s.intro().LevelProperties.All) {

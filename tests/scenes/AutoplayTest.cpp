@@ -14,14 +14,9 @@
 #include "RunGame.h"
 #include "gameplay/LevelContent.h"
 #include "platform/core/Application.h"
+#include "support/Sanitizer.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 struct Case {
     const char* mode;

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/WidgetQuery.h"
 #include "session/LevelCompleteScript.h"
+#include "support/Sanitizer.h"
 
 namespace {
 
@@ -38,6 +39,9 @@ Offer Shown(Won& w) {
 }
 
 TEST(LevelCompleteOffers, TheOffersRotateAndSkipWhatIsExhausted) {
+    if (kSanitized)
+        GTEST_SKIP() << "eight won levels for the rotation's rules; the other offer "
+                        "tests show each panel under the sanitizer";
     struct Case {
         const char* what;
         int showReward, fill, fill2;

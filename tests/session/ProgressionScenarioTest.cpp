@@ -8,16 +8,11 @@
 #include <string>
 
 #include "scenes/RunGame.h"
+#include "support/Sanitizer.h"
 
 using ::testing::HasSubstr;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 TEST(ProgressionScenario, WinningMission1ThenDestruction1AdvancesEachTrackOnce) {
     if (kSanitized) GTEST_SKIP() << "two whole levels: played in the optimised build";

@@ -9,17 +9,12 @@
 #include <vector>
 
 #include "scenes/RunGame.h"
+#include "support/Sanitizer.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 
 int Count(const std::string& log, const std::string& what) {
     int n = 0;

@@ -15,6 +15,7 @@
 #include "platform/packages/AnimalController.h"
 #include "platform/ui/WidgetQuery.h"
 #include "session/QuestContent.h"
+#include "support/Sanitizer.h"
 
 namespace {
 
@@ -141,6 +142,9 @@ TEST(MissionTutorial, Level2ShowsTheViewpointTheTargetHandAndTheAttackHintNearTh
 }
 
 TEST(MissionTutorial, OnceDoneNoLevelShowsAnyOfIt) {
+    if (kSanitized)
+        GTEST_SKIP() << "three levels that show nothing; the skipping tests end in "
+                        "the same state under the sanitizer";
     for (int level : {1, 2, 3}) {
         Mission m(level, 1);
         m.s.GameSeconds(4);
