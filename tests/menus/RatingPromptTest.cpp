@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "profile/PrefsManager.h"
 #include "scenes/RunGame.h"
+#include "support/Sanitizer.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -66,9 +67,7 @@ TEST(RatingPrompt, ThePlacementOpensTheRatingOrTheRateButtonByLevelAndAnswer) {
 constexpr const char* kDeclined = "autoplay: declined the rating on the level-complete panel";
 
 TEST(RatingPrompt, AFreshProfilesFirstWonLevelBringsTheRatingOnceAndLevel2TheRateButton) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "three won levels of the real program: optimised build only";
-#endif
+    if (kSanitized) GTEST_SKIP() << "three won levels of the real program: optimised build only";
     GameSandbox box;
     const std::string settings = box.Script(
         "settings.json", R"({"rateUsUrl": "https://store.example/details?id=crocgame"})");
