@@ -105,5 +105,43 @@ TEST_F(PhysicsFixture, ADynamicBodyThatArrivesIsPushedAndReported) {
     (void)ball;
 }
 
+// Parked bodies are listed once and kept between steps: bodies that arrive late, leave, lose
+// and regain their collider or change their settings must still hear exactly their crossings.
+TEST_F(PhysicsFixture, ParkedBodiesThatComeAndGoHearExactlyTheirCrossings) {
+    CountSteps(*this);
+    GameObject* zone = Make("zone", {0, 0, 0});
+    zone->AddComponent<BoxCollider>()->SetSize({4, 4, 4});
+    zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Recorder* onZone = Listen(*this, zone);
+    // 0.1 m a step from x = -6: in from the 35th step to the 85th.
+    Recorder* crossing = Listen(*this, KinematicBall(*this, "crossing", {-6, 0, 0}, {6, 0, 0}));
+    GameObject* doomed = KinematicBall(*this, "doomed", {0, 0, 0}, {});
+    GameObject* flicker = KinematicBall(*this, "flicker", {0.5f, 0, 0}, {});
+    Recorder* onFlicker = Listen(*this, flicker);
+    GameObject* heavy = KinematicBall(*this, "heavy", {-6, 0, 1}, {6, 0, 0});
+    Recorder* onHeavy = Listen(*this, heavy);
+    Frames(10);
+    Recorder* late = Listen(*this, KinematicBall(*this, "late", {-6, 0, -1}, {6, 0, 0}));
+    Frames(10);
+    Destroy(doomed);
+    flicker->GetComponent<SphereCollider>()->SetEnabled(false);
+    Frames(20);
+    flicker->GetComponent<SphereCollider>()->SetEnabled(true);
+    Frames(20);
+    heavy->GetComponent<Rigidbody>()->SetMass(5);  // inside the zone now
+    Frames(100);
+    auto crossed = [](const Recorder* r) {
+        return std::vector<int>{Count(r->log, "enter"), Count(r->log, "exit")};
+    };
+    EXPECT_EQ(crossed(crossing), (std::vector<int>{1, 1}))
+        << ::testing::PrintToString(crossing->log);
+    EXPECT_EQ(crossed(late), (std::vector<int>{1, 1})) << ::testing::PrintToString(late->log);
+    EXPECT_EQ(crossed(onHeavy), (std::vector<int>{1, 1})) << ::testing::PrintToString(onHeavy->log);
+    EXPECT_EQ(crossed(onFlicker), (std::vector<int>{2, 1}))
+        << ::testing::PrintToString(onFlicker->log);
+    // The zone also heard the doomed ball come in (first step) and go (when it was destroyed).
+    EXPECT_EQ(crossed(onZone), (std::vector<int>{6, 5})) << ::testing::PrintToString(onZone->log);
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -80,6 +80,7 @@ void PhysicsWorld::SetGravity(Vec3 g) {
     bt_->world().setGravity(ToBt(g));
     for (auto& b : bodies_)
         if (Rigidbody* rb = b->rb.Get(); rb && !b->dirty) b->ApplySettings(*rb, ToBt(g));
+    parkingStale_ = true;  // the settings wake kinematic bodies
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
@@ -120,6 +121,8 @@ void PhysicsWorld::RemoveColliderProxy(ObjectId id, const Scene* leaving, bool n
     ColliderProxy* p = FindCollider(id);
     if (!p) return;
     DetachFromBullet(*p);
+    ForgetParked();            // the record may be a parked body's part
+    triggerListStale_ = true;  // the list keeps the records' order, which the removal changes
     std::vector<ContactPair> exits = triggers_.RemoveAllWith(id);
     collisions_.RemoveAllWith(id);
     colliderIndex_.erase(KeyOf(id));
@@ -155,6 +158,7 @@ void PhysicsWorld::RemoveBodyProxy(ObjectId id) {
     if (!b) return;
     if (b->inWorld) WakeBodiesTouching(*b->body);
     TakeOutOfBullet(*b);
+    ForgetParked();
     // Its colliders become static (or join another body) at the next rebuild.
     for (auto& p : colliders_) {
         if (p->owner != b) continue;
@@ -174,6 +178,7 @@ void PhysicsWorld::BodySettingsChanged(Rigidbody& rb) {
     BodyProxy* b = FindBody(rb.Id());
     if (!b || b->dirty) return;  // a pending rebuild applies the settings anyway
     b->ApplySettings(rb, ToBt(gravity_));
+    parkingStale_ = true;  // the settings wake kinematic bodies
 }
 
 void PhysicsWorld::BodyStructureChanged(ObjectId id) {
@@ -264,6 +269,7 @@ void PhysicsWorld::RebuildStructure() {
     if (filtersDirty_) ReaddAll();
     filtersDirty_ = false;
     structureDirty_ = false;
+    parkingStale_ = true;
 }
 
 void PhysicsWorld::UpdateMobilities() {
@@ -402,7 +408,7 @@ void PhysicsWorld::AddToBullet(ColliderProxy& p) {
     // whenever it moves them (PushStandalone), as Bullet does for its own static bodies.
     p.object->forceActivationState(ISLAND_SLEEPING);
     p.inWorld = true;
-    if (p.trigger) triggerGrid_.dirty = true;
+    if (p.trigger) triggerGrid_.dirty = triggerListStale_ = true;
 }
 
 void PhysicsWorld::AddToBullet(BodyProxy& b) {
@@ -418,7 +424,7 @@ void PhysicsWorld::DetachFromBullet(ColliderProxy& p) {
     if (p.standalone()) {
         if (p.inWorld && !p.trigger) WakeBodiesTouching(*p.object);
         if (p.inWorld) bt_->world().removeCollisionObject(p.object.get());
-        if (p.inWorld && p.trigger) triggerGrid_.dirty = true;
+        if (p.inWorld && p.trigger) triggerGrid_.dirty = triggerListStale_ = true;
         p.object.reset();
     } else if (p.owner) {
         BodyProxy& b = *p.owner;

@@ -139,13 +139,22 @@ class PhysicsWorld final : public EngineModule {
     // Kinematic bodies that only meet triggers (PhysicsWorld_TriggerOnly.cpp).
     static bool Parked(const BodyProxy& b);
     void UpdateParking();
+    void ListParked(BodyProxy& b);
+    /// Drops the parked list (it points at records about to go); the next step lists again.
+    void ForgetParked() {
+        parked_.clear();
+        dynamic_.clear();
+        parkingStale_ = true;
+    }
     void RefreshParkedAabbs();
     void FindParkedTriggerPairs(std::vector<ContactPair>& found);
-    void TestParkedPart(BodyProxy& b, ColliderProxy& part, std::vector<ContactPair>& found);
+    struct ParkedPart;
+    void TestParkedPart(const ParkedPart& p, std::vector<ContactPair>& found);
 
     // Events (PhysicsWorld_Events.cpp).
     void DetectAndDeliver();
     void FindTriggerPairs(std::vector<ContactPair>& found);
+    const std::vector<ColliderProxy*>& InWorldTriggers();
     void TestTriggerPair(ColliderProxy& trigger, const btTransform& triggerPose,
                          ColliderProxy& other, const btTransform& otherPose,
                          std::vector<ContactPair>& found);
@@ -174,8 +183,24 @@ class PhysicsWorld final : public EngineModule {
     };
     int delivering_ = 0;  // events in flight
     std::vector<DeferredExit> deferredExits_;
-    // The parked bodies of this step (UpdateParking to the step's trigger search).
-    std::vector<BodyProxy*> parked_;
+    // The parts of the parked bodies as the trigger search reads them. Which bodies park, and
+    // what is copied here, changes only with the world's structure, a body's settings or the
+    // gravity (Bullet wakes no sleeping kinematic body by itself): those set parkingStale_,
+    // and UpdateParking rebuilds the list before the next step's search.
+    struct ParkedPart {
+        btVector3 centre;  // a sphere's centre on its body
+        const btTransform* bodyPose;
+        BodyProxy* body;
+        ColliderProxy* part;
+        float radius;     // a sphere's; negative for other shapes (the shape gives the bounds)
+        int group, mask;  // the body's broadphase filter
+    };
+    std::vector<ParkedPart> parked_;
+    std::vector<BodyProxy*> dynamic_;  // the dynamic bodies in the world, listed with parked_
+    bool parkingStale_ = true;
+    // The triggers in the Bullet world (listed again after one joins or leaves it).
+    std::vector<ColliderProxy*> triggerList_;
+    bool triggerListStale_ = true;
     // The in-world triggers by cell of a grid over their bounds, for parked bodies; rebuilt
     // when a trigger enters, leaves, moves or is filtered anew (re-added to Bullet).
     struct TriggerGrid {

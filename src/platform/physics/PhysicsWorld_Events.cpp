@@ -127,8 +127,7 @@ void PhysicsWorld::FixedStep(float dt) {
     Prepare(true, false);
     UpdateParking();
     // Only dynamic bodies' contacts read it (kinematic ones use this step's velocity).
-    for (auto& b : bodies_)
-        if (b->mobility == Mobility::Dynamic) b->preStepVelocity = b->body->getLinearVelocity();
+    for (BodyProxy* b : dynamic_) b->preStepVelocity = b->body->getLinearVelocity();
     bt_->world().stepSimulation(dt, 0, dt);
     WriteBackDynamicBodies();
     DetectAndDeliver();
@@ -199,10 +198,19 @@ void PhysicsWorld::DetectAndDeliver() {
     }
 }
 
+const std::vector<ColliderProxy*>& PhysicsWorld::InWorldTriggers() {
+    if (triggerListStale_) {
+        triggerList_.clear();
+        for (auto& p : colliders_)
+            if (p->trigger && p->inWorld) triggerList_.push_back(p.get());
+        triggerListStale_ = false;
+    }
+    return triggerList_;
+}
+
 void PhysicsWorld::FindTriggerPairs(std::vector<ContactPair>& found) {
-    for (auto& pp : colliders_) {
-        ColliderProxy& p = *pp;
-        if (!p.trigger || !p.inWorld) continue;
+    for (ColliderProxy* t : InWorldTriggers()) {
+        ColliderProxy& p = *t;
         auto* ghost = static_cast<btGhostObject*>(p.object.get());
         const btTransform& pose = p.object->getWorldTransform();
         for (int i = 0; i < ghost->getNumOverlappingObjects(); ++i) {

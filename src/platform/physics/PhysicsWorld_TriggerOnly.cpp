@@ -31,16 +31,21 @@ bool PhysicsWorld::Parked(const BodyProxy& b) {
 }
 
 void PhysicsWorld::UpdateParking() {
+    if (!parkingStale_) return;
+    parkingStale_ = false;
     uint32_t dynamicLayers = 0;
-    for (auto& b : bodies_)
-        if (b->inWorld && b->mobility == Mobility::Dynamic && !b->parts.empty())
-            dynamicLayers |= LayerCollisionMatrix::BitOf(b->layer);
+    dynamic_.clear();
+    for (auto& b : bodies_) {
+        if (!b->inWorld || b->mobility != Mobility::Dynamic) continue;
+        dynamic_.push_back(b.get());
+        if (!b->parts.empty()) dynamicLayers |= LayerCollisionMatrix::BitOf(b->layer);
+    }
     parked_.clear();
     for (auto& bp : bodies_) {
         BodyProxy& b = *bp;
         if (!b.inWorld || b.mobility != Mobility::Kinematic) continue;
         bool park = (layers_.MaskOf(b.layer) & dynamicLayers) == 0;
-        if (park) parked_.push_back(&b);
+        if (park) ListParked(b);
         if (park == Parked(b)) continue;
         if (park) {
             b.body->forceActivationState(ISLAND_SLEEPING);
@@ -53,6 +58,23 @@ void PhysicsWorld::UpdateParking() {
             bt_->world().updateSingleAabb(b.body.get());
             b.aabbStale = false;
         }
+    }
+}
+
+void PhysicsWorld::ListParked(BodyProxy& b) {
+    const btBroadphaseProxy* h = b.body->getBroadphaseHandle();
+    for (ColliderProxy* part : b.parts) {
+        ParkedPart p;
+        p.centre = part->localToBody.getOrigin();
+        p.bodyPose = &b.body->getWorldTransform();
+        p.body = &b;
+        p.part = part;
+        p.radius = part->shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE
+                       ? static_cast<const btSphereShape&>(*part->shape).getRadius()
+                       : -1;
+        p.group = h->m_collisionFilterGroup;
+        p.mask = h->m_collisionFilterMask;
+        parked_.push_back(p);
     }
 }
 
@@ -111,24 +133,21 @@ void PhysicsWorld::FindParkedTriggerPairs(std::vector<ContactPair>& found) {
     if (parked_.empty()) return;
     if (triggerGrid_.dirty) triggerGrid_.Build(colliders_);
     if (triggerGrid_.triggers.empty()) return;
-    for (BodyProxy* b : parked_)
-        for (ColliderProxy* part : b->parts) TestParkedPart(*b, *part, found);
+    for (const ParkedPart& p : parked_) TestParkedPart(p, found);
 }
 
-void PhysicsWorld::TestParkedPart(BodyProxy& b, ColliderProxy& part,
-                                  std::vector<ContactPair>& found) {
+void PhysicsWorld::TestParkedPart(const ParkedPart& p, std::vector<ContactPair>& found) {
     TriggerGrid& g = triggerGrid_;
-    const btTransform& bodyPose = b.body->getWorldTransform();
+    const btTransform& bodyPose = *p.bodyPose;
     btVector3 lo, hi;
-    const btCollisionShape& shape = *part.shape;
-    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    if (p.radius >= 0) {
         // Most movers are spheres: their bounds need only the centre (what getAabb computes).
-        btVector3 centre = bodyPose(part.localToBody.getOrigin());
-        btScalar r = static_cast<const btSphereShape&>(shape).getRadius();
-        lo = centre - btVector3(r, r, r);
-        hi = centre + btVector3(r, r, r);
+        btVector3 centre = bodyPose(p.centre);
+        btVector3 r(p.radius, p.radius, p.radius);
+        lo = centre - r;
+        hi = centre + r;
     } else {
-        shape.getAabb(bodyPose * part.localToBody, lo, hi);
+        p.part->shape->getAabb(bodyPose * p.part->localToBody, lo, hi);
     }
     const int x0 = g.CellX(lo.x()), x1 = g.CellX(hi.x());
     const int z0 = g.CellZ(lo.z()), z1 = g.CellZ(hi.z());
@@ -150,13 +169,10 @@ void PhysicsWorld::TestParkedPart(BodyProxy& b, ColliderProxy& part,
                 const TriggerGrid::Entry& t = g.triggers[i];
                 if (!TestAabbAgainstAabb2(lo, hi, t.lo, t.hi)) continue;
                 // The broadphase's own rules (BulletWorld's pair filter).
-                const btBroadphaseProxy* bh = b.body->getBroadphaseHandle();
-                if (!(t.group & bh->m_collisionFilterMask) ||
-                    !(bh->m_collisionFilterGroup & t.mask))
-                    continue;
-                if (t.owner == &b) continue;  // its own rider
-                TestTriggerPair(*t.proxy, t.proxy->object->getWorldTransform(), part,
-                                bodyPose * part.localToBody, found);
+                if (!(t.group & p.mask) || !(p.group & t.mask)) continue;
+                if (t.owner == p.body) continue;  // its own rider
+                TestTriggerPair(*t.proxy, t.proxy->object->getWorldTransform(), *p.part,
+                                bodyPose * p.part->localToBody, found);
             }
         }
 }
