@@ -36,6 +36,7 @@ class BodyProxy : public PhysicsProxy {
     bool dirty = true;  ///< shape or mobility must be rebuilt before the next use
     Pose lastPose;
     bool aabbStale = false;  ///< parked and moved since Bullet last saw its bounds
+    bool parked = false;     ///< asleep in Bullet, out of its step (PhysicsWorld_TriggerOnly.cpp)
     btVector3 preStepVelocity{0, 0, 0};
     int layer = 0;
     size_t slot = 0;

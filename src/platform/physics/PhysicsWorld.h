@@ -193,6 +193,7 @@ class PhysicsWorld final : public EngineModule {
         BodyProxy* body;
         ColliderProxy* part;
         float radius;     // a sphere's; negative for other shapes (the shape gives the bounds)
+        bool centred;     // the sphere's centre is the body's origin
         int group, mask;  // the body's broadphase filter
     };
     std::vector<ParkedPart> parked_;

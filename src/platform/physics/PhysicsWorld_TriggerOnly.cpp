@@ -26,8 +26,7 @@ const btVector3 kSlack(0.05f, 0.05f, 0.05f);  // the exact test decides; this on
 }  // namespace
 
 bool PhysicsWorld::Parked(const BodyProxy& b) {
-    return b.mobility == Mobility::Kinematic && b.inWorld &&
-           b.body->getActivationState() == ISLAND_SLEEPING;
+    return b.parked && b.mobility == Mobility::Kinematic && b.inWorld;
 }
 
 void PhysicsWorld::UpdateParking() {
@@ -46,7 +45,10 @@ void PhysicsWorld::UpdateParking() {
         if (!b.inWorld || b.mobility != Mobility::Kinematic) continue;
         bool park = (layers_.MaskOf(b.layer) & dynamicLayers) == 0;
         if (park) ListParked(b);
-        if (park == Parked(b)) continue;
+        // Bullet's own state decides: a rebuild or new settings may have woken the body.
+        const bool asleep = b.body->getActivationState() == ISLAND_SLEEPING;
+        b.parked = park;
+        if (park == asleep) continue;
         if (park) {
             b.body->forceActivationState(ISLAND_SLEEPING);
             b.aabbStale = true;  // it may have moved before this step parked it
@@ -66,6 +68,7 @@ void PhysicsWorld::ListParked(BodyProxy& b) {
     for (ColliderProxy* part : b.parts) {
         ParkedPart p;
         p.centre = part->localToBody.getOrigin();
+        p.centred = p.centre.isZero();
         p.bodyPose = &b.body->getWorldTransform();
         p.body = &b;
         p.part = part;
@@ -139,15 +142,20 @@ void PhysicsWorld::FindParkedTriggerPairs(std::vector<ContactPair>& found) {
 void PhysicsWorld::TestParkedPart(const ParkedPart& p, std::vector<ContactPair>& found) {
     TriggerGrid& g = triggerGrid_;
     const btTransform& bodyPose = *p.bodyPose;
+    // Most movers are spheres, most of them centred on their body: a sphere's bounds and
+    // exact tests need only its centre (its turn changes nothing).
+    const bool sphere = p.radius >= 0;
+    btTransform pose;
     btVector3 lo, hi;
-    if (p.radius >= 0) {
-        // Most movers are spheres: their bounds need only the centre (what getAabb computes).
-        btVector3 centre = bodyPose(p.centre);
+    if (sphere) {
+        pose.setBasis(bodyPose.getBasis());
+        pose.setOrigin(p.centred ? bodyPose.getOrigin() : bodyPose(p.centre));
         btVector3 r(p.radius, p.radius, p.radius);
-        lo = centre - r;
-        hi = centre + r;
+        lo = pose.getOrigin() - r;
+        hi = pose.getOrigin() + r;
     } else {
-        p.part->shape->getAabb(bodyPose * p.part->localToBody, lo, hi);
+        pose = bodyPose * p.part->localToBody;
+        p.part->shape->getAabb(pose, lo, hi);
     }
     const int x0 = g.CellX(lo.x()), x1 = g.CellX(hi.x());
     const int z0 = g.CellZ(lo.z()), z1 = g.CellZ(hi.z());
@@ -171,8 +179,8 @@ void PhysicsWorld::TestParkedPart(const ParkedPart& p, std::vector<ContactPair>&
                 // The broadphase's own rules (BulletWorld's pair filter).
                 if (!(t.group & p.mask) || !(p.group & t.mask)) continue;
                 if (t.owner == p.body) continue;  // its own rider
-                TestTriggerPair(*t.proxy, t.proxy->object->getWorldTransform(), *p.part,
-                                bodyPose * p.part->localToBody, found);
+                TestTriggerPair(*t.proxy, t.proxy->object->getWorldTransform(), *p.part, pose,
+                                found);
             }
         }
 }
