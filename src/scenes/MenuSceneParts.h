@@ -24,6 +24,11 @@ inline constexpr eng::Color kGold{1.0f, 0.82f, 0.25f, 1};
 inline constexpr eng::Color kLeaf{0.55f, 0.9f, 0.35f, 1};
 inline constexpr eng::Color kSky{0.35f, 0.75f, 1.0f, 1};
 inline constexpr eng::Color kRed{0.95f, 0.35f, 0.3f, 1};
+/// The width of the crocodile screen's column of actions along the right edge (play, buy,
+/// try, customise) and the offset of its centre from that edge: room for "CUSTOMIZE" beside
+/// its icon.
+inline constexpr float kCrocActionWidth = 440;
+inline constexpr float kCrocActionX = -300;
 /// A modal panel's window: opaque, so nothing of the screen below shows through it.
 inline constexpr eng::Color kWindow{0.06f, 0.16f, 0.1f, 1};
 /// The dimmer under a modal window: the whole screen, darkened, and it takes every tap meant

@@ -167,9 +167,9 @@ void Accessories(Build& b, GameObject& crocodileCanvas) {
     CharacterSelectionManager& s = b.selection;
     const AccessoryCatalog& catalog = AccessoryCatalog::Current();
     Transform& c = crocodileCanvas.transform();
-    eng::Button* open =
-        ui::IconButton(c, "CustomizeButton", "gear", "CUSTOMIZE",
-                       {ui::kRight, {-300, 150}, {400, 120}}, [&s] { s.ShowCustomization(); });
+    eng::Button* open = ui::IconButton(c, "CustomizeButton", "gear", "CUSTOMIZE",
+                                       {ui::kRight, {kCrocActionX, 150}, {kCrocActionWidth, 120}},
+                                       [&s] { s.ShowCustomization(); });
     s.customizationBtn = &open->gameObject();
     GameObject* panel =
         ui::Panel(c, "CustomizationPanel", {ui::kRight, {-350, -40}, {640, 800}}, kPanel, "window");

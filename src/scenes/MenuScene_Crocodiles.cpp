@@ -87,11 +87,14 @@ void CrocodileList(Transform& c, CharacterSelectionManager& s, const CrocodileCa
 }
 
 void Actions(Transform& c, CharacterSelectionManager& s) {
-    GameObject* price = ui::Panel(c, "CrocPricePanel", {ui::kRight, {-300, 150}, {400, 100}}, kDim);
+    GameObject* price = ui::Panel(c, "CrocPricePanel",
+                                  {ui::kRight, {kCrocActionX, 150}, {kCrocActionWidth, 100}}, kDim);
     ui::Picture(price->transform(), "CrocPriceIcon", "coin", {ui::kCenter, {-130, 0}, {70, 70}});
     s.PriceText = ui::Label(price->transform(), "CrocPriceText", "0",
                             {ui::kCenter, {40, 0}, {280, 90}}, 50, kGold);
-    auto place = [](float y) { return ui::Place{ui::kRight, {-300, y}, {400, 120}}; };
+    auto place = [](float y) {
+        return ui::Place{ui::kRight, {kCrocActionX, y}, {kCrocActionWidth, 120}};
+    };
     s.Play = &ui::IconButton(c, "CrocPlayButton", "play", "PLAY", place(0), [&s] {
                   s.Ps_PlayEvent();
               })->gameObject();

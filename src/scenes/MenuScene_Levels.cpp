@@ -95,6 +95,15 @@ GameObject& CoinsModeError(Transform& c, LevelSelecionHandler& h) {
     return *dim;
 }
 
+// A cover over a level not open to play yet: it hides the button's face, keeping its number
+// in a corner.
+GameObject* Cover(Transform& button, const std::string& name, int id, eng::Color colour) {
+    GameObject* cover = ui::Panel(button, name, {ui::kStretch, {0, 0}, {0, 0}}, colour);
+    ui::Label(cover->transform(), name + "Number", std::to_string(id),
+              {ui::kTopLeft, {45, -38}, {70, 56}}, 38, {0.8f, 0.8f, 0.75f, 1});
+    return cover;
+}
+
 // One level button with its three overlays.
 LevelLockingCheck& LevelButton(Transform& content, const std::string& track, int id,
                                LevelSelecionHandler& h, CharacterSelectionManager& sel) {
@@ -108,7 +117,7 @@ LevelLockingCheck& LevelButton(Transform& content, const std::string& track, int
         // The number stays the button's text; the level's name sits under it.
         eng::Text* n =
             ui::Label(b->transform(), name + "Name", levels[static_cast<size_t>(id - 1)].name,
-                      {ui::kBottom, {0, 30}, {kTile - 20, 50}}, 24, {0.2f, 0.12f, 0.03f, 1});
+                      {ui::kBottom, {0, 30}, {kTile - 20, 50}}, 22, {0.2f, 0.12f, 0.03f, 1});
         n->SetHorizontalOverflow(eng::HorizontalWrapMode::Wrap);
     }
     if (track == "Mission" && id == 1) AddFirstPlayHighlight(b->transform());
@@ -118,15 +127,14 @@ LevelLockingCheck& LevelButton(Transform& content, const std::string& track, int
     check->currentLevel =
         &ui::Picture(t, name + "Current", "focus frame", {ui::kStretch, {0, 0}, {24, 24}}, kLeaf)
              ->gameObject();
-    GameObject* lock = ui::Panel(t, name + "Lock", {ui::kStretch, {0, 0}, {0, 0}}, {0, 0, 0, 0.7f});
+    GameObject* lock = Cover(t, name + "Lock", id, {0.04f, 0.05f, 0.04f, 0.97f});
     ui::Picture(lock->transform(), name + "LockIcon", "lock", {ui::kCenter, {0, 25}, {100, 100}});
     ui::Picture(lock->transform(), name + "LockVideo", "video", {ui::kBottom, {0, 40}, {70, 70}},
                 kGold);
     lock->AddComponent<eng::Button>()->onClick.AddListener(
         [&h] { h.WatchVideoToUnlockNextLevel(); });
     check->lockLevel = lock;
-    GameObject* tryIt =
-        ui::Panel(t, name + "Try", {ui::kStretch, {0, 0}, {0, 0}}, {0.05f, 0.05f, 0.1f, 0.75f});
+    GameObject* tryIt = Cover(t, name + "Try", id, {0.05f, 0.05f, 0.1f, 0.97f});
     ui::Label(tryIt->transform(), name + "TryText", "TRY", {ui::kCenter, {0, 30}, {200, 70}}, 50,
               kSky);
     ui::Picture(tryIt->transform(), name + "TryVideo", "video", {ui::kBottom, {0, 40}, {70, 70}},

@@ -1,6 +1,6 @@
-// Every visible widget of the menu and play scenes, laid out at a 16:9 and a wide phone
-// screen with the real font: no text larger than its rectangle, no two texts over each other,
-// nothing outside the screen, no sprite name without a drawing, nothing of the HUD under the
+// Every visible widget of the menu's screens and the play scenes, laid out at a 16:9 and a
+// wide phone screen with the real font: no text larger than its rectangle, no two texts over each
+// other, nothing outside the screen, no sprite name without a drawing, nothing of the HUD under the
 // banner advert.
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WidgetQuery.h"
 #include "profile/PrefsManager.h"
 #include "scenes/GameBoot.h"
 #include "session/UIManagerObject.h"
@@ -74,7 +75,11 @@ std::vector<std::string> Faults(Application& app, int width, int height) {
         if (!drawnImage && !drawnText) continue;
         const std::string path = PathOf(*go);
         const Rect& r = node.rect;
-        if (r.x < -1 || r.y < -1 || r.xMax() > screen.width + 1 || r.yMax() > screen.height + 1)
+        // What a mask (a scroll view) cuts away is not drawn: the rest must be on the screen.
+        if (!r.Overlaps(node.clip)) continue;
+        const Rect onScreen = r.Intersect(node.clip);
+        if (onScreen.x < -1 || onScreen.y < -1 || onScreen.xMax() > screen.width + 1 ||
+            onScreen.yMax() > screen.height + 1)
             faults.push_back(path + ": leaves the screen");
         if (path.rfind("AdScreen/", 0) != 0 && r.width < screen.width)
             for (const Rect& b : banners)
@@ -147,6 +152,25 @@ void Step(Application& app, double seconds) {
     while (app.time().realtimeSinceStartup < end) app.Step();
 }
 
+// From the main menu through the screens a returning player taps through to a level: each is
+// checked as the main menu is.
+void WalkTheMenu(Application& app, int width, int height) {
+    PrefsManager::SetFirstTimeGame(1);  // past the first PLAY, which starts mission 1
+    for (const char* dialog : {"AcceptPolicyButton", "DailyCloseButton"})
+        if (FindVisibleWidget(app, dialog)) ClickWidget(app, dialog, nullptr);
+    const std::pair<const char*, const char*> screens[] = {{"modes", "PlayButton"},
+                                                           {"mission levels", "MissionModeButton"},
+                                                           {"crocodile selection", "MissionLevel1"},
+                                                           {"customisation", "CustomizeButton"}};
+    for (auto [screen, button] : screens) {
+        SCOPED_TRACE(screen);
+        std::string error;
+        ASSERT_TRUE(ClickWidget(app, button, &error)) << error;
+        Step(app, 1);
+        for (const std::string& f : Faults(app, width, height)) ADD_FAILURE() << f;
+    }
+}
+
 TEST(ScreenLayout, EveryVisibleWidgetFitsAtBothScreenSizes) {
     std::shared_ptr<FreeTypeFonts> fonts = FreeTypeFonts::Open();
     if (!fonts) GTEST_SKIP() << "no DejaVu font here";
@@ -191,6 +215,7 @@ TEST(ScreenLayout, EveryVisibleWidgetFitsAtBothScreenSizes) {
             }
             shot.then(app);
             for (const std::string& f : Faults(app, w, h)) ADD_FAILURE() << f;
+            if (!*shot.mode) WalkTheMenu(app, w, h);
         }
     }
 }
