@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# bench/compare.sh [--build DIR] [--repeats N] [--only engine|play|free] [--levels "M1 D1 ..."]
+# bench/compare.sh [--build DIR] [--repeats N] [--only engine|play|free] [--levels "M1 D1 F ..."]
+#                  [--seed S]
 #
 # One run that puts our engine beside the peer engine on this machine and prints:
 #   1. engine workloads (idle, move, area): our crocbench and the peer harness
 #      (../shared/peers/godot, or $CROC_PEER) run alternately REPEATS times each; the medians
 #      and the ratio peer / ours, with the goal ratio where there is one;
-#   2. headless play speed with the bot, per level: virtual seconds played per wall second of
-#      the frames (goal >= 50), and of the whole process (start and level build included);
+#   2. headless play speed with the bot, per level (M1-M20 missions, D1-D10 destruction, F free
+#      mode for 60 s): virtual seconds played per wall second of the frames (goal >= 50), the
+#      fastest of REPEATS runs, and of the whole process (start and level build included);
 #   3. free mode with 100, 300 and 1000 animals: ms per frame and ms per frame per system.
 # The tables are also written as data files under $CROC_BENCH_OUT (default build/bench-out)
 # for bench/plot.sh. Run it on a quiet machine: other load shows in every figure.
@@ -17,16 +19,19 @@ build=$root/build/test
 repeats=3
 only=all
 levels=""
+seed=1
 while [ $# -gt 0 ]; do
     case $1 in
         --build) build=$(cd "$2" && pwd); shift 2 ;;
         --repeats) repeats=$2; shift 2 ;;
         --only) only=$2; shift 2 ;;
         --levels) levels=$2; shift 2 ;;
-        *) echo "usage: bench/compare.sh [--build DIR] [--repeats N] [--only engine|play|free] [--levels \"M1 D1 ...\"]" >&2; exit 2 ;;
+        --seed) seed=$2; shift 2 ;;
+        *) echo "usage: bench/compare.sh [--build DIR] [--repeats N] [--only engine|play|free] [--levels \"M1 D1 F ...\"] [--seed S]" >&2; exit 2 ;;
     esac
 done
 [[ $repeats =~ ^[1-9][0-9]*$ ]] || { echo "compare: --repeats must be a positive whole number" >&2; exit 2; }
+[[ $seed =~ ^[0-9]+$ ]] || { echo "compare: --seed must be a whole number" >&2; exit 2; }
 bench=$build/bench/crocbench
 game=$build/crocgame
 peer=${CROC_PEER:-$root/../shared/peers/godot}
@@ -68,39 +73,60 @@ all_levels() {
     local l
     for l in $(seq 1 20); do echo "M$l"; done
     for l in $(seq 1 10); do echo "D$l"; done
+    echo F
+}
+
+# One bot run of level LV in a fresh data folder: "played frames whole result".
+play_once() {
+    local lv=$1 dir=$2 args
+    case $lv in
+        M*) args=(--mode challange --level "${lv:1}") ;;
+        D*) args=(--mode DestructionMode --level "${lv:1}") ;;
+        F) args=(--mode free --seconds 60) ;;  # free mode has no end: a minute of it
+        *) echo "compare: unknown level '$lv' (M1-M20, D1-D10, F)" >&2; return 2 ;;
+    esac
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    local t0 t1 log line result
+    t0=$(date +%s.%N)
+    log=$(ENG_HEADLESS_SPEED=1 "$game" --headless --autoplay --seed "$seed" "${args[@]}" \
+        --data-dir "$dir" 2>&1) || true
+    t1=$(date +%s.%N)
+    # "headless: N frames, P s played in W s (X real time)"
+    line=$(grep -o 'headless: [0-9]* frames, [0-9.]* s played in [0-9.]* s' <<<"$log" | tail -n1)
+    result=$(grep -o 'autoplay: level [a-z]*' <<<"$log" | tail -n1 | awk '{print $3}')
+    [ "$lv" = F ] && result=$(grep -q 'stopped after' <<<"$log" && echo played || echo "?")
+    awk -v a="$t0" -v b="$t1" -v r="${result:-?}" -v l="$line" 'BEGIN {
+        split(l, f, " "); printf "%s %s %.3f %s\n", f[4] + 0, f[8] + 0, b - a, r }'
 }
 
 play_table() {
-    echo "== headless play with the bot: virtual seconds per wall second =="
-    echo "   (speed: the frames only; whole: the whole process, start and level build included)"
+    echo "== headless play with the bot (seed $seed): virtual seconds per wall second =="
+    echo "   (speed: the frames only, fastest of $repeats runs; whole: the whole process of that"
+    echo "    run, start and level build included)"
     printf '%-6s %8s %8s %8s %8s %8s  %s\n' level played frames speed whole wspeed result
     : >"$out/play.dat"
     local tmp
     tmp=$(mktemp -d)
     local lv
     for lv in ${levels:-$(all_levels)}; do
-        local mode=challange
-        [ "${lv:0:1}" = D ] && mode=DestructionMode
-        rm -rf "$tmp/d"
-        mkdir -p "$tmp/d"
-        local t0 t1 log
-        t0=$(date +%s.%N)
-        log=$(ENG_HEADLESS_SPEED=1 "$game" --headless --autoplay --mode "$mode" --level "${lv:1}" --data-dir "$tmp/d" 2>&1) || true
-        t1=$(date +%s.%N)
-        # "headless: N frames, P s played in W s (X real time)"
-        local line result
-        line=$(grep -o 'headless: [0-9]* frames, [0-9.]* s played in [0-9.]* s' <<<"$log" | tail -n1)
-        result=$(grep -o 'autoplay: level [a-z]*' <<<"$log" | tail -n1 | awk '{print $3}')
-        awk -v lv="$lv" -v a="$t0" -v b="$t1" -v r="${result:-?}" -v l="$line" 'BEGIN {
-            n = split(l, f, " "); played = f[4] + 0; frames = f[8] + 0; whole = b - a;
+        local best="" run
+        for _ in $(seq "$repeats"); do
+            run=$(play_once "$lv" "$tmp/d") || { rm -rf "$tmp"; return 2; }
+            best=$(printf '%s\n%s\n' "$best" "$run" |
+                awk 'NF && $2 > 0 && $1 / $2 > m { m = $1 / $2; l = $0 } END { print l }')
+            [ -n "$best" ] || best=$run
+        done
+        awk -v lv="$lv" -v run="$best" 'BEGIN {
+            split(run, f, " "); played = f[1]; frames = f[2]; whole = f[3];
             speed = frames > 0 ? played / frames : 0
             printf "%-6s %7.1fs %7.2fs %7.1fx %7.2fs %7.1fx  %s\n", lv, played, frames, speed,
-                   whole, played / whole, r
-            print lv, played, frames, speed, whole, played / whole >> "'"$out/play.dat"'" }'
+                   whole, whole > 0 ? played / whole : 0, f[4]
+            print lv, played, frames, speed, whole, whole > 0 ? played / whole : 0 >> "'"$out/play.dat"'" }'
     done
     rm -rf "$tmp"
-    awk '{ if (min == "" || $4 < min) { min = $4; at = $1 } } END {
-        if (NR) printf "slowest: %s at %.1fx real time (goal >= 50x)\n", at, min }' "$out/play.dat"
+    awk '{ if (min == "" || $4 < min) { min = $4; at = $1 } if ($4 >= 50) ++met } END {
+        if (NR) printf "slowest: %s at %.1fx real time; %d of %d at the goal (>= 50x)\n", at, min, met, NR }' "$out/play.dat"
 }
 
 free_table() {

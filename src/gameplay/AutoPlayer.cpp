@@ -47,18 +47,6 @@ Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
 }
 
-eng::Application& App() {
-    return eng::Application::Current();
-}
-
-bool Visible(const char* name) {
-    return eng::FindVisibleWidget(App(), name) != nullptr;
-}
-
-bool Click(const char* name) {
-    return eng::ClickWidget(App(), name, nullptr);
-}
-
 }  // namespace
 
 // A victim still worth chasing: present, not dead, not held in the jaws.
@@ -128,6 +116,18 @@ GameObject* Crocodile() {
 
 void AutoPlayer::Start() {
     startTime_ = App().time().time;
+    freeMode_ = gamemode::IsFree();
+    destruction_ = gamemode::IsDestruction();
+}
+
+GameObject* AutoPlayer::FindShown(std::string_view name) {
+    if (!screen_) screen_.emplace(App());
+    return screen_->Find(name);
+}
+
+bool AutoPlayer::Click(std::string_view name) {
+    if (!screen_) screen_.emplace(App());
+    return screen_->Click(name, nullptr);
 }
 
 float AutoPlayer::Elapsed() const {
@@ -189,8 +189,7 @@ bool AutoPlayer::CheckEnd() {
     if (Visible("LevelFailMenu") || timeUp) {
         std::string reason = "time up";
         if (!timeUp)
-            if (GameObject* text = eng::FindVisibleWidget(App(), "LevelfailSetment"))
-                reason = eng::WidgetText(*text);
+            if (GameObject* text = FindShown("LevelfailSetment")) reason = eng::WidgetText(*text);
         Finish(kFailed, fmt::format("level failed after {:.1f} s ({})", s, reason));
         return true;
     }
@@ -208,8 +207,8 @@ bool AutoPlayer::CheckEnd() {
 // run's log names each step, so that a test can tell which tutorials a run met.
 void AutoPlayer::FollowTutorial() {
     double now = App().time().unscaledTime;
-    GameObject* ok = eng::FindVisibleWidget(App(), "TutorialOkButton");
-    if (!ok) ok = eng::FindVisibleWidget(App(), "ExpOkayButton");
+    GameObject* ok = FindShown("TutorialOkButton");
+    if (!ok) ok = FindShown("ExpOkayButton");
     if (!ok) {
         tutorialSince_ = -1;
         return;
@@ -219,7 +218,7 @@ void AutoPlayer::FollowTutorial() {
     eng::Transform* text = ok->transform().parent();
     std::string said = text ? eng::WidgetText(text->gameObject()) : std::string();
     bool expOkay = ok->name() == "ExpOkayButton";
-    if (!Click(ok->name().c_str())) return;
+    if (!Click(ok->name())) return;
     tutorialSince_ = -1;
     Log(expOkay ? "read the experience explanation" : "tutorial: " + said);
 }
@@ -233,12 +232,12 @@ void AutoPlayer::ClickPanels() {
     for (const char* b : {"SkipObjectiveButton", "SkipDestructionObjectiveButton", "ResumeButton",
                           "ContinueNoButton", "GiftCloseButton"})
         if (Click(b)) return;
-    if (gamemode::IsFree()) FreeModePanels();
+    if (freeMode_) FreeModePanels();
 }
 
 GameObject* AutoPlayer::CurrentTarget(Vec3 from) const {
-    if (gamemode::IsDestruction()) return Nearest(Tagged({"Exploder", "ExploderBoat"}), from);
-    if (gamemode::IsFree()) return FreeModeTarget(from);
+    if (destruction_) return Nearest(Tagged({"Exploder", "ExploderBoat"}), from);
+    if (freeMode_) return FreeModeTarget(from);
     ObjectiveHandler* tracker = ObjectiveHandler::instance();
     LevelManger* lm = LevelManger::instance();
     LevelIntro* intro = lm ? lm->CurrentLevelIntro.Get() : nullptr;
@@ -314,7 +313,7 @@ void AutoPlayer::Attack(GameObject& croc, GameObject& target) {
         }
     }
     // A prop is bitten at its walls; prey at its centre, so that the bite lands on the body.
-    if (gamemode::IsDestruction()) d = Reach(croc.transform().position(), target);
+    if (destruction_) d = Reach(croc.transform().position(), target);
     if (d < kBiteRange && now >= nextBite_) {
         Click("AttackButton");
         nextBite_ = now + kBiteInterval;
@@ -343,6 +342,11 @@ void AutoPlayer::ReportIdle() {
 }
 
 void AutoPlayer::Update() {
+    // The screen is laid out again next frame: the game changes it between frames.
+    struct Forget {
+        std::optional<eng::ScreenSnapshot>& screen;
+        ~Forget() { screen.reset(); }
+    } forget{screen_};
     if (done_ || CheckEnd()) return;
     ClickPanels();
     GameObject* croc = Crocodile();
@@ -360,7 +364,7 @@ void AutoPlayer::Update() {
         ReportIdle();
         return;
     }
-    if (gamemode::IsFree()) {
+    if (freeMode_) {
         float d =
             (Flat(target->transform().position()) - Flat(croc->transform().position())).Length();
         GiveUpOnRunaways(target, d);

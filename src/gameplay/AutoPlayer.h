@@ -6,13 +6,16 @@
 // when an end-of-level panel shows. It reads each tutorial step and presses on, and does not
 // steer while the movement stick is off the screen. In free mode it goes for the creatures its
 // quests count, claims completed quests and closes the level-up panel.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/WidgetQuery.h"
 
 namespace eng {
 class GameObject;
@@ -37,6 +40,11 @@ class AutoPlayer : public eng::Component {
     static bool Alive(const eng::GameObject* go);
 
   private:
+    // What the player sees, laid out once for the frame's questions (kept only in Update).
+    eng::GameObject* FindShown(std::string_view name);
+    bool Visible(std::string_view name) { return FindShown(name) != nullptr; }
+    bool Click(std::string_view name);
+
     bool CheckEnd();
     void Finish(int code, const std::string& what);
     void Log(const std::string& what);
@@ -59,6 +67,10 @@ class AutoPlayer : public eng::Component {
     void Report(eng::GameObject& croc, eng::GameObject& target);
     void ReportIdle();
 
+    std::optional<eng::ScreenSnapshot> screen_;
+    // The mode of the level it plays (the menus set it before the level starts).
+    bool freeMode_ = false;
+    bool destruction_ = false;
     double startTime_ = 0;
     float nextClick_ = 0;
     float nextBite_ = 0;

@@ -4,15 +4,14 @@
 #include <fmt/format.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gameplay/AIShowForAttack.h"
 #include "gameplay/AutoPlayer.h"
-#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/WidgetQuery.h"
 #include "profile/PrefsManager.h"
 #include "session/UIManagerObject.h"
 
@@ -29,28 +28,26 @@ constexpr float kAbilityRange = 6;     // metres to a victim for an ability
 constexpr float kAbilityInterval = 6;  // game seconds between abilities
 constexpr float kStrikeReach = 6;      // metres: close enough that the strike can take it
 
-eng::Application& App() {
-    return eng::Application::Current();
-}
+// The kinds the open (not complete) quest slots count: read from the profile once per look
+// around, not once per creature.
+struct OpenQuests {
+    const UIManagerObject& ui;
+    std::optional<std::vector<QuestAnimal>> kinds;
 
-bool Visible(const std::string& name) {
-    return eng::FindVisibleWidget(App(), name) != nullptr;
-}
-
-bool Click(const std::string& name) {
-    return eng::ClickWidget(App(), name, nullptr);
-}
-
-// True when an open (not complete) quest slot counts `creature`.
-bool Wanted(const UIManagerObject& ui, const AIShowForAttack& creature) {
-    for (int s = 0; s < static_cast<int>(ui.currentQuestsUi.size()); ++s) {
-        const FreeModeQuest* q = ui.QuestOfSlot(s);
-        if (q && Matches(q->questAnimal, creature) &&
-            PrefsManager::GetCurrentQuestEnemyCount(s) < q->enemyCount)
-            return true;
+    bool Want(const AIShowForAttack& creature) {
+        if (!kinds) {
+            kinds.emplace();
+            for (int s = 0; s < static_cast<int>(ui.currentQuestsUi.size()); ++s) {
+                const FreeModeQuest* q = ui.QuestOfSlot(s);
+                if (q && PrefsManager::GetCurrentQuestEnemyCount(s) < q->enemyCount)
+                    kinds->push_back(q->questAnimal);
+            }
+        }
+        for (QuestAnimal kind : *kinds)
+            if (Matches(kind, creature)) return true;
+        return false;
     }
-    return false;
-}
+};
 
 }  // namespace
 
@@ -72,6 +69,8 @@ void AutoPlayer::FreeModePanels() {
 // The nearest creature an open quest counts, when one is near enough; else the nearest.
 GameObject* AutoPlayer::FreeModeTarget(Vec3 from) const {
     UIManagerObject* ui = UIManagerObject::instance();
+    std::optional<OpenQuests> open;
+    if (ui) open.emplace(OpenQuests{*ui, std::nullopt});
     GameObject* nearest = nullptr;
     GameObject* wanted = nullptr;
     float nearestD = std::numeric_limits<float>::max(), wantedD = kQuestDetour * kQuestDetour;
@@ -82,7 +81,7 @@ GameObject* AutoPlayer::FreeModeTarget(Vec3 from) const {
             float sq = d.x * d.x + d.z * d.z;
             if (sq < nearestD) nearestD = sq, nearest = go;
             auto* kind = go->GetComponent<AIShowForAttack>();
-            if (ui && kind && sq < wantedD && Wanted(*ui, *kind)) wantedD = sq, wanted = go;
+            if (open && kind && sq < wantedD && open->Want(*kind)) wantedD = sq, wanted = go;
         }
     return wanted ? wanted : nearest;
 }

@@ -3,6 +3,7 @@
 // the local values up the parent chain.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "platform/core/Application.h"
@@ -156,6 +157,33 @@ TEST_P(TransformCache, EveryReadAfterAChangeMatchesAFreshComputation) {
     for (Transform* x : t.all()) ExpectMatchesFromScratch(*x, GetParam().name);
 }
 
+// A reader that notes the change count together with a read of the pose (the physics world
+// does) must see a new count on every transform whose world pose the change moved.
+TEST_P(TransformCache, AMovedWorldPoseHasANewChangeCount) {
+    Tree t = Build(*scene);
+    struct Seen {
+        Transform* t;
+        Mat4 pose;
+        uint64_t changes;
+    };
+    std::vector<Seen> seen;
+    for (Transform* x : t.all()) {
+        (void)x->position();
+        (void)x->rotation();
+        seen.push_back({x, FromScratch(*x), x->worldChanges()});
+    }
+    GetParam().change(t, *scene);
+    for (const Seen& s : seen) {
+        Mat4 now = FromScratch(*s.t);
+        bool moved = false;
+        for (int k = 0; k < 16; ++k) moved |= std::fabs(now.m[k] - s.pose.m[k]) > 1e-6f;
+        if (moved) {
+            EXPECT_NE(s.t->worldChanges(), s.changes)
+                << GetParam().name << " " << s.t->gameObject().name();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, TransformCache, ::testing::ValuesIn(kCases),
                          [](const auto& info) {
                              std::string n = info.param.name;
@@ -163,6 +191,25 @@ INSTANTIATE_TEST_SUITE_P(Changes, TransformCache, ::testing::ValuesIn(kCases),
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return n;
                          });
+
+// Reading a root's position does not rebuild its cached pose, so a root stays stale between
+// moves: every move must still count, or a reader that looked in between would miss the second.
+TEST_F(TransformCache, EveryMoveCountsWhetherOrNotThePoseWasRebuiltInBetween) {
+    Tree t = Build(*scene);
+    for (Transform* x : {t.root, t.c}) {
+        for (int move = 0; move < 3; ++move) {
+            (void)x->position();  // a root answers from its local values
+            uint64_t before = x->worldChanges();
+            x->SetPosition({static_cast<float>(move), 1, 2});
+            EXPECT_NE(x->worldChanges(), before) << x->gameObject().name() << " move " << move;
+        }
+    }
+    (void)t.c->position();
+    uint64_t leaf = t.c->worldChanges();
+    t.a->SetLocalPosition({3, 3, 3});
+    t.a->SetLocalPosition({4, 4, 4});  // the leaf is stale already: the first mark reached it
+    EXPECT_NE(t.c->worldChanges(), leaf);
+}
 
 TEST_F(TransformCache, ChildLeavingAParentDestroyedTheSameFrameKeepsItsWorldPose) {
     Tree t = Build(*scene);

@@ -1,5 +1,7 @@
 // Ray and sphere queries against a small stack: ground (layer 0, top at 0), a crate on layer 8
 // (top at 3.5) and a trigger volume (top at 6.5), all under the ray from (0, 10, 0) down.
+#include <functional>
+
 #include "PhysicsTestSupport.h"
 #include "platform/physics/Physics.h"
 
@@ -90,6 +92,76 @@ TEST_F(Stack, QueriesSeeMovedAndNewCollidersAtOnce) {
     ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 100, &hit));
     EXPECT_EQ(hit.collider.Get(), lid);
 }
+
+// The world passes over colliders whose Transforms have not changed since it last looked:
+// every kind of change the game makes between frames must still reach the next query. The
+// crate (top at 3.5) sits on a holder; each change is made on the frame after a query, and a
+// root that was only read by that query (a root's pose is not rebuilt by a read) is moved
+// again.
+struct SeenChange {
+    const char* name;
+    std::function<void(GameObject& holder, GameObject& crate)> change;
+    float distance;  // from the ray's origin at (0, 10, 0) down to what it hits; ground at 10
+};
+struct ChangeBetweenFrames : PhysicsFixture, ::testing::WithParamInterface<SeenChange> {};
+
+TEST_P(ChangeBetweenFrames, ReachesTheNextQuery) {
+    Make("ground", {0, -0.5f, 0})->AddComponent<BoxCollider>()->SetSize({20, 1, 20});
+    GameObject* holder = Make("holder", {0, 2, 0});
+    GameObject* crate = scene->CreateObject("crate", &holder->transform());
+    crate->transform().SetLocalPosition({0, 1, 0});
+    crate->AddComponent<BoxCollider>();
+    RaycastHit hit;
+    for (int round = 0; round < 2; ++round) {  // the second round changes it again
+        app.Step();
+        ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 100, &hit, Physics::LayerBit(0)));
+        app.Step();
+        GetParam().change(*holder, *crate);
+        ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 100, &hit, Physics::LayerBit(0)));
+        EXPECT_NEAR(hit.distance, GetParam().distance, 1e-3f) << "round " << round;
+        // Back where it was, for the next round.
+        holder->transform().SetPosition({0, 2, 0});
+        holder->transform().SetLocalScale({1, 1, 1});
+        crate->transform().SetParent(&holder->transform(), false);
+        crate->transform().SetLocalPosition({0, 1, 0});
+        crate->SetLayer(0);
+        app.Step();
+        ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 100, &hit, Physics::LayerBit(0)));
+        EXPECT_NEAR(hit.distance, 6.5f, 1e-3f) << "back, round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangeBetweenFrames,
+    ::testing::Values(SeenChange{"HolderMovedAway",
+                                 [](GameObject& h, GameObject&) {
+                                     h.transform().SetPosition({5, 2, 0});
+                                 },
+                                 10},
+                      SeenChange{"HolderRaised",
+                                 [](GameObject& h, GameObject&) {
+                                     h.transform().SetPosition({0, 4, 0});
+                                 },
+                                 4.5f},
+                      SeenChange{"CrateMovedOnItsHolder",
+                                 [](GameObject&, GameObject& c) {
+                                     c.transform().SetLocalPosition({0, 3, 0});
+                                 },
+                                 4.5f},
+                      SeenChange{"CrateLeavesItsHolder",
+                                 [](GameObject&, GameObject& c) {
+                                     c.transform().SetParent(nullptr,
+                                                             false);  // at (0, 1, 0), top at 1.5
+                                 },
+                                 8.5f},
+                      SeenChange{"HolderScaled",  // the crate at (0, 4, 0), 2 m high: top at 5
+                                 [](GameObject& h, GameObject&) {
+                                     h.transform().SetLocalScale({2, 2, 2});
+                                 },
+                                 5},
+                      SeenChange{"CrateOnAnotherLayer",
+                                 [](GameObject&, GameObject& c) { c.SetLayer(9); }, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace physics_test

@@ -29,7 +29,14 @@ class GameObject final : public Object {
     void SetTag(std::string t);
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void SetLayer(int l) { layer_ = l; }
+    void SetLayer(int l) {
+        if (l == layer_) return;
+        layer_ = l;
+        ++layerChanges_;
+    }
+    /// How many times any object's layer has changed (in this process): a system that
+    /// filters by layer looks at the layers again only when this moved.
+    static uint64_t layerChanges() { return layerChanges_; }
 
     /// Activation of this object alone; it runs only when its parents are active too.
     bool activeSelf() const { return activeSelf_; }
@@ -88,6 +95,7 @@ class GameObject final : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool constructed_ = false;  // its scene construction has finished
+    static inline uint64_t layerChanges_ = 0;
 };
 
 }  // namespace eng

@@ -32,6 +32,7 @@ void Transform::RebuildWorld() const {
 }
 
 void Transform::MarkDirty() {
+    ++worldChanges_;
     if (worldDirty_) return;
     worldDirty_ = true;
     for (Transform* c : children_) c->MarkDirty();

@@ -3,6 +3,7 @@
 // The world pose (matrix, rotation, scale) is cached: a change to a local value or to the
 // parent marks this transform and everything below it stale, and the next read rebuilds it
 // parent first. Reads of an unchanged pose cost a flag test.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -73,6 +74,11 @@ class Transform : public Component {
     /// This transform and every descendant; parents always come before their children.
     std::vector<Transform*> AllInHierarchy();
 
+    /// Goes up whenever the world pose may have changed (a local value, an ancestor's, the
+    /// parent). A reader that notes it together with a read of the pose knows that pose still
+    /// holds while the count is the same, without reading it again.
+    uint64_t worldChanges() const { return worldChanges_; }
+
   private:
     friend class GameObject;
     friend class Scene;
@@ -103,6 +109,10 @@ class Transform : public Component {
     // so MarkDirty can stop at a transform that is already stale.
     mutable WorldPose world_;
     mutable bool worldDirty_ = true;
+    // Counted on every mark, also when already stale: a root's pose is read without a
+    // rebuild, so its staleness says nothing about what a reader saw. A descendant read since
+    // the last mark is fresh, so the mark reaches it.
+    uint64_t worldChanges_ = 0;
 };
 
 }  // namespace eng

@@ -11,7 +11,8 @@
 
 namespace eng {
 
-BodyProxy::BodyProxy(Rigidbody& c) : rb(c), id(c.Id()), layer(c.gameObject().layer()) {
+BodyProxy::BodyProxy(Rigidbody& c)
+    : rb(c), id(c.Id()), transform(&c.transform()), layer(c.gameObject().layer()) {
     isBody = true;
     owner = this;
     empty_ = std::make_unique<btEmptyShape>();
@@ -34,8 +35,7 @@ BodyProxy::BodyProxy(Rigidbody& c) : rb(c), id(c.Id()), layer(c.gameObject().lay
 BodyProxy::~BodyProxy() = default;
 
 Pose BodyProxy::TransformPose() const {
-    Transform& t = rb->transform();
-    return {t.position(), t.rotation()};
+    return {transform->position(), transform->rotation()};
 }
 
 void BodyProxy::RebuildShape() {

@@ -13,6 +13,7 @@ namespace eng {
 
 class ColliderProxy;
 class Rigidbody;
+class Transform;
 
 class BodyProxy : public PhysicsProxy {
   public:
@@ -30,13 +31,16 @@ class BodyProxy : public PhysicsProxy {
 
     Ref<Rigidbody> rb;
     ObjectId id;
+    /// The body's Transform (the record leaves the world before its object's components go).
+    Transform* transform;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderProxy*> parts;  ///< owned by the world
     bool inWorld = false;
     bool dirty = true;  ///< shape or mobility must be rebuilt before the next use
     Pose lastPose;
-    bool aabbStale = false;  ///< parked and moved since Bullet last saw its bounds
-    bool parked = false;     ///< asleep in Bullet, out of its step (PhysicsWorld_TriggerOnly.cpp)
+    uint64_t poseSeen = kNotSeen;  ///< the Transform's change count when lastPose was compared
+    bool aabbStale = false;        ///< parked and moved since Bullet last saw its bounds
+    bool parked = false;  ///< asleep in Bullet, out of its step (PhysicsWorld_TriggerOnly.cpp)
     btVector3 preStepVelocity{0, 0, 0};
     int layer = 0;
     size_t slot = 0;

@@ -11,11 +11,11 @@
 
 namespace eng {
 
-ColliderProxy::ColliderProxy(Collider& c) : collider(c), id(c.Id()), layer(c.layer()) {}
+ColliderProxy::ColliderProxy(Collider& c)
+    : collider(c), id(c.Id()), transform(&c.transform()), layer(c.layer()) {}
 
 Pose ColliderProxy::TransformPose() const {
-    Transform& t = collider->transform();
-    return {t.position(), t.rotation()};
+    return {transform->position(), transform->rotation()};
 }
 
 btTransform ColliderProxy::ShapePose(const Pose& pose) const {

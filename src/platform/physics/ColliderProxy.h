@@ -36,6 +36,9 @@ class ColliderProxy : public PhysicsProxy {
     /// The object of its owner's Rigidbody when that is another object than the collider's.
     Ref<GameObject> bodyObject;
     ObjectId id;
+    /// The collider's own Transform: the record leaves the world before the collider's object
+    /// loses its components, and the Transform goes last.
+    Transform* transform;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  ///< own object when standalone
     bool inWorld = false;
@@ -46,6 +49,8 @@ class ColliderProxy : public PhysicsProxy {
     Vec3 builtScale = Vec3::One();
     Vec3 offset{};  ///< unscaled shape offset from the Transform
     Pose lastPose;
+    uint64_t poseSeen = kNotSeen;   ///< the Transform's change count when lastPose was compared
+    uint64_t shapeSeen = kNotSeen;  ///< ... when its scale and place on its body were compared
     int layer = 0;
     size_t slot = 0;  ///< index in the world's list
 };

@@ -19,6 +19,9 @@ struct Pose {
     bool operator==(const Pose&) const = default;
 };
 
+/// A Transform change count that matches none (see Transform::worldChanges).
+inline constexpr uint64_t kNotSeen = ~uint64_t{0};
+
 struct PhysicsProxy {
     bool isBody = false;
     bool trigger = false;

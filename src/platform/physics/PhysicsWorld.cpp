@@ -232,12 +232,22 @@ void PhysicsWorld::Prepare(bool applyMoves, bool refreshAabbs) {
 }
 
 void PhysicsWorld::DetectChanges() {
-    // Layer and scale are plain fields of the scene objects: look for changes each step.
+    // Layer and scale are plain fields of the scene objects. Scale changes only with the
+    // collider's Transform, a part's place on its body only with that or the body's: a
+    // collider whose Transforms have not changed since the last look is passed over, and
+    // layers are looked at only after some object's layer was set. (The counts only grow, so
+    // their sum is unchanged only when both are; a new owner rebuilds and forgets the sum.)
+    const bool relayered = GameObject::layerChanges() != layersSeen_;
+    layersSeen_ = GameObject::layerChanges();
     for (auto& p : colliders_) {
         if (p->needsRebuild) continue;
+        bool part = !p->standalone() && p->owner;
+        const uint64_t changes =
+            p->transform->worldChanges() + (part ? p->owner->transform->worldChanges() : 0);
+        if (!relayered && changes == p->shapeSeen) continue;
+        p->shapeSeen = changes;  // what follows reads the Transforms
         Collider* c = p->collider.Get();
         if (!c) continue;
-        bool part = !p->standalone() && p->owner;
         if (c->layer() != p->layer) {
             p->layer = c->layer();
             if (!part) p->needsRebuild = true;  // a part filters with its body's layer
@@ -248,6 +258,7 @@ void PhysicsWorld::DetectChanges() {
             p->owner->dirty = true;
         if (p->needsRebuild || (part && p->owner->dirty)) structureDirty_ = true;
     }
+    if (!relayered) return;
     for (auto& b : bodies_) {
         Rigidbody* rb = b->rb.Get();
         if (rb && rb->gameObject().layer() != b->layer) {
@@ -321,6 +332,7 @@ void PhysicsWorld::RebuildCollider(ColliderProxy& p) {
     p.staticOnly = c->staticOnly();
     p.layer = c->layer();
     p.builtScale = c->transform().lossyScale();
+    p.shapeSeen = p.poseSeen = kNotSeen;
     p.offset = c->ShapeOffset();
     p.shape = c->BuildShape(p.builtScale);
     p.needsRebuild = false;

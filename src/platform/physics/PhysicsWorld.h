@@ -202,6 +202,7 @@ class PhysicsWorld final : public EngineModule {
     // The triggers in the Bullet world (listed again after one joins or leaves it).
     std::vector<ColliderProxy*> triggerList_;
     bool triggerListStale_ = true;
+    uint64_t layersSeen_ = ~uint64_t{0};  // GameObject::layerChanges() at the last look
     // The in-world triggers by cell of a grid over their bounds, for parked bodies; rebuilt
     // when a trigger enters, leaves, moves or is filtered anew (re-added to Bullet).
     struct TriggerGrid {

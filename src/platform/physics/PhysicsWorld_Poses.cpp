@@ -18,14 +18,17 @@ void PhysicsWorld::PushPoses(bool applyMoves, bool refreshAabbs) {
         if (!rb || !b.inWorld) continue;
         btRigidBody& body = *b.body;
         bool moved = false;
-        Pose now = b.TransformPose();
-        if (!(now == b.lastPose)) {
-            // The game set the Transform: a teleport, which gives the body no velocity.
-            btTransform xf = ToBt(now.position, now.rotation);
-            body.setWorldTransform(xf);
-            body.setInterpolationWorldTransform(xf);
-            b.lastPose = now;
-            moved = true;
+        if (const uint64_t changes = b.transform->worldChanges(); changes != b.poseSeen) {
+            Pose now = b.TransformPose();
+            b.poseSeen = changes;
+            if (!(now == b.lastPose)) {
+                // The game set the Transform: a teleport, which gives the body no velocity.
+                btTransform xf = ToBt(now.position, now.rotation);
+                body.setWorldTransform(xf);
+                body.setInterpolationWorldTransform(xf);
+                b.lastPose = now;
+                moved = true;
+            }
         }
         Rigidbody::PendingMove m = applyMoves ? rb->TakeMove() : Rigidbody::PendingMove{};
         if (m.position) {
@@ -36,6 +39,7 @@ void PhysicsWorld::PushPoses(bool applyMoves, bool refreshAabbs) {
             if (b.mobility == Mobility::Dynamic) body.setInterpolationWorldTransform(xf);
             rb->transform().SetPosition(*m.position);
             b.lastPose = b.TransformPose();
+            b.poseSeen = b.transform->worldChanges();
             moved = true;
         }
         if (!moved) continue;
@@ -54,7 +58,11 @@ void PhysicsWorld::PushPoses(bool applyMoves, bool refreshAabbs) {
 }
 
 void PhysicsWorld::PushStandalone(ColliderProxy& p) {
+    // Unchanged since the last comparison: the pose Bullet has is still the Transform's.
+    const uint64_t changes = p.transform->worldChanges();
+    if (changes == p.poseSeen) return;
     Pose now = p.TransformPose();
+    p.poseSeen = changes;
     if (now == p.lastPose) return;
     p.object->setWorldTransform(p.ShapePose(now));
     p.lastPose = now;
@@ -75,6 +83,7 @@ void PhysicsWorld::WriteBackDynamicBodies() {
         t.SetRotation(FromBt(xf.getRotation()));
         // Read back what the Transform holds, so rounding is not mistaken for a game move.
         b.lastPose = b.TransformPose();
+        b.poseSeen = b.transform->worldChanges();
         // Bullet updated this AABB before moving the body; the overlap test needs the new one.
         bt_->world().updateSingleAabb(b.body.get());
         moved = true;

@@ -1,12 +1,13 @@
 #include "platform/physics/TerrainCollider.h"
 
-#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/TerrainEdges.h"
 
 namespace eng {
 namespace {
@@ -19,9 +20,12 @@ struct HeightHolder {
 struct OwningHeightfield : HeightHolder, btHeightfieldTerrainShape {
     OwningHeightfield(int w, int l, std::vector<float> h, float lo, float hi)
         : HeightHolder{std::move(h), {}},
-          btHeightfieldTerrainShape(w, l, heights.data(), lo, hi, 1, false) {}
+          btHeightfieldTerrainShape(w, l, heights.data(), lo, hi, 1, false),
+          samplesX(w),
+          samplesZ(l) {}
     /// After scaling: the edge data is computed from the scaled triangles.
-    void BuildEdges() { btGenerateInternalEdgeInfo(this, &edges); }
+    void BuildEdges() { BuildTerrainEdges(*this, samplesX, samplesZ, edges); }
+    int samplesX, samplesZ;
 };
 
 }  // namespace

@@ -17,8 +17,10 @@ void EventSystem::EarlyUpdate() {
     Application& app = Application::Current();
     Input& input = app.Module<Input>();
     input.Latch();  // no-op when Input already ran this frame
-    std::vector<LayoutNode> nodes = CanvasLayout::Build(app);
     std::vector<PointerState> pointers = input.pointers();  // handlers may inject more
+    // No pointer, nothing to hit: a run without mouse or touch lays nothing out.
+    std::vector<LayoutNode> nodes;
+    if (!pointers.empty()) nodes = CanvasLayout::Build(app);
     for (const PointerState& p : pointers)
         Process(p, p.id == Input::kMouseLeft ? input.mouseScrollDelta() : Vec2{}, nodes);
     std::erase_if(tracks_, [&](const auto& kv) {

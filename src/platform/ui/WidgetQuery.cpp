@@ -15,12 +15,6 @@
 namespace eng {
 namespace {
 
-struct Shown {
-    GameObject* object;
-    const LayoutNode* node;
-    const char* kind;
-};
-
 const char* KindOf(const GameObject& go) {
     if (go.GetComponent<Button>()) return "Button";
     if (go.GetComponent<Toggle>()) return "Toggle";
@@ -30,14 +24,14 @@ const char* KindOf(const GameObject& go) {
     return nullptr;
 }
 
-std::vector<Shown> Collect(const std::vector<LayoutNode>& nodes) {
-    std::vector<Shown> out;
+// Calls `visit(object, node, kind)` for every node a player sees, in draw order.
+template <class Visit>
+void EachShown(const std::vector<LayoutNode>& nodes, Visit visit) {
     for (const LayoutNode& n : nodes) {
         GameObject* go = n.object.Get();
         if (!go || n.alpha <= 0 || !n.rect.Overlaps(n.clip)) continue;
-        if (const char* kind = KindOf(*go)) out.push_back({go, &n, kind});
+        if (const char* kind = KindOf(*go)) visit(*go, n, kind);
     }
-    return out;
 }
 
 std::string PathOf(const GameObject& go) {
@@ -52,12 +46,6 @@ bool Matches(const GameObject& go, std::string_view name) {
     std::string path = PathOf(go);
     return path == name || (path.size() > name.size() && path.ends_with(name) &&
                             path[path.size() - name.size() - 1] == '/');
-}
-
-const Shown* Topmost(const std::vector<Shown>& shown, std::string_view name) {
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-        if (Matches(*it->object, name)) return &*it;
-    return nullptr;
 }
 
 bool ExistsAnywhere(Application& app, std::string_view name) {
@@ -82,27 +70,47 @@ bool Fail(std::string* error, std::string message) {
 std::vector<WidgetInfo> VisibleWidgets(Application& app) {
     std::vector<LayoutNode> nodes = CanvasLayout::Build(app);
     std::vector<WidgetInfo> out;
-    for (const Shown& s : Collect(nodes))
-        out.push_back({s.object->name(), PathOf(*s.object), s.kind, WidgetText(*s.object),
-                       s.node->rect, Interactable(*s.object)});
+    EachShown(nodes, [&](GameObject& go, const LayoutNode& n, const char* kind) {
+        out.push_back({go.name(), PathOf(go), kind, WidgetText(go), n.rect, Interactable(go)});
+    });
     return out;
 }
 
 GameObject* FindVisibleWidget(Application& app, std::string_view objectName) {
-    std::vector<LayoutNode> nodes = CanvasLayout::Build(app);
-    std::vector<Shown> shown = Collect(nodes);
-    const Shown* s = Topmost(shown, objectName);
-    return s ? s->object : nullptr;
+    return ScreenSnapshot(app).Find(objectName);
 }
 
 bool ClickWidget(Application& app, std::string_view name, std::string* error) {
-    std::vector<LayoutNode> nodes = CanvasLayout::Build(app);
-    std::vector<Shown> shown = Collect(nodes);
-    const Shown* s = Topmost(shown, name);
+    return ScreenSnapshot(app).Click(name, error);
+}
+
+void ScreenSnapshot::LayOut() {
+    nodes_ = CanvasLayout::Build(app_);
+    shown_.clear();
+    EachShown(nodes_, [this](GameObject& go, const LayoutNode& n, const char* kind) {
+        shown_.push_back({&go, &n, kind});
+    });
+    laidOut_ = true;
+}
+
+const ScreenSnapshot::Shown* ScreenSnapshot::Topmost(std::string_view name) {
+    if (!laidOut_) LayOut();
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
+        if (Matches(*it->object, name)) return &*it;
+    return nullptr;
+}
+
+GameObject* ScreenSnapshot::Find(std::string_view objectName) {
+    const Shown* s = Topmost(objectName);
+    return s ? s->object : nullptr;
+}
+
+bool ScreenSnapshot::Click(std::string_view name, std::string* error) {
+    const Shown* s = Topmost(name);
     if (!s) {
         // Only a caller that reads the reason pays for the search of every object.
         if (!error) return false;
-        return Fail(error, ExistsAnywhere(app, name)
+        return Fail(error, ExistsAnywhere(app_, name)
                                ? fmt::format("widget '{}' is not visible", name)
                                : fmt::format("no widget named '{}'", name));
     }
@@ -115,7 +123,7 @@ bool ClickWidget(Application& app, std::string_view name, std::string* error) {
     if (!Interactable(go)) return Fail(error, fmt::format("widget '{}' is not interactable", name));
     // A player's tap at the middle of what is visible of it must reach it.
     Vec2 centre = s->node->rect.Intersect(s->node->clip).center();
-    const LayoutNode* hit = CanvasLayout::Raycast(nodes, centre);
+    const LayoutNode* hit = CanvasLayout::Raycast(nodes_, centre);
     GameObject* receiver =
         hit ? ExecuteEvents::GetHandler<IPointerClickHandler>(hit->object.Get()) : nullptr;
     if (receiver != &go) {
@@ -123,6 +131,8 @@ bool ClickWidget(Application& app, std::string_view name, std::string* error) {
         return Fail(
             error, fmt::format("widget '{}' is covered by '{}'", name, PathOf(*hit->object.Get())));
     }
+    // What the click sets off may change the screen.
+    laidOut_ = false;
     return button ? button->Click() : toggle->Click();
 }
 

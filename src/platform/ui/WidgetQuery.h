@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/CanvasLayout.h"
 #include "platform/ui/Rect.h"
 
 namespace eng {
@@ -34,5 +35,35 @@ GameObject* FindVisibleWidget(Application& app, std::string_view objectName);
 bool ClickWidget(Application& app, std::string_view objectName, std::string* error);
 /// The displayed text (markup removed) of the Text on `go`, else of its first Text child.
 std::string WidgetText(GameObject& go);
+
+/// The screen laid out once for several questions in a row, such as a bot's frame: the
+/// answers of FindVisibleWidget and ClickWidget without a layout per question. Nothing but its
+/// own clicks may change the widgets while it is kept (a click may, so the next question lays
+/// out again); keep it within one call of one component, never across frames.
+class ScreenSnapshot {
+  public:
+    explicit ScreenSnapshot(Application& app) : app_(app) {}
+    ScreenSnapshot(const ScreenSnapshot&) = delete;
+    ScreenSnapshot& operator=(const ScreenSnapshot&) = delete;
+
+    /// As FindVisibleWidget.
+    GameObject* Find(std::string_view objectName);
+    /// As ClickWidget.
+    bool Click(std::string_view objectName, std::string* error);
+
+  private:
+    struct Shown {
+        GameObject* object;
+        const LayoutNode* node;
+        const char* kind;
+    };
+    void LayOut();
+    const Shown* Topmost(std::string_view name);
+
+    Application& app_;
+    std::vector<LayoutNode> nodes_;
+    std::vector<Shown> shown_;  // points into nodes_
+    bool laidOut_ = false;
+};
 
 }  // namespace eng

@@ -1,0 +1,166 @@
+#include "platform/physics/TerrainEdges.h"
+
+#include <BulletCollision/BroadphaseCollision/btQuantizedBvh.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
+
+#include <vector>
+
+namespace eng {
+namespace {
+
+// The key under which the contact callback looks a triangle up: the height field numbers the
+// two triangles of cell (x, z) as parts 2x and 2x + 1, index z.
+int TriangleKey(int part, int index) {
+    return (part << (31 - MAX_NUM_PARTS_IN_BITS)) | index;
+}
+
+bool Degenerate(const btVector3* t, btScalar threshold) {
+    return (t[1] - t[0]).cross(t[2] - t[0]).length2() <= threshold;
+}
+
+btVector3 FaceNormal(const btVector3& p0, const btVector3& p1, const btVector3& p2) {
+    btVector3 n = (p1 - p0).cross(p2 - p0);
+    n.normalize();
+    return n;
+}
+
+// The unit vector in the plane of a face, across `edge` from it and pointing into the face.
+btVector3 IntoFace(const btVector3& edge, const btVector3& normal, const btVector3& toInside) {
+    btVector3 in = edge.cross(normal).normalize();
+    if (in.dot(toInside) < 0) in *= -1;
+    return in;
+}
+
+// Whether two faces clearly lie in one plane: the sine of the angle between their normals,
+// worked out in double precision, is far below the limit (a quarter of it), so that the exact
+// computation certainly finds the edge planar too. Most edges of a smooth terrain are.
+bool ClearlyPlanar(const btVector3* a, const btVector3* b, btScalar planarEpsilon) {
+    struct D3 {
+        double x, y, z;
+    };
+    auto normal = [](const btVector3* t) {
+        D3 u{double(t[1].x()) - t[0].x(), double(t[1].y()) - t[0].y(), double(t[1].z()) - t[0].z()};
+        D3 v{double(t[2].x()) - t[0].x(), double(t[2].y()) - t[0].y(), double(t[2].z()) - t[0].z()};
+        return D3{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+    };
+    const D3 n = normal(a), m = normal(b);
+    const double dot = n.x * m.x + n.y * m.y + n.z * m.z;
+    if (dot <= 0) return false;  // facing apart: leave it to the exact computation
+    const D3 c{n.y * m.z - n.z * m.y, n.z * m.x - n.x * m.z, n.x * m.y - n.y * m.x};
+    const double sin2 = (c.x * c.x + c.y * c.y + c.z * c.z) /
+                        ((n.x * n.x + n.y * n.y + n.z * n.z) * (m.x * m.x + m.y * m.y + m.z * m.z));
+    return sin2 < 0.25 * planarEpsilon;
+}
+
+// Triangle `a` meets `b`: when they share exactly one edge, the signed angle between their faces
+// about it (positive where the surface folds away, a convex edge) goes into `info`, in the slot
+// of that edge of `a`, with a flag for when turning a's normal by it gives b's normal reversed.
+// Returns whether they shared an edge.
+bool MeetAcrossEdge(const btVector3* a, const btVector3* b, const btTriangleInfoMap& limits,
+                    btTriangleInfo& info) {
+    if (Degenerate(b, limits.m_zeroAreaThreshold) || Degenerate(a, limits.m_zeroAreaThreshold))
+        return false;
+    int shared = 0;
+    int onA[3] = {-1, -1, -1}, onB[3] = {-1, -1, -1};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            if ((a[i] - b[j]).length2() >= limits.m_equalVertexThreshold) continue;
+            onA[shared] = i;
+            onB[shared] = j;
+            if (++shared == 3) return false;  // the same triangle twice
+        }
+    if (shared != 2) return false;
+    // Edges run V0V1, V1V2, V2V0: the one between corners 0 and 2 starts at 2.
+    if (onA[0] == 0 && onA[1] == 2) {
+        std::swap(onA[0], onA[1]);
+        std::swap(onB[0], onB[1]);
+    }
+    const int cornersA = onA[0] + onA[1];
+    struct Slot {
+        int from, to;  // the edge's direction, as the contact callback turns about it
+        btScalar* angle;
+        int convexFlag, swapFlag;
+    };
+    const Slot slot =
+        cornersA == 1
+            ? Slot{1, 0, &info.m_edgeV0V1Angle, TRI_INFO_V0V1_CONVEX, TRI_INFO_V0V1_SWAP_NORMALB}
+        : cornersA == 2
+            ? Slot{0, 2, &info.m_edgeV2V0Angle, TRI_INFO_V2V0_CONVEX, TRI_INFO_V2V0_SWAP_NORMALB}
+            : Slot{2, 1, &info.m_edgeV1V2Angle, TRI_INFO_V1V2_CONVEX, TRI_INFO_V1V2_SWAP_NORMALB};
+    // A planar edge gets a zero angle (negated, as below) and no flag: turning a's normal by
+    // nothing leaves it facing b's the same way.
+    if (ClearlyPlanar(a, b, limits.m_planarEpsilon)) {
+        *slot.angle = -btScalar(0);
+        return true;
+    }
+    const int apexA = 3 - cornersA;
+    const int apexB = 3 - (onB[0] + onB[1]);
+    btVector3 edge = a[onA[1]] - a[onA[0]];
+    const btVector3 normalA = FaceNormal(a[0], a[1], a[2]);
+    const btVector3 normalB = FaceNormal(b[onB[1]], b[onB[0]], b[apexB]);
+    edge.normalize();
+    const btVector3 inA = IntoFace(edge, normalA, a[apexA] - a[onA[0]]);
+    const btVector3 inB = IntoFace(edge, normalB, b[apexB] - b[onB[0]]);
+
+    btScalar folded = 0;
+    bool convex = false;
+    btVector3 axis = inA.cross(inB);
+    if (axis.length2() >= limits.m_planarEpsilon) {
+        axis.normalize();
+        btVector3 side = axis.cross(inA);
+        side.normalize();
+        const btScalar swing = btAtan2(inB.dot(side), inB.dot(inA));
+        convex = normalA.dot(inB) < 0;
+        folded = convex ? SIMD_PI - swing : -(SIMD_PI - swing);
+    }
+    const btQuaternion turn(a[slot.to] - a[slot.from], -folded);
+    if (quatRotate(turn, normalA).dot(normalB) < 0) info.m_flags |= slot.swapFlag;
+    *slot.angle = -folded;
+    if (convex) info.m_flags |= slot.convexFlag;
+    return true;
+}
+
+}  // namespace
+
+void BuildTerrainEdges(btHeightfieldTerrainShape& shape, int samplesX, int samplesZ,
+                       btTriangleInfoMap& edges) {
+    shape.setTriangleInfoMap(&edges);
+    std::vector<btVector3> grid(static_cast<size_t>(samplesX) * static_cast<size_t>(samplesZ));
+    for (int z = 0; z < samplesZ; ++z)
+        for (int x = 0; x < samplesX; ++x)
+            shape.getVertex(x, z, grid[static_cast<size_t>(z * samplesX + x)]);
+    auto at = [&](int x, int z) { return grid[static_cast<size_t>(z * samplesX + x)]; };
+    const int cellsX = samplesX - 1, cellsZ = samplesZ - 1;
+    // Cell (x, z) is split from (x, z + 1) to (x + 1, z): its first triangle has its left and
+    // lower edges on the cells to the left and below, its second its upper and right edges.
+    auto triangle = [&](int x, int z, int half, btVector3* out) {
+        if (half == 0) {
+            out[0] = at(x, z), out[1] = at(x, z + 1), out[2] = at(x + 1, z);
+        } else {
+            out[0] = at(x + 1, z), out[1] = at(x, z + 1), out[2] = at(x + 1, z + 1);
+        }
+    };
+    struct Neighbour {
+        int dx, dz, half;
+    };
+    static constexpr Neighbour kAcross[2][3] = {{{-1, 0, 1}, {0, 0, 1}, {0, -1, 1}},
+                                                {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}};
+    btVector3 a[3], b[3];
+    for (int z = 0; z < cellsZ; ++z)
+        for (int x = 0; x < cellsX; ++x)
+            for (int half = 0; half < 2; ++half) {
+                triangle(x, z, half, a);
+                btTriangleInfo info;
+                bool any = false;
+                for (const Neighbour& n : kAcross[half]) {
+                    int nx = x + n.dx, nz = z + n.dz;
+                    if (nx < 0 || nz < 0 || nx >= cellsX || nz >= cellsZ) continue;
+                    triangle(nx, nz, n.half, b);
+                    any |= MeetAcrossEdge(a, b, edges, info);
+                }
+                if (any) edges.insert(TriangleKey(2 * x + half, z), info);
+            }
+}
+
+}  // namespace eng
