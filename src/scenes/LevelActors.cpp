@@ -14,6 +14,7 @@
 #include "gameplay/CounterUp.h"
 #include "gameplay/DisableCustomObject.h"
 #include "gameplay/DogRotationLevlScript.h"
+#include "gameplay/GameLayers.h"
 #include "gameplay/GangThief.h"
 #include "gameplay/LevelContent.h"
 #include "gameplay/LevelManger.h"
@@ -23,6 +24,7 @@
 #include "gameplay/OffAfterLevel.h"
 #include "gameplay/OpponentTrigger.h"
 #include "gameplay/PlayerAnimationController.h"
+#include "gameplay/PropsTrigger.h"
 #include "gameplay/Rotate.h"
 #include "gameplay/ScrollUV.h"
 #include "gameplay/TriggerParking.h"
@@ -445,6 +447,16 @@ void FinishPutsAway(GameObject& root, Transform& group) {
                 d->Allonjects.push_back(&t->gameObject());
 }
 
+// Far below the level's ground and wider than any map: whatever falls off the world lands on
+// it, and the crocodile's fall fails the level.
+void FallOffFloor(GameObject& root) {
+    constexpr float kDepth = 40, kSide = 2400;
+    GameObject* go = Place(root.transform(), "FallOffFloor", {0, -kDepth, 0});
+    go->SetLayer(gamelayers::kFallOff);
+    go->AddComponent<eng::BoxCollider>()->SetSize({kSide, 2, kSide});
+    go->AddComponent<PropsTrigger>()->layermask = gamelayers::kPlayer;
+}
+
 }  // namespace
 
 GameObject* BuildObjectiveSpot(eng::Scene&, Transform& parent, const ObjectiveSpec& o,
@@ -456,6 +468,7 @@ GameObject* BuildObjectiveSpot(eng::Scene&, Transform& parent, const ObjectiveSp
 }
 
 void BuildLevelActors(eng::Scene& scene, GameObject& root, const LevelSpec& def) {
+    FallOffFloor(root);
     GameObject* group = scene.CreateObject("Actors", &root.transform());
     int i = 0;
     for (const ActorSpec& a : def.actors) Actor(group->transform(), root, a, ++i);

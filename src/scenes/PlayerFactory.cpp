@@ -10,6 +10,7 @@
 #include "gameplay/AttackDelay.h"
 #include "gameplay/ChangeCanvasGroup.h"
 #include "gameplay/CounterUp.h"
+#include "gameplay/GameLayers.h"
 #include "gameplay/OrbitFreeLookCamera.h"
 #include "gameplay/PredatorAnimal.h"
 #include "gameplay/PredatorBiteTrigger.h"
@@ -421,8 +422,10 @@ void AddSounds(GameObject& root, StartElesticAttack& predator, PredatorAnimal& a
 GameObject* BuildPlayerCrocodile(eng::Scene& scene, Transform* parent) {
     GameObject* root = scene.CreateObject("Player", parent);
     root->SetTag("Player");
+    root->SetLayer(gamelayers::kPlayer);
     AddBody(*root);
     PredatorAnimal& animal = AddLocomotion(*root);
+    animal.groundLayers &= ~(1u << gamelayers::kFallOff);
     // The crocodile chosen in the menus plays with the stats its bars showed.
     CrocodileCatalog::Current().At(PrefsManager::GetSelectedPlayerValue()).stats.ApplyTo(animal);
     auto* predator = root->AddComponent<StartElesticAttack>();

@@ -11,6 +11,7 @@
 #include "gameplay/ChangeEnviroment.h"
 #include "gameplay/CounterUp.h"
 #include "gameplay/PoliceCatchManager.h"
+#include "gameplay/PropsTrigger.h"
 #include "gameplay/StartElesticAttack.h"
 #include "gameplay/TimeController.h"
 #include "gameplay/TriggerObject.h"
@@ -176,6 +177,22 @@ TEST(Coin, TouchedByTheCrocodileGoesAndPaysBothReactionsOnce) {
     EXPECT_EQ(m.s.Text("CoinsText"), "60");
     m.s.GameSeconds(1);
     EXPECT_EQ(m.s.lm().coinsCounter, 60);
+}
+
+// Off the map's edge the crocodile falls onto the floor under the level, which fails the level
+// half a second later with the fall's reason (a jungle and a city level).
+TEST(FallOff, TheCrocodileThatFallsOffTheWorldFailsTheLevel) {
+    for (int level : {5, 10}) {
+        Mission m(level);
+        m.s.StartPlaying();
+        m.Put({500, 0, 480});  // beyond either map's edge
+        ASSERT_TRUE(m.s.Until([&] { return m.Croc().transform().position().y < -38; }, 5))
+            << "level " << level << ": it does not fall";
+        m.s.GameSeconds(0.4);
+        EXPECT_FALSE(m.s.Shown("LevelFailMenu")) << level;
+        ASSERT_TRUE(m.s.Until([&] { return m.s.Shown("LevelFailMenu"); }, 2)) << level;
+        EXPECT_EQ(m.s.Text("LevelfailSetment"), PropsTrigger::kFallFailText);
+    }
 }
 
 TEST(MudPit, FillsOverSeveralStaysAndReportsOnce) {

@@ -225,6 +225,7 @@ void Application::RegisterLive(Component& c) {
     c.liveIndex_ = static_cast<int>(live_.size());
     live_.push_back(&c);
     if (c.definesTriggerStay()) ++triggerStayListeners_;
+    if (c.definesCollisionEnter()) ++collisionListenerChanges_;
     for (int h = 0; h < Component::kHookCount; ++h) {
         if (!(c.hooks_ & (1u << h))) continue;
         c.hookIndex_[h] = static_cast<int>(hookLists_[h].size());
@@ -237,6 +238,7 @@ void Application::UnregisterLive(Component& c) {
     live_[static_cast<size_t>(c.liveIndex_)] = nullptr;
     c.liveIndex_ = -1;
     if (c.definesTriggerStay()) --triggerStayListeners_;
+    if (c.definesCollisionEnter()) ++collisionListenerChanges_;
     for (int h = 0; h < Component::kHookCount; ++h) {
         if (c.hookIndex_[h] < 0) continue;
         hookLists_[h][static_cast<size_t>(c.hookIndex_[h])] = nullptr;

@@ -3,6 +3,7 @@
 // the routine scheduler, and per-application "statics" of the game. One Application is alive
 // at a time; tests create a fresh one per test.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -108,6 +109,8 @@ class Application {
     size_t liveBehaviourCount() const;
     /// Enabled behaviours that define OnTriggerStay: without any, stays need not be delivered.
     size_t triggerStayListeners() const { return triggerStayListeners_; }
+    /// Counts every time a behaviour that defines OnCollisionEnter starts or stops running.
+    uint64_t collisionListenerChanges() const { return collisionListenerChanges_; }
     void NotifySceneUnloading(Scene& s) {
         for (size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnSceneUnloading(s);
     }
@@ -147,6 +150,7 @@ class Application {
     std::vector<Component*> hookLists_[3];
     FrameProfile profile_;
     size_t triggerStayListeners_ = 0;
+    uint64_t collisionListenerChanges_ = 0;
     bool liveHasHoles_ = false;
     std::vector<ObjectId> startQueue_;
     int constructionDepth_ = 0;

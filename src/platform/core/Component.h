@@ -64,18 +64,23 @@ class Component : public Object {
     /// The per-frame moments a component type defines itself. The frame loop calls a moment
     /// only on the components that define it, as mature engines skip empty Update methods.
     /// OnTriggerStay, called every physics step for every overlap, is skipped the same way.
+    /// OnCollisionEnter is noted too: it makes a static collider report kinematic bodies.
     enum Hook : uint8_t { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kHookCount };
     static constexpr uint8_t kTriggerStayBit = 1u << kHookCount;
+    static constexpr uint8_t kCollisionEnterBit = 1u << (kHookCount + 1);
     template <class T>
     static constexpr uint8_t HooksOf() {
         using Base = void (Component::*)();
         using StayBase = void (Component::*)(Collider&);
+        using HitBase = void (Component::*)(const Collision&);
         return (std::is_same_v<decltype(&T::FixedUpdate), Base> ? 0 : 1u << kFixedUpdateHook) |
                (std::is_same_v<decltype(&T::Update), Base> ? 0 : 1u << kUpdateHook) |
                (std::is_same_v<decltype(&T::LateUpdate), Base> ? 0 : 1u << kLateUpdateHook) |
-               (std::is_same_v<decltype(&T::OnTriggerStay), StayBase> ? 0 : kTriggerStayBit);
+               (std::is_same_v<decltype(&T::OnTriggerStay), StayBase> ? 0 : kTriggerStayBit) |
+               (std::is_same_v<decltype(&T::OnCollisionEnter), HitBase> ? 0 : kCollisionEnterBit);
     }
     bool definesTriggerStay() const { return hooks_ & kTriggerStayBit; }
+    bool definesCollisionEnter() const { return hooks_ & kCollisionEnterBit; }
 
     /// Starts a routine owned by this component; it runs up to its first wait at once and
     /// stops when the object is deactivated or destroyed.

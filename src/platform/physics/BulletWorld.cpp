@@ -50,15 +50,28 @@ bool AdjustInternalEdges(btManifoldPoint& cp, const btCollisionObjectWrapper* w0
     return true;
 }
 
-// Records whether any contact at zero or negative distance was found.
+// Records whether any contact at zero or negative distance was found, and the deepest one as
+// seen from the second shape (algorithms may hand the pair over swapped).
 struct AnyContact : btManifoldResult {
     bool hit = false;
+    BulletWorld::TouchPoint deepest;
+    const btCollisionObject* first;
     AnyContact(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b)
-        : btManifoldResult(a, b) {
+        : btManifoldResult(a, b), first(a->getCollisionObject()) {
         m_closestPointDistanceThreshold = 0;
     }
-    void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
-        if (depth <= 0) hit = true;
+    void addContactPoint(const btVector3& normalOnB, const btVector3& pointOnB,
+                         btScalar depth) override {
+        if (depth > 0 || (hit && depth >= deepest.depth)) return;
+        hit = true;
+        deepest.depth = depth;
+        if (m_body0Wrap->getCollisionObject() == first) {
+            deepest.onB = pointOnB;
+            deepest.normalOnB = normalOnB;
+        } else {
+            deepest.onB = pointOnB + normalOnB * depth;
+            deepest.normalOnB = -normalOnB;
+        }
     }
 };
 
@@ -125,6 +138,13 @@ bool BulletWorld::Touching(const btCollisionObject* oa, const btCollisionShape* 
     if (ka == BOX_SHAPE_PROXYTYPE && kb == SPHERE_SHAPE_PROXYTYPE)
         return SphereTouchesBox(*static_cast<const btSphereShape*>(sb), tb,
                                 *static_cast<const btBoxShape*>(sa), ta);
+    return TouchingAt(oa, sa, ta, ob, sb, tb, nullptr);
+}
+
+bool BulletWorld::TouchingAt(const btCollisionObject* oa, const btCollisionShape* sa,
+                             const btTransform& ta, const btCollisionObject* ob,
+                             const btCollisionShape* sb, const btTransform& tb, TouchPoint* at) {
+    if (!oa || !ob || !sa || !sb) return false;
     btCollisionObjectWrapper wa(nullptr, sa, oa, ta, -1, -1);
     btCollisionObjectWrapper wb(nullptr, sb, ob, tb, -1, -1);
     btCollisionAlgorithm* algo =
@@ -134,6 +154,7 @@ bool BulletWorld::Touching(const btCollisionObject* oa, const btCollisionShape* 
     algo->processCollision(&wa, &wb, world_->getDispatchInfo(), &result);
     algo->~btCollisionAlgorithm();
     dispatcher_->freeCollisionAlgorithm(algo);
+    if (result.hit && at) *at = result.deepest;
     return result.hit;
 }
 

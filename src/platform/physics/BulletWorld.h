@@ -25,6 +25,17 @@ class BulletWorld {
     bool Touching(const btCollisionObject* oa, const btCollisionShape* sa, const btTransform& ta,
                   const btCollisionObject* ob, const btCollisionShape* sb, const btTransform& tb);
 
+    /// Where two touching shapes meet: the deepest point found, on b's surface.
+    struct TouchPoint {
+        btVector3 onB{0, 0, 0};
+        btVector3 normalOnB{0, 1, 0};  ///< points from b towards a
+        btScalar depth = 0;            ///< negative while they overlap
+    };
+    /// As Touching, and where: `at` gets the deepest contact point when they touch.
+    bool TouchingAt(const btCollisionObject* oa, const btCollisionShape* sa, const btTransform& ta,
+                    const btCollisionObject* ob, const btCollisionShape* sb, const btTransform& tb,
+                    TouchPoint* at);
+
   private:
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;

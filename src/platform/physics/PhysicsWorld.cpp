@@ -123,6 +123,7 @@ void PhysicsWorld::RemoveColliderProxy(ObjectId id, const Scene* leaving, bool n
     DetachFromBullet(*p);
     ForgetParked();            // the record may be a parked body's part
     triggerListStale_ = true;  // the list keeps the records' order, which the removal changes
+    std::erase(listening_, p);
     std::vector<ContactPair> exits = triggers_.RemoveAllWith(id);
     collisions_.RemoveAllWith(id);
     colliderIndex_.erase(KeyOf(id));
@@ -421,6 +422,7 @@ void PhysicsWorld::AddToBullet(ColliderProxy& p) {
     p.object->forceActivationState(ISLAND_SLEEPING);
     p.inWorld = true;
     if (p.trigger) triggerGrid_.dirty = triggerListStale_ = true;
+    NoteListening(p);
 }
 
 void PhysicsWorld::AddToBullet(BodyProxy& b) {

@@ -19,6 +19,8 @@
 //     collider of the pair is disabled, its object deactivated or destroyed, or its scene
 //     unloaded (then only the objects that stay hear it).
 //   - Solid pairs with at least one dynamic body: OnCollisionEnter when they start touching.
+//     A kinematic body reports too when it touches a static collider whose object has an
+//     enabled behaviour defining OnCollisionEnter (a contact test for such pairs only).
 //   - An event goes to the enabled behaviours of both colliders' objects, and of their bodies'
 //     objects where those differ. Events are collected first and delivered over snapshots: a
 //     callback may destroy objects or toggle colliders. An object that is being destroyed or
@@ -151,6 +153,19 @@ class PhysicsWorld final : public EngineModule {
     struct ParkedPart;
     void TestParkedPart(const ParkedPart& p, std::vector<ContactPair>& found);
 
+    // Kinematic bodies against static colliders with a collision listener
+    // (PhysicsWorld_KinematicContacts.cpp).
+    struct KinematicTouch {
+        ColliderProxy* part;      ///< a solid collider of the kinematic body
+        ColliderProxy* listener;  ///< the static collider
+        Vec3 point, normal;       ///< between the surfaces; normal from the static one out
+        float separation;
+    };
+    bool ObjectListens(const ColliderProxy& p) const;
+    void NoteListening(ColliderProxy& p);
+    void RefreshListening();
+    std::vector<KinematicTouch> FindKinematicTouches();
+
     // Events (PhysicsWorld_Events.cpp).
     void DetectAndDeliver();
     void FindTriggerPairs(std::vector<ContactPair>& found);
@@ -203,6 +218,9 @@ class PhysicsWorld final : public EngineModule {
     std::vector<ColliderProxy*> triggerList_;
     bool triggerListStale_ = true;
     uint64_t layersSeen_ = ~uint64_t{0};  // GameObject::layerChanges() at the last look
+    // Standalone solid colliders whose objects listen for collisions, as last looked up.
+    std::vector<ColliderProxy*> listening_;
+    uint64_t listenersSeen_ = ~0ull;  // the application's listener count of changes then
     // The in-world triggers by cell of a grid over their bounds, for parked bodies; rebuilt
     // when a trigger enters, leaves, moves or is filtered anew (re-added to Bullet).
     struct TriggerGrid {

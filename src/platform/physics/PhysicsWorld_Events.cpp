@@ -172,6 +172,25 @@ void PhysicsWorld::DetectAndDeliver() {
             r.forB.contacts.push_back({mid, -n, cp.getDistance()});
         }
     }
+    for (const KinematicTouch& t : FindKinematicTouches()) {
+        PairKey key = PairKey::Of(t.part->id, t.listener->id);
+        if (!byKey.try_emplace(key, records.size()).second) continue;
+        CollisionRecord r;
+        r.pair = {key,
+                  t.part->collider,
+                  t.listener->collider,
+                  static_cast<int>(records.size()),
+                  t.part->bodyObject,
+                  t.listener->bodyObject};
+        Vec3 v = FromBt(ContactVelocity(t.part->owner));
+        r.forA = {t.listener->collider, nullptr, -v, {{t.point, t.normal, t.separation}}};
+        r.forB = {t.part->collider,
+                  Ref<Rigidbody>(t.part->owner->rb),
+                  v,
+                  {{t.point, -t.normal, t.separation}}};
+        touching.push_back(r.pair);
+        records.push_back(std::move(r));
+    }
     Borrowed<ContactTracker::Changes> contacts(contactScratch_);
     collisions_.Update(touching, *contacts);
     Borrowed<ContactTracker::Changes> overlaps(overlapScratch_);
