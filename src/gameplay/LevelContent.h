@@ -65,7 +65,8 @@ struct ObjectiveSpec {
 /// A scripted piece of a level (see LevelContent_Actors.cpp for what each type reads).
 struct ActorSpec {
     std::string type;  ///< "boost", "failZone", "rival", "fleeingBoat", "thief", "policeChase",
-                       ///< "policeCar", "arrow", "waterfall", "drain", "turntable", "sign"
+                       ///< "policeCar", "arrow", "waterfall", "drain", "turntable", "sign",
+                       ///< "dockWorks"
     eng::Vec3 position;
     eng::Vec3 size{4, 3, 4};            ///< metres (zones, water planes)
     float yaw = 0;                      ///< degrees about Y

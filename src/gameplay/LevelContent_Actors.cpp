@@ -9,6 +9,8 @@
 //   "arrow":       nothing (an arrow over the crocodile points at the current checkpoint)
 //   "waterfall", "drain": "position", "size", "yaw"?
 //   "turntable", "sign":  "position", "yaw"?
+//   "dockWorks":   "position", "yaw"? (a parked van and the dock's sounds; the level's last
+//                  checkpoint stops the work when it comes out and the van when reached)
 #include "gameplay/LevelContent_Actors.h"
 
 #include <map>
@@ -42,6 +44,7 @@ const std::map<std::string, unsigned> kTypes = {
     {"drain", kPosition},
     {"turntable", kPosition},
     {"sign", kPosition},
+    {"dockWorks", kPosition},
 };
 
 const eng::Region kSizes{{0.2f, 0.2f, 0.2f}, {200, 60, 200}, "0.2 to 200 m"};

@@ -1,5 +1,7 @@
 #include "gameplay/TriggerObject.h"
 
+#include <spdlog/spdlog.h>
+
 #include "gameplay/LevelManger.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Application.h"
@@ -14,6 +16,12 @@ void SetActive(const eng::Ref<eng::GameObject>& ref, bool on) {
 }
 
 }  // namespace
+
+void TriggerObject::Start() {
+    allAudioSource.clear();
+    for (eng::AudioSource* a : gameObject().GetComponentsInChildren<eng::AudioSource>(true))
+        allAudioSource.push_back(a);
+}
 
 void TriggerObject::OnTriggerEnter(eng::Collider& other) {
     eng::GameObject& go = other.gameObject();
@@ -68,4 +76,35 @@ void TriggerObject::Coin(eng::GameObject& coin) {
 
 void TriggerObject::OffCoinEffect() {
     SetActive(coinEffect, false);
+}
+
+void TriggerObject::SwitchVehicle(int value, bool on) {
+    // A binding with a number the level has no vehicle for is a content slip: leave all alone.
+    if (value < 0 || static_cast<size_t>(value) >= props.size()) {
+        spdlog::warn("{}: no vehicle {} among {}", gameObject().name(), value, props.size());
+        return;
+    }
+    SetActive(props[static_cast<size_t>(value)], on);
+    SetActive(backHardel, on);
+}
+
+void TriggerObject::MakeVehicleActive(int value) {
+    SwitchVehicle(value, true);
+}
+
+void TriggerObject::MakeVehicleUnActive(int value) {
+    SwitchVehicle(value, false);
+}
+
+void TriggerObject::OffLapObject() {
+    SetActive(lapobject, false);
+}
+
+void TriggerObject::SoundHangler(int state) {
+    for (const eng::Ref<eng::AudioSource>& a : allAudioSource)
+        if (eng::AudioSource* source = a.Get()) source->gameObject().SetActive(state != 0);
+}
+
+void TriggerObject::OffAllSoubnds() {
+    gameObject().SetActive(false);
 }

@@ -436,6 +436,7 @@ void Actor(Transform& group, GameObject& root, const ActorSpec& a, int index) {
     if (a.type == "drain") return Drain(group, a);
     if (a.type == "turntable") return Turntable(group, a);
     if (a.type == "sign") return Sign(group, a);
+    if (a.type == "dockWorks") return DockWorks(group, root, a);
     spdlog::error("level content: unknown actor '{}'", a.type);
 }
 

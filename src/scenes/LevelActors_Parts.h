@@ -32,5 +32,7 @@ eng::GameObject* ArrowCarrier(eng::Transform& parent, const std::string& name);
 /// The police chase and its car, cut scene and officers (LevelActors_Police.cpp).
 void PoliceChase(eng::Transform& group, eng::GameObject& root);
 void PoliceCar(eng::Transform& group, const ActorSpec& a);
+/// The harbour's dock at work: a parked van, work lights, its sounds (LevelActors_Dock.cpp).
+void DockWorks(eng::Transform& group, eng::GameObject& root, const ActorSpec& a);
 
 }  // namespace actors

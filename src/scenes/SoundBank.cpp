@@ -187,6 +187,24 @@ Samples Synthesize(std::string_view name) {
         Sweep(s, 1.4f, 120, 40, 0.45f, 0.6f);
         return s;
     }
+    if (name == "engine_idle") {  // loops: one slow putter a second
+        Samples s = Make(1.0f);
+        Sweep(s, 1.0f, 48, 52, 0.3f, 0.6f);
+        Noise(s, 0, 1.0f, 0.12f, 1.5f, 0.08f, 37);
+        return s;
+    }
+    if (name == "dock_machinery") {  // loops: a crane's hum under clanks
+        Samples s = Make(2.0f);
+        Note(s, 0, 2.0f, 70, 0.2f, 0.8f, 0.1f);
+        for (float at : {0.1f, 0.8f, 1.35f}) Noise(s, at, 0.4f, 0.45f, 12, 0.6f, 41);
+        return s;
+    }
+    if (name == "dock_radio") {  // loops: a tinny tune from a cabin
+        Samples s = Make(2.0f);
+        const int tune[8] = {72, 76, 79, 76, 74, 77, 81, 77};
+        for (int i = 0; i < 8; ++i) Note(s, i * 0.25f, 0.24f, Midi(tune[i]), 0.15f, 0.9f, 6);
+        return s;
+    }
     if (std::optional<Samples> s = AbilitySound(name)) return *s;
     return Make(0.05f);
 }

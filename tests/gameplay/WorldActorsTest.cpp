@@ -17,6 +17,7 @@
 #include "gameplay/TriggerObject.h"
 #include "gameplay/TriggerParking.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/packages/AIAgent.h"
 #include "platform/packages/MinimapMarker.h"
@@ -39,8 +40,8 @@ constexpr bool kSanitized = false;
 constexpr const char* kLongPlay =
     "a minute of play; the shorter actor tests run under the sanitizer";
 
-constexpr int kRiverRace = 4, kPoachers = 6, kBoats = 8, kStormDrain = 9, kPolice = 14,
-              kBridges = 15;
+constexpr int kRiverRace = 4, kPoachers = 6, kBoats = 8, kStormDrain = 9, kHarbour = 12,
+              kPolice = 14, kBridges = 15;
 
 struct Mission {
     PlayScene s;
@@ -193,6 +194,65 @@ TEST(FallOff, TheCrocodileThatFallsOffTheWorldFailsTheLevel) {
         ASSERT_TRUE(m.s.Until([&] { return m.s.Shown("LevelFailMenu"); }, 2)) << level;
         EXPECT_EQ(m.s.Text("LevelfailSetment"), PropsTrigger::kFallFailText);
     }
+}
+
+// The harbour's dock works while the dock workers live: machinery and radio on, lights on, the
+// van parked. Their deaths stop the work and start the van behind its barrier; the pier stops
+// the van and switches the dock's sounds off.
+TEST(DockWorks, TheWorkStopsWithTheWorkersAndTheVanStopsAtThePier) {
+    Mission m(kHarbour);
+    m.s.StartPlaying();
+    GameObject* works = m.Actor("DockWorks");
+    GameObject* sounds = m.Actor("DockSounds");
+    ASSERT_TRUE(works && sounds);
+    auto part = [&](GameObject* in, const char* path) {
+        eng::Transform* t = in->transform().Find(path);
+        return t ? &t->gameObject() : nullptr;
+    };
+    GameObject* engine = part(works, "ParkedVan/VanEngine");
+    GameObject* barrier = part(works, "ParkedVan/HazardBarrier");
+    GameObject* lights = part(works, "WorkLights");
+    GameObject* machinery = part(sounds, "Machinery");
+    GameObject* radio = part(sounds, "Radio");
+    ASSERT_TRUE(engine && barrier && lights && machinery && radio);
+    EXPECT_EQ(sounds->GetComponent<TriggerObject>()->allAudioSource.size(), 2u);
+    auto on = [](GameObject* go) { return go->activeInHierarchy(); };
+    EXPECT_TRUE(on(lights) && on(machinery) && on(radio));
+    EXPECT_FALSE(on(engine) || on(barrier));
+    EXPECT_TRUE(machinery->GetComponent<eng::AudioSource>()->isPlaying());
+
+    for (int i = 0; i < 4; ++i) m.s.tracker().EnemyKilled();
+    GameObject* pier = m.Spot(2);
+    ASSERT_TRUE(m.s.Until([&] { return pier->activeInHierarchy(); }, 5));
+    m.s.Frames(2);
+    EXPECT_FALSE(on(lights) || on(machinery) || on(radio));
+    EXPECT_TRUE(on(sounds));
+    EXPECT_TRUE(on(engine) && on(barrier));
+    EXPECT_TRUE(engine->GetComponent<eng::AudioSource>()->isPlaying());
+
+    m.PutAt(pier);
+    ASSERT_TRUE(m.s.Until([&] { return !pier->activeInHierarchy(); }, 3));
+    m.s.Frames(2);
+    EXPECT_FALSE(on(engine) || on(barrier));
+    EXPECT_FALSE(on(sounds));
+}
+
+// A binding with a vehicle number the level does not have changes nothing.
+TEST(DockWorks, AVehicleNumberOutsideTheListChangesNothing) {
+    Mission m(kHarbour);
+    m.s.StartPlaying();
+    auto* dock = m.Actor("DockWorks")->GetComponent<TriggerObject>();
+    GameObject* barrier = dock->backHardel.Get();
+    for (int value : {-1, 1, 7}) {
+        dock->MakeVehicleActive(value);
+        EXPECT_FALSE(barrier->activeSelf()) << value;
+    }
+    dock->MakeVehicleActive(0);
+    EXPECT_TRUE(barrier->activeSelf() && dock->props[0]->activeSelf());
+    dock->MakeVehicleUnActive(3);
+    EXPECT_TRUE(barrier->activeSelf());
+    dock->MakeVehicleUnActive(0);
+    EXPECT_FALSE(barrier->activeSelf() || dock->props[0]->activeSelf());
 }
 
 TEST(MudPit, FillsOverSeveralStaysAndReportsOnce) {
