@@ -65,9 +65,9 @@ TEST_F(AuthoredLevels, EveryActorAndEveryWayToReachAnObjectiveIsInSomeMission) {
         for (const ObjectiveSpec& o : l.objectives)
             if (o.type != ObjectiveTypes::Kill) reached.insert(o.reachedBy);
     }
-    EXPECT_EQ(actors, (std::set<std::string>{"arrow", "boost", "drain", "failZone", "fleeingBoat",
-                                             "policeCar", "policeChase", "rival", "sign", "thief",
-                                             "turntable", "waterfall"}));
+    EXPECT_EQ(actors, (std::set<std::string>{"arrow", "boost", "dockWorks", "drain", "failZone",
+                                             "fleeingBoat", "policeCar", "policeChase", "rival",
+                                             "sign", "thief", "turntable", "waterfall"}));
     for (const char* way : {"checkpoint", "eating", "finish", "parking", "zone"})
         EXPECT_TRUE(reached.count(way)) << way;
 }
