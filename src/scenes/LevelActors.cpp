@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gameplay/ActionZoneProgress.h"
@@ -53,6 +54,7 @@
 #include "scenes/SceneBinding.h"
 #include "scenes/SoundBank.h"
 #include "scenes/UiBuild.h"
+#include "scenes/art/BipedRig.h"
 #include "scenes/art/EffectPresets.h"
 #include "scenes/art/ModelLibrary.h"
 
@@ -305,10 +307,17 @@ void FleeingBoat(Transform& group, const ActorSpec& a, int index) {
     bob->moveDis = 0.12f;
 }
 
+// The scripted pose numbers a PlayerAnimationController plays ("param").
+constexpr int kHandsUpAnimation = 2;
+
+// Standing, or hands up once "param" asks for it; the model's rig shows the state playing.
 eng::AnimatorControllerPtr PoseController() {
     auto c = std::make_shared<eng::AnimatorController>("Pose");
     c->AddInt("param");
+    const std::string handsUp(BipedRig::kHandsUpState);
     c->AddState("Stand", std::make_shared<eng::AnimationClip>("Stand", 1, true));
+    c->AddState(handsUp, std::make_shared<eng::AnimationClip>(handsUp, 1, true));
+    c->AddTransition("Stand", handsUp).Equals("param", kHandsUpAnimation);
     return c;
 }
 
@@ -335,13 +344,15 @@ void Thief(Transform& group, const ActorSpec& a) {
     auto* agent = thief->AddComponent<eng::NavMeshAgent>();
     agent->SetSpeed(a.speed);
     GameObject* mate = Place(group, "GangThief", a.position);
-    ModelLibrary::Person(mate->transform(), PersonKind::Poacher, 1);
-    mate->AddComponent<eng::Animator>()->SetController(PoseController());
+    GameObject& model = ModelLibrary::Person(mate->transform(), PersonKind::Poacher, 1);
+    auto* animator = mate->AddComponent<eng::Animator>();
+    animator->SetController(PoseController());
+    model.GetComponent<BipedRig>()->states = animator;
     mate->AddComponent<GangThief>();
     auto* pose = mate->AddComponent<PlayerAnimationController>();
     eng::Ref<PlayerAnimationController> poseRef = pose;
     mate->AddComponent<SceneBinding>()->onStart = [poseRef] {
-        if (PlayerAnimationController* p = poseRef.Get()) p->PlayAnimation(2);  // hands up
+        if (PlayerAnimationController* p = poseRef.Get()) p->PlayAnimation(kHandsUpAnimation);
     };
     ArrowCarrier(group, "ThiefArrow")->AddComponent<ArrowThiefPointer>();
 }

@@ -2,6 +2,7 @@
 // car speeds in and halts at the roadblock, where the roadblock blows apart, two more officers
 // jump out and run to their post, and a 6-s cut-scene camera circles the scene.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gameplay/CamRotate.h"
@@ -37,6 +38,7 @@
 #include "platform/render/MeshFactory.h"
 #include "scenes/LevelActors_Parts.h"
 #include "scenes/SceneBinding.h"
+#include "scenes/art/BipedRig.h"
 #include "scenes/art/ModelLibrary.h"
 
 using eng::GameObject;
@@ -78,12 +80,14 @@ GameObject* WantedBeacon(Transform& parent) {
     return go;
 }
 
+// Running to the post, then on guard once there ("val" 1); the model's rig shows the state.
 eng::AnimatorControllerPtr OfficerController() {
     auto c = std::make_shared<eng::AnimatorController>("Officer");
     c->AddInt("val");
+    const std::string guard(BipedRig::kGuardState);
     c->AddState("Run", std::make_shared<eng::AnimationClip>("Run", 1, true));
-    c->AddState("Guard", std::make_shared<eng::AnimationClip>("Guard", 1, true));
-    c->AddTransition("Run", "Guard").Equals("val", 1);
+    c->AddState(guard, std::make_shared<eng::AnimationClip>(guard, 1, true));
+    c->AddTransition("Run", guard).Equals("val", 1);
     return c;
 }
 
@@ -91,14 +95,16 @@ eng::AnimatorControllerPtr OfficerController() {
 void Officer(Transform& parent, Vec3 at, Vec3 post, int index) {
     GameObject* go = Place(parent, "Officer" + std::to_string(index), at);
     go->SetTag("Police");
-    ModelLibrary::Person(go->transform(), PersonKind::Police, index);
+    GameObject& model = ModelLibrary::Person(go->transform(), PersonKind::Police, index);
     KinematicBody(*go);
     auto* capsule = go->AddComponent<eng::CapsuleCollider>();
     capsule->SetRadius(0.4f);
     capsule->SetHeight(1.8f);
     capsule->SetCenter({0, 0.9f, 0});
     capsule->SetIsTrigger(true);
-    go->AddComponent<eng::Animator>()->SetController(OfficerController());
+    auto* animator = go->AddComponent<eng::Animator>();
+    animator->SetController(OfficerController());
+    model.GetComponent<BipedRig>()->states = animator;
     auto* agent = go->AddComponent<eng::NavMeshAgent>();
     agent->SetSpeed(4);
     eng::Ref<eng::NavMeshAgent> ref = agent;

@@ -136,5 +136,60 @@ TEST_F(RigTest, AHeldPersonThrowsUpTheArms) {
     EXPECT_GT(arm.y, 0.3f);  // pointing up, not hanging
 }
 
+// Where a hand and a foot of a person are (the hand sits 0.29 m down the forearm).
+Vec3 Hand(const BipedRig::Limb& arm) {
+    return arm.lower.t->TransformPoint({0, -0.29f, 0});
+}
+Vec3 Foot(const BipedRig::Limb& leg) {
+    return leg.lower.t->TransformPoint({0, -0.4f, 0});
+}
+
+struct GestureCase {
+    const char* name;
+    PersonKind kind;
+    BipedRig::Gesture gesture;
+    std::function<void(const BipedRig&)> check;
+};
+
+TEST_F(RigTest, GesturesPoseTheArmsAndLegsAndKeepTheFeetOnTheGround) {
+    const GestureCase cases[] = {
+        {"hands up", PersonKind::Poacher, BipedRig::Gesture::HandsUp,
+         [](const BipedRig& rig) {
+             const float crown = rig.head.t->position().y + 0.2f;
+             for (const BipedRig::Limb& arm : rig.arms) EXPECT_GT(Hand(arm).y, crown);
+         }},
+        {"guard", PersonKind::Police, BipedRig::Gesture::Guard,
+         [](const BipedRig& rig) {
+             // Both hands held out in front of the chest, the baton hand the higher; the feet
+             // wider apart than standing (0.2 m).
+             const Vec3 chest = rig.spine.t->position();
+             for (const BipedRig::Limb& arm : rig.arms) {
+                 EXPECT_GT(Hand(arm).z - chest.z, 0.3f);
+                 EXPECT_GT(Hand(arm).y, chest.y);
+             }
+             EXPECT_GT(Hand(rig.arms[1]).y, Hand(rig.arms[0]).y);
+             EXPECT_GT(Foot(rig.legs[1]).x - Foot(rig.legs[0]).x, 0.3f);
+         }},
+    };
+    for (const GestureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& model = ModelLibrary::Person(*stage, c.kind);
+        auto* rig = model.GetComponent<BipedRig>();
+        RunFor(0.5);
+        const Vec3 restHand = Hand(rig->arms[0]);
+        rig->gesture = c.gesture;
+        RunFor(0.6);
+        EXPECT_GT((Hand(rig->arms[0]) - restHand).Length(), 0.2f) << "on its way within 0.6 s";
+        RunFor(0.6);
+        c.check(*rig);
+        EXPECT_NEAR(LowestPoint(model), 0.0f, 0.05f);
+        // Death takes over from a gesture: the body lies down, the arms no longer up.
+        rig->dead = true;
+        RunFor(1.5);
+        EXPECT_LT(std::fabs(rig->pose.t->up().y), 0.1f);
+        model.SetActive(false);
+    }
+}
+
 }  // namespace
 }  // namespace arttest

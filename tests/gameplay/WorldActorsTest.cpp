@@ -26,6 +26,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "scenes/art/BipedRig.h"
 
 using eng::GameObject;
 using eng::Vec3;
@@ -315,7 +316,14 @@ TEST(Thief, RunsHisWaypointsUnderTheArrow) {
     Vec3 to = (thief->transform().position() - arrow->transform().position()).Normalized();
     EXPECT_GT(Dot(arrow->transform().forward(), to), 0.99f);
     EXPECT_LT(m.Flat(arrow, m.Croc().transform().position()), 0.01f);
-    EXPECT_FALSE(m.Actor("GangThief")->GetComponent<eng::Animator>()->enabled());
+    // His mate froze with his hands up, and the model shows it: both hands over his head.
+    GameObject* mate = m.Actor("GangThief");
+    EXPECT_FALSE(mate->GetComponent<eng::Animator>()->enabled());
+    auto* rig = mate->GetComponentInChildren<BipedRig>();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_FLOAT_EQ(rig->handsUpAmount(), 1);
+    for (const BipedRig::Limb& arm : rig->arms)
+        EXPECT_GT(arm.lower.t->TransformPoint({0, -0.29f, 0}).y, rig->head.t->position().y);
 }
 
 TEST(BridgeRun, TheArrowPointsAtEachCheckpointAndTheSandbankEndsTheRunOnce) {
@@ -391,6 +399,10 @@ TEST_F(PoliceChase, TheCarHaltsAtTheRoadblockAndItsCutSceneHandsTheViewBack) {
         GameObject* o = s.InLevel(std::string("Actors/PoliceArrival/") + name);
         ASSERT_NE(o, nullptr);
         EXPECT_FALSE(o->GetComponent<eng::NavMeshAgent>()->enabled()) << name;
+        auto* rig = o->GetComponentInChildren<BipedRig>();
+        ASSERT_NE(rig, nullptr);
+        EXPECT_FLOAT_EQ(rig->guardAmount(), 1) << name;  // the stance shows
+        EXPECT_FLOAT_EQ(rig->handsUpAmount(), 0) << name;
     }
 }
 
