@@ -113,6 +113,18 @@ TEST_F(InputEvents, MouseMovementDrivesTheMouseAxes) {
     EXPECT_EQ(in.GetAxisRaw("Mouse X"), 0.0f);
 }
 
+// The game's pointer wishes reach SDL at the next frame.
+TEST_F(InputEvents, ThePointerShownOrHiddenByTheGameIsSoInTheWindow) {
+    Input& in = app->Module<Input>();
+    for (bool visible : {false, true, false, true}) {
+        in.SetCursorVisible(visible);
+        in.SetCursorLockState(visible ? CursorLockMode::None : CursorLockMode::Confined);
+        runner->RunFrame();
+        runner->RunFrame();
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), visible ? SDL_ENABLE : SDL_DISABLE) << visible;
+    }
+}
+
 TEST_F(InputEvents, ALiftedFingerFreesItsIdAndFocusLossLiftsHeldOnes) {
     auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
     push(FingerEvent(SDL_FINGERDOWN, 7, 0.5f, 0.5f));

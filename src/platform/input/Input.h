@@ -94,6 +94,10 @@ class Input final : public EngineModule {
     CursorLockMode cursorLockState() const { return cursorLock_; }
     void SetCursorLockState(CursorLockMode mode) { cursorLock_ = mode; }
 
+    // --- gamepads (counted by the window backend; none headless unless a test says so) ---
+    int gamepadCount() const { return gamepads_; }
+    void SetGamepadCount(int count) { gamepads_ = count; }
+
     // --- injection by backends and scripts (applied at the next Latch) ---
     void InjectKey(Key key, bool down);
     /// A mouse button (ids kMouseLeft..kMouseMiddle) or a finger (id >= 0) goes down or up
@@ -161,6 +165,7 @@ class Input final : public EngineModule {
 
     bool cursorVisible_ = true;
     CursorLockMode cursorLock_ = CursorLockMode::None;
+    int gamepads_ = 0;
 };
 
 }  // namespace eng

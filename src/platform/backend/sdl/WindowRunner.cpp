@@ -77,6 +77,7 @@ void WindowRunner::ApplyWindowRequest() {
 void WindowRunner::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
+    app_.Module<Input>().SetGamepadCount(gamepad_->padCount());
     input_.ApplyCursor(app_.Module<Input>(), window_.handle());
 }
 
