@@ -195,17 +195,9 @@ void WindowRunner::FollowVsync() {
 }
 
 void WindowRunner::Pace() {
-    const int target = app_.time().targetFrameRate;
-    if (app_.virtualClock() || target <= 0) {
-        nextFrameDue_ = -1;
-        return;
-    }
-    const double period = 1.0 / target;
-    double now = SteadySeconds();
-    if (nextFrameDue_ < 0 || now - nextFrameDue_ > period) nextFrameDue_ = now;  // fell behind
-    nextFrameDue_ += period;
-    if (nextFrameDue_ > now)
-        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameDue_ - now));
+    const int target = app_.virtualClock() ? 0 : app_.time().targetFrameRate;
+    const double wait = pacer_.WaitAfter(SteadySeconds(), target);
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 int WindowRunner::Run(const RunLimits& limits, ScriptDriver* script,

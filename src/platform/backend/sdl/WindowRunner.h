@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/backend/headless/HeadlessRunner.h"
+#include "platform/backend/sdl/FramePacer.h"
 #include "platform/backend/sdl/SdlInput.h"
 
 union SDL_Event;
@@ -77,8 +78,8 @@ class WindowRunner {
     std::unique_ptr<SdlGamepad> gamepad_;
     SdlInput input_;
     SdlInput::Surface surface_;
-    double nextFrameDue_ = -1;  // steady seconds; pacing for targetFrameRate
-    int vsyncCount_ = 0;        // the quality level's, when last looked at
+    FramePacer pacer_;    // for targetFrameRate
+    int vsyncCount_ = 0;  // the quality level's, when last looked at
     // The frame-rate log: frames and the slowest frame since the last line.
     double logSince_ = -1;
     double lastFrameAt_ = -1;
