@@ -1,3 +1,5 @@
+#include <epoxy/gl.h>
+
 #include "SdlFixture.h"
 #include "platform/backend/sdl/GlRenderer.h"
 #include "platform/core/GameObject.h"
@@ -67,6 +69,26 @@ TEST_F(SceneDraw, StraightToTheWindowKeepsNoFrameUntilSwitchedBack) {
     Png png = Shoot();
     ASSERT_GT(png.width, 0);
     EXPECT_TRUE(Near(png.At(png.width / 2, png.height / 2), green));
+}
+
+// Straight into the window the 3D view uses the window's own depth buffer: a far box drawn
+// after a near one stays behind it, at the lowest quality (full size) as at the highest.
+TEST_F(SceneDraw, StraightToTheWindowTheNearBoxHidesTheFarOne) {
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::Black();
+    const Color red{0.8f, 0.1f, 0.1f, 1}, green{0.1f, 0.8f, 0.1f, 1};
+    Box(Material("Unlit/Color", red), {0, 0, 0});
+    Box(Material("Unlit/Color", green), {0, 0, 2})->transform().SetLocalScale({3, 3, 1});
+    runner->renderer().SetDrawToWindow(true);
+    for (int level : {0, 6}) {
+        QualitySettings::SetQualityLevel(level);
+        app->Step();  // draws into the window's back buffer; nothing is swapped yet
+        unsigned char px[4] = {};
+        glReadBuffer(GL_BACK);
+        glReadPixels(80, 60, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        EXPECT_TRUE(Near({px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, 1}, red))
+            << "level " << level << ": " << int(px[0]) << "," << int(px[1]) << "," << int(px[2]);
+    }
 }
 
 TEST_F(SceneDraw, LitBoxUnderTheSkyAndBatchesShareOneDrawCall) {

@@ -50,7 +50,11 @@ std::vector<QualityLevel> QualitySettings::DefaultLevels() {
         level("Ultra", ShadowQuality::All, 120, 2048, 4, 2.0f, 2000, 1.0f, 0, 1),
         level("Cinematic", ShadowQuality::All, 150, 4096, 8, 2.0f, 4000, 1.0f, 0, 1),
     };
+    // The lowest level is for software rasterisers. Lit per vertex, its pixels are cheap, so it
+    // draws at the window's full size: a scaled-down view costs a full-screen copy and, in
+    // the middle of the frame, a wait for the rasteriser's threads, more than the pixels save.
     levels[0].perPixelLighting = false;
+    levels[0].renderScale = 1;
     return levels;
 }
 

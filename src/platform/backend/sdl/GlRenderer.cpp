@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/GlRenderer.h"
 
 #include <epoxy/gl.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
@@ -77,11 +78,14 @@ void GlRenderer::DrawFrame(Application& app) {
     const float scale = std::clamp(q.renderScale, 0.25f, 1.0f);
     const bool scaled = scale < 0.999f;
     const int samples = scaled ? 0 : q.antiAliasing;
+    // The 3D view gets a target of its own when it is scaled or multisampled, or when the
+    // window it would be drawn into has no depth buffer; otherwise it is drawn into `out`.
+    const bool bareWindow = out.isWindow() && !WindowHasDepth();
     RenderTarget* view = &out;
-    if ((scaled || samples > 1) &&
+    if ((scaled || samples > 1 || bareWindow) &&
         sceneTarget_.Resize(static_cast<int>(std::lround(surfaceWidth_ * scale)),
                             static_cast<int>(std::lround(surfaceHeight_ * scale)), samples) &&
-        (scaled || sceneTarget_.samples() > 1))
+        (scaled || sceneTarget_.samples() > 1 || bareWindow))
         view = &sceneTarget_;
     scene_->ResetStats();
     if (RenderWorld* world = app.GetModule<RenderWorld>()) DrawTextureViews(world->frame());
@@ -98,6 +102,21 @@ void GlRenderer::DrawFrame(Application& app) {
     out.Bind();
     DrawUi(app, out);
     if (finishEachFrame_) glFinish();
+}
+
+bool GlRenderer::WindowHasDepth() {
+    if (windowDepth_ < 0) {
+        GLint bits = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                              GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+        windowDepth_ = bits > 0 ? 1 : 0;
+        if (!windowDepth_)
+            spdlog::info(
+                "render: the window has no depth buffer; the 3D view is drawn aside "
+                "and copied in");
+    }
+    return windowDepth_ == 1;
 }
 
 void GlRenderer::DrawTextureViews(const RenderFrame& frame) {

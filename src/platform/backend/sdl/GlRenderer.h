@@ -59,6 +59,8 @@ class GlRenderer {
   private:
     void DrawUi(Application& app, const RenderTarget& out);
     void DrawTextureViews(const RenderFrame& frame);
+    /// Whether the window's own framebuffer has a depth buffer (asked once).
+    bool WindowHasDepth();
 
     bool gles_;
     RenderTarget target_;       // the frame as shown: full size, one sample
@@ -73,6 +75,7 @@ class GlRenderer {
     int drawCalls_ = 0;
     bool finishEachFrame_ = false;
     bool drawToWindow_ = false;
+    int windowDepth_ = -1;  // unknown until first asked
 };
 
 }  // namespace eng

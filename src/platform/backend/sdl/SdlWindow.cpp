@@ -22,8 +22,8 @@ void SetContextAttributes(bool gles) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Everything is drawn into our own framebuffer; the window only receives a copy.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The 3D view may be drawn straight into the window (no copy), so it has a depth buffer.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 }  // namespace
