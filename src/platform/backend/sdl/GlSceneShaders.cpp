@@ -360,12 +360,18 @@ uniform vec3 uGround;
 uniform vec3 uSunDir;  // towards the sun
 uniform vec3 uSunColor;
 out vec4 fragColor;
+// SUN 0 (the lowest levels): the gradient with square roots, no sun disc or glow, a few
+// operations a pixel where the sky covers half the screen.
 void main() {
     vec3 d = normalize(vDir);
     float h = d.y;
+#if SUN
     vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.6)) : mix(uHorizon, uGround, pow(-h, 0.4));
     float sun = max(dot(d, uSunDir), 0.0);
     c += uSunColor * (pow(sun, 900.0) * 4.0 + pow(sun, 12.0) * 0.15);
+#else
+    vec3 c = mix(uHorizon, h >= 0.0 ? uZenith : uGround, sqrt(abs(h)));
+#endif
     fragColor = vec4(c, 1.0);
 }
 )";
@@ -440,7 +446,8 @@ bool GlSceneShaders::Build(bool gles, std::string* error) {
     particles_.clear();
     // The variant every level draws most is built now, so a broken driver shows at once.
     return depth.Build(gles, kDepthVertex, kDepthFragment, error) &&
-           sky.Build(gles, kSkyVertex, kSkyFragment, error) &&
+           sky.Build(gles, kSkyVertex, std::string("#define SUN 1\n") + kSkyFragment, error) &&
+           plainSky.Build(gles, kSkyVertex, std::string("#define SUN 0\n") + kSkyFragment, error) &&
            BuildVariant(MeshVariant{}, error) != nullptr;
 }
 

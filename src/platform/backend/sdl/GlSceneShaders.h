@@ -8,7 +8,8 @@
 //   water:    scrolling procedural waves (normal and tint), fresnel sky reflection, specular
 //   xray:     additive fresnel glow, usually drawn without depth test (seen through walls)
 //   depth:    positions only, for the shadow map
-//   sky:      a full-screen gradient from the horizon to the zenith
+//   sky:      a full-screen gradient from the horizon to the zenith (with the sun's glow,
+//             or plain at the vertex-lit levels)
 //   particle: camera-facing quads with a soft round sprite
 #include <memory>
 #include <string>
@@ -52,6 +53,7 @@ class GlSceneShaders {
 
     GlShader depth;
     GlShader sky;
+    GlShader plainSky;  ///< the gradient alone, for the vertex-lit levels
 
   private:
     GlShader* BuildVariant(const MeshVariant& v, std::string* error);

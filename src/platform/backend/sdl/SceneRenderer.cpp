@@ -338,7 +338,7 @@ void SceneRenderer::DrawSky(const RenderFrame& frame, const ViewState& vs) {
         if (sky->HasProperty("_SkyTint")) top = Rgb(sky->GetColor("_SkyTint"));
         if (sky->HasProperty("_GroundColor")) ground = Rgb(sky->GetColor("_GroundColor"));
     }
-    GlShader& sh = shaders_.sky;
+    GlShader& sh = vs.variant.vertexLit ? shaders_.plainSky : shaders_.sky;
     sh.Use();
     sh.SetMatrix("uInvViewProj", vs.viewProjection.Inverse().m);
     sh.Set("uZenith", top);

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/UiBatch.h"
 
 #include <epoxy/gl.h>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -197,17 +198,16 @@ void main() {
     vec2 half_ = vSize * 0.5;
     vec2 p = (vUv - 0.5) * vSize;
     float s = min(vSize.x, vSize.y);
+#if PROGRAM == 0
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uGlyphs, vUv).r);
+#elif PROGRAM == 1
+    float round_ = radius > 0.5 ? clamp(0.5 - (length(p) - 0.5 * s), 0.0, 1.0) : 1.0;
+    if (round_ <= 0.0) discard;
+    fragColor = vec4(texture(uImage, vUv).rgb * vColor.rgb, vColor.a * round_);
+#else
     vec3 tint = vec3(1.0);
     float d;
-    if (kind == 1) {
-        fragColor = vec4(vColor.rgb, vColor.a * texture(uGlyphs, vUv).r);
-        return;
-    } else if (kind == 28) {
-        float round_ = radius > 0.5 ? clamp(0.5 - (length(p) - 0.5 * s), 0.0, 1.0) : 1.0;
-        if (round_ <= 0.0) discard;
-        fragColor = vec4(texture(uImage, vUv).rgb * vColor.rgb, vColor.a * round_);
-        return;
-    } else if (kind == 0) {
+    if (kind == 0) {
         d = radius > 0.0 ? roundBox(p, half_, radius)
                          : max(abs(p.x) - half_.x, abs(p.y) - half_.y);
     } else if (kind == 2) {
@@ -224,7 +224,7 @@ void main() {
     } else if (kind == 13) {
         float t = max(2.0, 0.04 * s);
         d = abs(roundBox(p, half_ - t, min(16.0, 0.2 * s))) - t;
-#if ICONS
+#if PROGRAM == 3
     } else if (kind == 6) {
         vec2 q = turn(p, int(radius + 0.5)) / s;
         float head = triangleUp(vec2(q.y, q.x - 0.12), 0.27);
@@ -297,6 +297,7 @@ void main() {
     coverage *= fillCoverage(int(vParams.z + 0.5) - 1, vParams.w, p);
     if (coverage <= 0.0) discard;
     fragColor = vec4(vColor.rgb * tint, vColor.a * coverage);
+#endif
 }
 )";
 
@@ -311,21 +312,25 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-// Shapes drawn by the small program; the icons (few pixels, long code) get their own, as a
-// software rasteriser runs every branch of a program for every pixel.
-bool IsPlain(UiShape k) {
+// The program of a quad. Text, pictures and plain shapes each have a small program of their
+// own and the icons (few pixels, long code) the full one, as a software rasteriser runs
+// every branch of a program for every pixel: one shared program made every text and button
+// pixel pay for the shapes, the fills and both texture reads.
+int ProgramOf(UiShape k) {
     switch (k) {
-        case UiShape::Rect:
         case UiShape::Glyph:
+            return 0;
+        case UiShape::Texture:
+            return 1;
+        case UiShape::Rect:
         case UiShape::Circle:
         case UiShape::Ring:
         case UiShape::Button:
         case UiShape::Panel:
         case UiShape::Outline:
-        case UiShape::Texture:
-            return true;
+            return 2;
         default:
-            return false;
+            return 3;
     }
 }
 
@@ -333,11 +338,12 @@ bool IsPlain(UiShape k) {
 
 UiBatch::UiBatch(bool gles) {
     std::string error;
-    const std::string plain = std::string("#define ICONS 0\n") + kFragment;
-    const std::string icons = std::string("#define ICONS 1\n") + kFragment;
-    if (!shaders_[kPlain].Build(gles, kVertex, plain, &error) ||
-        !shaders_[kIcons].Build(gles, kVertex, icons, &error))
-        spdlog::error("ui shader: {}", error);
+    for (int i = 0; i < kPrograms; ++i)
+        if (!shaders_[i].Build(gles, kVertex, fmt::format("#define PROGRAM {}\n", i) + kFragment,
+                               &error)) {
+            spdlog::error("ui shader: {}", error);
+            break;
+        }
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -428,7 +434,7 @@ void UiBatch::Begin(int width, int height, unsigned glyphTexture) {
 
 void UiBatch::Push(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, UiShape shape, float radius,
                    float fillCode, float fillAmount, float shear) {
-    const int program = IsPlain(shape) ? kPlain : kIcons;
+    const int program = ProgramOf(shape);
     if (program != program_) {
         Flush();
         program_ = program;

@@ -1,9 +1,10 @@
 #pragma once
 // Collects the UI's quads of one frame (shapes and glyphs) into one vertex stream and draws
-// them with two programs built from one source: shapes are signed distance functions
+// them with four programs built from one source: shapes are signed distance functions
 // evaluated per pixel, so rounded corners, rings and icons are smooth at any size without
-// textures. Plain shapes and text use the small program, icons the full one. A draw call is
-// issued when the program or the scissor rectangle changes (scroll views) and at the end.
+// textures. Text, pictures and plain shapes have small programs, icons the full one. A draw
+// call is issued when the program or the scissor rectangle changes (scroll views) and at the
+// end.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -106,9 +107,9 @@ class UiBatch {
     void Push(const Rect& r, Vec2 uv0, Vec2 uv1, Color c, UiShape shape, float radius,
               float fillCode, float fillAmount, float shear);
 
-    static constexpr int kPlain = 0, kIcons = 1;
-    GlShader shaders_[2];
-    int program_ = kPlain;  // the program of the quads being collected
+    static constexpr int kPrograms = 4;  // text, pictures, plain shapes, icons
+    GlShader shaders_[kPrograms];
+    int program_ = 0;  // the program of the quads being collected
     unsigned vao_ = 0, vbo_ = 0;
     std::vector<Vertex> vertices_;
     std::optional<Rect> clip_;
