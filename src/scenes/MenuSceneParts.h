@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/MathTypes.h"
+#include "scenes/UiBuild.h"
 
 class CharacterSelectionManager;
 class MainMenuManager;
@@ -24,6 +25,11 @@ inline constexpr eng::Color kGold{1.0f, 0.82f, 0.25f, 1};
 inline constexpr eng::Color kLeaf{0.55f, 0.9f, 0.35f, 1};
 inline constexpr eng::Color kSky{0.35f, 0.75f, 1.0f, 1};
 inline constexpr eng::Color kRed{0.95f, 0.35f, 0.3f, 1};
+/// The main menu's column of buttons along the right edge, `slot` 0 the lowest (MORE, RATE,
+/// then the reward screens): six fit under the top bar on a 20:9 phone.
+inline ui::Place RightColumn(int slot) {
+    return {ui::kBottomRight, {-190, 160 + 122 * static_cast<float>(slot)}, {300, 110}};
+}
 /// The width of the crocodile screen's column of actions along the right edge (play, buy,
 /// try, customise) and the offset of its centre from that edge: room for "CUSTOMIZE" beside
 /// its icon.

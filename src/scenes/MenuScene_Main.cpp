@@ -76,10 +76,10 @@ void Sides(Transform& c, MainMenuManager& m) {
     m.giftBtn = &gift->gameObject();
     gift->gameObject().SetActive(false);
 
-    ui::IconButton(c, "RateUsButton", "star", "RATE", {ui::kBottomRight, {-190, 300}, {300, 110}},
+    ui::IconButton(c, "RateUsButton", "star", "RATE", RightColumn(1),
                    [&m] { m.RateUsButtonEvent(); });
-    ui::IconButton(c, "MoreGamesButton", "arrow", "MORE",
-                   {ui::kBottomRight, {-190, 170}, {300, 110}}, [&m] { m.MoreGamesEvent(); });
+    ui::IconButton(c, "MoreGamesButton", "arrow", "MORE", RightColumn(0),
+                   [&m] { m.MoreGamesEvent(); });
     eng::Button* quit =
         ui::IconButton(c, "QuitButton", "cross", "", {ui::kTopRight, {-210, -70}, {110, 110}},
                        [&m] { m.QuitBtnEvent(); });

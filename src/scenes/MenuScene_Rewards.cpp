@@ -490,8 +490,7 @@ namespace {
 // A button of the column above the rate button, `slot` 0 the lowest.
 void Entry(Transform& c, const std::string& name, const std::string& icon, const std::string& label,
            int slot, GameObject* screen) {
-    float y = 430.0f + 130.0f * static_cast<float>(slot);
-    ui::IconButton(c, name, icon, label, {ui::kBottomRight, {-190, y}, {300, 110}},
+    ui::IconButton(c, name, icon, label, RightColumn(2 + slot),
                    [screen] { screen->SetActive(true); });
 }
 

@@ -23,6 +23,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetQuery.h"
 #include "profile/PrefsManager.h"
@@ -56,7 +57,7 @@ bool Overlap(const Rect& a, const Rect& b, float margin) {
 // What is wrong with the screen as laid out now, one line each.
 std::vector<std::string> Faults(Application& app, int width, int height) {
     std::vector<std::string> faults;
-    std::vector<Ink> inks;
+    std::vector<Ink> inks, buttons;
     const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
     const GlyphMetrics& metrics = GlyphMetrics::Current();
     const std::vector<LayoutNode> nodes = CanvasLayout::Build(app);
@@ -87,12 +88,25 @@ std::vector<std::string> Faults(Application& app, int width, int height) {
         if (drawnImage && !image->sprite().empty() && image->sprite().rfind("rt:", 0) != 0 &&
             !UiBatch::StyleOfSprite(image->sprite(), r.size()).known)
             faults.push_back(path + ": sprite '" + image->sprite() + "' has no drawing");
-        // An opaque picture drawn later hides the texts under it (a dialog over the menu).
-        if (drawnImage && image->color().a * node.alpha > 0.9f)
-            std::erase_if(inks, [&](const Ink& k) {
+        // An opaque picture drawn later hides the texts and buttons under it (a dialog over
+        // the menu).
+        if (drawnImage && image->color().a * node.alpha > 0.9f) {
+            // (A button's own icon is drawn over it, and hides nothing.)
+            auto under = [&](const Ink& k) {
                 const float cx = k.box.x + k.box.width / 2, cy = k.box.y + k.box.height / 2;
-                return cx > r.x && cx < r.xMax() && cy > r.y && cy < r.yMax();
-            });
+                return path.rfind(k.path + "/", 0) != 0 && cx > r.x && cx < r.xMax() && cy > r.y &&
+                       cy < r.yMax();
+            };
+            std::erase_if(inks, under);
+            std::erase_if(buttons, under);
+        }
+        // Two buttons over each other take each other's taps.
+        if (auto* s = go->GetComponent<Selectable>(); s && drawnImage && s->IsInteractable()) {
+            for (const Ink& other : buttons)
+                if (path.rfind(other.path + "/", 0) != 0 && Overlap(r, other.box, 2))
+                    faults.push_back(path + ": button over '" + other.path + "'");
+            buttons.push_back({path, "", r, 0});
+        }
         if (!drawnText) continue;
         const float scale = std::fabs(node.mapping.scale.y);
         TextStyle style;
@@ -158,15 +172,20 @@ void WalkTheMenu(Application& app, int width, int height) {
     PrefsManager::SetFirstTimeGame(1);  // past the first PLAY, which starts mission 1
     for (const char* dialog : {"AcceptPolicyButton", "DailyCloseButton"})
         if (FindVisibleWidget(app, dialog)) ClickWidget(app, dialog, nullptr);
-    const std::pair<const char*, const char*> screens[] = {{"modes", "PlayButton"},
-                                                           {"mission levels", "MissionModeButton"},
-                                                           {"crocodile selection", "MissionLevel1"},
-                                                           {"customisation", "CustomizeButton"}};
+    Step(app, 0.5);
+    const std::pair<const char*, const char*> screens[] = {
+        {"main menu, its dialogs answered", nullptr},
+        {"modes", "PlayButton"},
+        {"mission levels", "MissionModeButton"},
+        {"crocodile selection", "MissionLevel1"},
+        {"customisation", "CustomizeButton"}};
     for (auto [screen, button] : screens) {
         SCOPED_TRACE(screen);
         std::string error;
-        ASSERT_TRUE(ClickWidget(app, button, &error)) << error;
-        Step(app, 1);
+        if (button) {
+            ASSERT_TRUE(ClickWidget(app, button, &error)) << error;
+            Step(app, 1);
+        }
         for (const std::string& f : Faults(app, width, height)) ADD_FAILURE() << f;
     }
 }
