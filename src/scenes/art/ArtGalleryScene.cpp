@@ -108,6 +108,13 @@ void People(Transform& root, ArtGalleryDirector& d) {
     Animate<BipedRig>(swimmer, 0.6f, true);
     GameObject& dead = ModelLibrary::Person(Spot(root, {11, 0, 9}, 200), PersonKind::Police, 1);
     dead.GetComponent<BipedRig>()->dead = true;
+    // The held gestures of scripted characters: hands up, and an officer on guard.
+    ModelLibrary::Person(Spot(root, {-16, 0, 9}), PersonKind::Poacher, 1)
+        .GetComponent<BipedRig>()
+        ->gesture = BipedRig::Gesture::HandsUp;
+    ModelLibrary::Person(Spot(root, {-14, 0, 9}, 160), PersonKind::Police, 2)
+        .GetComponent<BipedRig>()
+        ->gesture = BipedRig::Gesture::Guard;
 }
 
 void Animals(Transform& root, ArtGalleryDirector& d) {
