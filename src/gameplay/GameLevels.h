@@ -1,15 +1,16 @@
 #pragma once
-// How many levels each mode has and which of them play in the city. These are the only
-// statements of those facts: the content loader holds the files to them, and the level
-// manager, the objective tracker, the level spawner and the command line read them here.
+// How many levels each mode has and which of them play in the city. The content loader holds
+// the files to them, and the level manager, the objective tracker, the level spawner and the
+// command line read them here.
 #include <string_view>
 
 #include "gameplay/GameModes.h"
 
 namespace gamelevels {
 
-inline constexpr int kMissionLevels = 20;      ///< missions 1..20, one level root each
-inline constexpr int kDestructionLevels = 10;  ///< destruction variants of levels 1..10
+// Stated with the profile keys, whose stored level numbers count in them.
+inline constexpr int kMissionLevels = profile::kMissionLevels;  ///< missions 1..20, one root each
+inline constexpr int kDestructionLevels = profile::kDestructionLevels;  ///< of levels 1..10
 inline constexpr int kFirstCityLevel = 9;
 inline constexpr int kLastCityLevel = 15;
 

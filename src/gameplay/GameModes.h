@@ -12,7 +12,7 @@ inline constexpr const char* kFree = PrefsManager::kModeFree;
 inline constexpr const char* kDestruction = PrefsManager::DestructionMode;
 inline constexpr const char* kMission = PrefsManager::kModeMission;
 /// Every mode the menus can store, in the menus' order.
-inline constexpr const char* kAll[] = {kMission, kDestruction, kFree};
+inline constexpr const auto& kAll = profile::kModes;
 
 inline bool IsFree() {
     return PrefsManager::GetGameMode() == kFree;

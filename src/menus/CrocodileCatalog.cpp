@@ -7,6 +7,7 @@
 
 #include "platform/store/JsonInput.h"
 #include "platform/store/JsonReader.h"
+#include "profile/ProfileKeys.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using nlohmann::json;
 constexpr eng::JsonLimits kLimits{256 * 1024, 8};
 constexpr int kMaxPrice = 10'000'000;
 constexpr int kMaxVideos = 100;
-constexpr std::size_t kMaxCrocodiles = 64;
+constexpr std::size_t kMaxCrocodiles = profile::kMaxCrocodiles;
 
 // One entry of the list; false (with the reader's message) on the first fault.
 bool ReadEntry(eng::JsonReader& r, const json& e, const std::string& path, int skinCount,

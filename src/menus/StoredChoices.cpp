@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 
 #include "gameplay/GameLevels.h"
 #include "platform/store/PlayerPrefs.h"
@@ -12,24 +11,30 @@
 
 namespace {
 
-// Moves the int under `key` into [min, max] when it is stored outside; the default of an
-// absent key is always valid and is left alone.
-void ClampKey(std::string_view key, int min, int max) {
+// Stores back what the row plays for a stored value outside its range (the read logs it), so
+// that the menus and the next run see the repaired value.
+void Repair(const profile::Int_Fixed& row) {
+    if (!eng::PlayerPrefs::HasKey(row)) return;
+    int played = PrefsManager::Get(row);
+    if (played != eng::PlayerPrefs::GetInt(row, row.def)) eng::PlayerPrefs::SetInt(row, played);
+}
+void Repair(const profile::Int_Number& row, int index) {
+    std::string key = row(index);
     if (!eng::PlayerPrefs::HasKey(key)) return;
-    int value = eng::PlayerPrefs::GetInt(key, min);
-    int fixed = std::clamp(value, min, max);
-    if (fixed == value) return;
-    spdlog::warn("profile: '{}' holds {}, outside {}..{}; using {}", key, value, min, max, fixed);
-    eng::PlayerPrefs::SetInt(key, fixed);
+    int played = PrefsManager::Get(row, index);
+    if (played != eng::PlayerPrefs::GetInt(key, row.def)) eng::PlayerPrefs::SetInt(key, played);
 }
 
-// An unlock flag is 0 or 1; anything else reads as locked.
-void ClampFlag(std::string_view key) {
-    if (!eng::PlayerPrefs::HasKey(key)) return;
-    int value = eng::PlayerPrefs::GetInt(key, 0);
-    if (value == 0 || value == 1) return;
-    spdlog::warn("profile: '{}' holds {}, not 0 or 1; treating it as locked (0)", key, value);
-    eng::PlayerPrefs::SetInt(key, 0);
+// A crocodile number also has to be one of the list the content holds, which may be shorter
+// than any list can be.
+void ClampCrocodile(const profile::Int_Fixed& row, int last) {
+    Repair(row);
+    if (!eng::PlayerPrefs::HasKey(row)) return;
+    int value = eng::PlayerPrefs::GetInt(row, row.def);
+    if (value <= last) return;
+    spdlog::warn("profile: {}: expected a crocodile of the list (0..{}), got {}; using {}", row.key,
+                 last, value, last);
+    eng::PlayerPrefs::SetInt(row, last);
 }
 
 }  // namespace
@@ -46,14 +51,14 @@ int DestructionLevelCount() {
 
 void Clamp(int crocodileCount) {
     int lastCrocodile = std::max(0, crocodileCount - 1);
-    ClampKey(PrefsManager::selectedPlayer, 0, lastCrocodile);
-    ClampKey(PrefsManager::UnlockLastjeep, 0, lastCrocodile);
-    ClampKey(PrefsManager::TryAnimalNo, 0, lastCrocodile);
-    for (int j = 0; j < crocodileCount; ++j) ClampFlag(PrefsManager::player(j));
-    ClampKey(PrefsManager::level, 1, MissionLevelCount());
-    ClampKey(PrefsManager::unlockLevel, 1, MissionLevelCount());
-    ClampKey(PrefsManager::unlockLevelDestruction, 1, DestructionLevelCount());
-    ClampKey(PrefsManager::coinsEarned, 0, INT32_MAX);
+    ClampCrocodile(PrefsManager::selectedPlayer, lastCrocodile);
+    ClampCrocodile(PrefsManager::UnlockLastjeep, lastCrocodile);
+    ClampCrocodile(PrefsManager::TryAnimalNo, lastCrocodile);
+    for (int j = 0; j < crocodileCount; ++j) Repair(PrefsManager::player, j);
+    Repair(PrefsManager::level);
+    Repair(PrefsManager::unlockLevel);
+    Repair(PrefsManager::unlockLevelDestruction);
+    Repair(PrefsManager::coinsEarned);
 }
 
 }  // namespace StoredChoices

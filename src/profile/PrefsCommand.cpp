@@ -90,6 +90,17 @@ void WarnOnType(const std::string& key, PrefsManager::KeyType written, std::ostr
             << info->owner << "; a " << TypeName(written) << " there reads as its default\n";
 }
 
+// A value outside what the game writes is stored too (a damaged profile, made on purpose),
+// with a note of what the game will play instead.
+void WarnOnRange(const std::string& key, const PrefsManager::Default& value, std::ostream& err) {
+    const auto* info = PrefsManager::FindKey(key);
+    if (!info || !info->safeValue) return;
+    if (std::optional<PrefsManager::Default> safe = info->safeValue(value))
+        err << "prefs: note: '" << key << "' is read by " << info->owner << ", which expects "
+            << info->valid << "; for " << DefaultText(value) << " the game plays "
+            << DefaultText(*safe) << "\n";
+}
+
 int Set(const std::string& verb, const std::string& key, const std::string& value,
         std::ostream& err) {
     bool ok = false;
@@ -100,6 +111,7 @@ int Set(const std::string& verb, const std::string& key, const std::string& valu
             return 1;
         }
         WarnOnType(key, PrefsManager::KeyType::Int, err);
+        WarnOnRange(key, v, err);
         ok = PlayerPrefs::Store().SetInt(key, v);
     } else if (verb == "set-float") {
         float v;
@@ -108,9 +120,11 @@ int Set(const std::string& verb, const std::string& key, const std::string& valu
             return 1;
         }
         WarnOnType(key, PrefsManager::KeyType::Float, err);
+        WarnOnRange(key, v, err);
         ok = PlayerPrefs::Store().SetFloat(key, v);
     } else {
         WarnOnType(key, PrefsManager::KeyType::String, err);
+        WarnOnRange(key, value, err);
         ok = PlayerPrefs::Store().SetString(key, value);
     }
     if (!ok) {

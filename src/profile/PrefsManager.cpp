@@ -1,39 +1,118 @@
 #include "profile/PrefsManager.h"
 
-#include <algorithm>
-#include <string>
+#include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+#include <type_traits>
+
+#include "platform/core/Application.h"
 #include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/store/PlayerPrefs.h"
 
 using eng::PlayerPrefs;
 
+namespace {
+
+// The stored values already reported, so that a value read every frame is logged once.
+struct ReportedValues {
+    std::set<std::string> seen;
+};
+
+void Report(std::string_view key, const std::string& value, const std::string& valid,
+            const std::string& played) {
+    auto& seen = eng::Application::Current().Global<ReportedValues>().seen;
+    if (!seen.insert(std::string(key) + '=' + value).second) return;
+    spdlog::warn("profile: {}: expected {}, got {}; playing {}", key, valid, value, played);
+}
+
+template <class V>
+std::string Text(V v) {
+    if constexpr (std::is_floating_point_v<V>)
+        return fmt::format("{:g}", v);
+    else
+        return std::to_string(v);
+}
+
+template <class V>
+std::string Describe(const profile::Range<V>& r) {
+    if (!r.bounded) return {};
+    if (r.max == std::numeric_limits<V>::max()) return "at least " + Text(r.min);
+    return Text(r.min) + ".." + Text(r.max);
+}
+
+std::string Describe(const profile::Choices& c) {
+    std::string valid;
+    for (std::size_t i = 0; i < c.count; ++i)
+        valid += (i ? ", \"" : "one of \"") + std::string(c.values[i]) + "\"";
+    return valid;
+}
+
+// What plays instead of `value`: none when the range holds it.
+template <class V>
+std::optional<V> SafeValue(V value, V def, const profile::Range<V>& r) {
+    if (!r.bounded) return std::nullopt;
+    bool number = !std::isnan(static_cast<double>(value));
+    if (number && value >= r.min && value <= r.max) return std::nullopt;
+    return number && r.fix == profile::Fix::Clamp ? std::clamp(value, r.min, r.max) : def;
+}
+
+std::optional<std::string> SafeValue(const std::string& value, const profile::Choices& c) {
+    if (!c.values) return std::nullopt;
+    for (std::size_t i = 0; i < c.count; ++i)
+        if (value == c.values[i]) return std::nullopt;
+    return std::string(c.otherwise);
+}
+
+// `value` if the range holds it, else its safe value, logged.
+template <class V>
+V Checked(std::string_view key, V value, V def, const profile::Range<V>& r) {
+    std::optional<V> safe = SafeValue(value, def, r);
+    if (!safe) return value;
+    Report(key, Text(value), Describe(r), Text(*safe));
+    return *safe;
+}
+
+std::string Checked(std::string_view key, std::string value, const profile::Choices& c) {
+    std::optional<std::string> safe = SafeValue(value, c);
+    if (!safe) return value;
+    Report(key, '"' + value + '"', Describe(c), '"' + *safe + '"');
+    return *safe;
+}
+
+}  // namespace
+
 int PrefsManager::Get(const profile::Int_Fixed& k) {
-    return PlayerPrefs::GetInt(k.key, k.def);
+    return Checked(k.key, PlayerPrefs::GetInt(k.key, k.def), k.def, k.range);
 }
 void PrefsManager::Set(const profile::Int_Fixed& k, int value) {
     PlayerPrefs::SetInt(k.key, value);
 }
 float PrefsManager::Get(const profile::Float_Fixed& k) {
-    return PlayerPrefs::GetFloat(k.key, k.def);
+    return Checked(k.key, PlayerPrefs::GetFloat(k.key, k.def), k.def, k.range);
 }
 void PrefsManager::Set(const profile::Float_Fixed& k, float value) {
     PlayerPrefs::SetFloat(k.key, value);
 }
 std::string PrefsManager::Get(const profile::String_Fixed& k) {
-    return PlayerPrefs::GetString(k.key, k.def);
+    return Checked(k.key, PlayerPrefs::GetString(k.key, k.def), k.range);
 }
 void PrefsManager::Set(const profile::String_Fixed& k, std::string_view value) {
     PlayerPrefs::SetString(k.key, value);
 }
 int PrefsManager::Get(const profile::Int_Number& k, int index) {
-    return PlayerPrefs::GetInt(k(index), k.def);
+    std::string key = k(index);
+    return Checked(key, PlayerPrefs::GetInt(key, k.def), k.def, k.range);
 }
 void PrefsManager::Set(const profile::Int_Number& k, int index, int value) {
     PlayerPrefs::SetInt(k(index), value);
 }
 int PrefsManager::Get(const profile::Int_Name& k, std::string_view name) {
-    return PlayerPrefs::GetInt(k(name), k.def);
+    std::string key = k(name);
+    return Checked(key, PlayerPrefs::GetInt(key, k.def), k.def, k.range);
 }
 void PrefsManager::Set(const profile::Int_Name& k, std::string_view name, int value) {
     PlayerPrefs::SetInt(k(name), value);
@@ -269,30 +348,75 @@ namespace {
 using KeyInfo = PrefsManager::KeyInfo;
 using KeyType = PrefsManager::KeyType;
 
+// The safe-value column of a row, for values of its type.
+template <class V, class R>
+std::function<std::optional<PrefsManager::Default>(const PrefsManager::Default&)> SafeOf(V def,
+                                                                                         R range) {
+    return [def, range](const PrefsManager::Default& d) -> std::optional<PrefsManager::Default> {
+        if constexpr (std::is_same_v<V, const char*>) {
+            if (auto* s = std::get_if<std::string>(&d)) return SafeValue(*s, range);
+        } else if (auto* v = std::get_if<V>(&d)) {
+            return SafeValue(*v, def, range);
+        }
+        return std::nullopt;
+    };
+}
+
 // A table row as the tools see it.
 KeyInfo Info(const profile::Int_Fixed& k) {
-    return {k.key, KeyType::Int, k.def, KeyInfo::None, k.owner};
+    return {k.key,
+            KeyType::Int,
+            k.def,
+            KeyInfo::None,
+            k.owner,
+            Describe(k.range),
+            SafeOf(k.def, k.range)};
 }
 KeyInfo Info(const profile::Float_Fixed& k) {
-    return {k.key, KeyType::Float, k.def, KeyInfo::None, k.owner};
+    return {k.key,
+            KeyType::Float,
+            k.def,
+            KeyInfo::None,
+            k.owner,
+            Describe(k.range),
+            SafeOf(k.def, k.range)};
 }
 KeyInfo Info(const profile::String_Fixed& k) {
-    return {k.key, KeyType::String, std::string(k.def), KeyInfo::None, k.owner};
+    return {k.key,   KeyType::String,   std::string(k.def),    KeyInfo::None,
+            k.owner, Describe(k.range), SafeOf(k.def, k.range)};
 }
 KeyInfo Info(const profile::Int_Number& k) {
-    return {k.key, KeyType::Int, k.def, KeyInfo::Number, k.owner};
+    return {k.key,
+            KeyType::Int,
+            k.def,
+            KeyInfo::Number,
+            k.owner,
+            Describe(k.range),
+            SafeOf(k.def, k.range)};
 }
 KeyInfo Info(const profile::Int_Name& k) {
-    return {k.key, KeyType::Int, k.def, KeyInfo::Name, k.owner};
+    return {k.key,
+            KeyType::Int,
+            k.def,
+            KeyInfo::Name,
+            k.owner,
+            Describe(k.range),
+            SafeOf(k.def, k.range)};
 }
 KeyInfo Info(const profile::PresenceKey& k) {
-    return {k.key, KeyType::Int, std::nullopt, KeyInfo::None, k.owner};
+    return {k.key,
+            KeyType::Int,
+            std::nullopt,
+            KeyInfo::None,
+            k.owner,
+            {},
+            [](const PrefsManager::Default&) { return std::optional<PrefsManager::Default>(); }};
 }
 
 }  // namespace
 
 const std::vector<PrefsManager::KeyInfo>& PrefsManager::KeyTable() {
-#define CROC_PROFILE_KEY_INFO(name, key, type, index, def, owner) Info(name),
+#define CROC_PROFILE_KEY_INFO(name, key, type, index, def, range, owner) Info(name),
     static const std::vector<KeyInfo> table = {CROC_PROFILE_KEYS(CROC_PROFILE_KEY_INFO)};
 #undef CROC_PROFILE_KEY_INFO
     return table;

@@ -3,6 +3,7 @@
 // key/value store. Nothing is cached: every get reads the store and every set writes it, so a
 // value written in one scene is seen by the next scene and the next run. A key that was
 // never written reads as the default of the operation that reads it.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,13 +18,14 @@ class PrefsManager {
 
     // One constant per row of the key table (ProfileKeys.h): PrefsManager::coinsEarned is
     // the row of "COINSEARNED", PrefsManager::AbilityNo(3) the key "AbilityNo3".
-#define CROC_PROFILE_KEY_CONSTANT(name, key, type, index, def, owner) \
-    static constexpr profile::type##_##index name{key, def, owner};
+#define CROC_PROFILE_KEY_CONSTANT(name, key, type, index, def, range, owner) \
+    static constexpr profile::type##_##index name{key, def, profile::range, owner};
     CROC_PROFILE_KEYS(CROC_PROFILE_KEY_CONSTANT)
 #undef CROC_PROFILE_KEY_CONSTANT
 
     // Reads and writes through a row, with the row's default: for classes that keep keys of
-    // their own (PrefsManager::Get(PrefsManager::CrocoFill)).
+    // their own (PrefsManager::Get(PrefsManager::CrocoFill)). A stored value outside the row's
+    // range reads as its safe value (logged once per key and value); writes are unchecked.
     static int Get(const profile::Int_Fixed& k);
     static void Set(const profile::Int_Fixed& k, int value);
     static float Get(const profile::Float_Fixed& k);
@@ -132,6 +134,11 @@ class PrefsManager {
         std::optional<Default> def;  ///< none: tested for presence only
         enum Index { None, Number, Name } index = None;
         std::string owner;  ///< operation or class that reads it
+        /// The values the game writes, as text ("0..1", "at least 0", "one of ..."); empty: any.
+        std::string valid;
+        /// What the game plays instead of a stored `value` outside the range; none when the
+        /// range holds it (or the value is of another type, which reads as the default).
+        std::function<std::optional<Default>(const Default& value)> safeValue;
     };
     static const std::vector<KeyInfo>& KeyTable();
     /// The table entry a concrete key belongs to ("AbilityNo3" -> "AbilityNo"), or null.

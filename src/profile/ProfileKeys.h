@@ -6,71 +6,79 @@
 // and nowhere else. A new key is one more row.
 //
 // One row per line, unaligned, so that rows added by different people never touch each
-// other. Columns: constant (PrefsManager::<constant>), key, type, index, default, owner.
+// other. Columns: constant (PrefsManager::<constant>), key, type, index, default, range, owner.
 //   type  Int, Float, String; Presence: only tested for presence, the default is unused.
 //   index Fixed: the key itself; Number: key + a decimal index, no sign or leading zeros
 //         ("AbilityNo" + 3 -> "AbilityNo3"); Name: key + a name ("Screen_" + "MainMenu").
+//   range the values the game can have written (a profile edited by hand or damaged may hold
+//         others). A read outside it is logged once with the key and the value and plays a
+//         safe value instead; the read leaves the stored value as it is (the menus store
+//         some back, StoredChoices). Any: every value is meaningful, or its reader checks it
+//         itself. The named ranges are below the table.
 //   owner the operation or class that reads it, for the prefs tool's notes.
 // clang-format off
 #define CROC_PROFILE_KEYS(X) \
-    X(coinsEarned, "COINSEARNED", Int, Fixed, 0, "GetCoinsValue") \
-    X(level, "LEVEL", Int, Fixed, 1, "GetCurrentLevel") \
-    X(unlockLevel, "UNLOCKLEVEL", Int, Fixed, 1, "GetLevelLocking") \
-    X(unlockLevelDestruction, "UNLOCKLEVELDESTRUCTION", Int, Fixed, 1, "GetDestructionLevelLocking") \
-    X(unlockLevelDesert, "UNLOCKLEVELDESERT", Int, Fixed, 1, "GetDesertLevelLocking") \
-    X(gameMode, "Mode", String, Fixed, profile::kModeFree, "GetGameMode") \
-    X(Modes, "selectMode", Int, Fixed, 1, "GetLevelMode") \
-    X(CoinMode, "Coinmode", Int, Fixed, 0, "GetCoinMode") \
-    X(FreeModeunlock, "FreeModeunlock", Int, Fixed, 0, "GetFreeModeStatus") \
-    X(selectedPlayer, "SELECTEDPlayer", Int, Fixed, 0, "GetSelectedPlayerValue") \
-    X(UnlockLastjeep, "UnlockLastjeep", Int, Fixed, 0, "GetLastJeepUnlock") \
-    X(TryAnimal, "TryAnimal", Int, Fixed, 0, "GetTryAnimal") \
-    X(TryAnimalNo, "TryAnimalNo", Int, Fixed, 0, "GetTryAnimalNo") \
-    X(ComeForSelection, "ComeForSelection", Int, Fixed, 0, "GetComeForSelection") \
-    X(FirstTimeGame, "FirstTimeGame", Int, Fixed, 0, "GetFirstTimeGame") \
-    X(Tutorial, "TutorialShow", Int, Fixed, 0, "GetTutorial") \
-    X(PrivacyPolicy, "policy", Int, Fixed, 0, "GetPrivacyPolicy") \
-    X(IsRateUs, "RateUs", Int, Fixed, 0, "GetRateUs") \
-    X(Sounds, "sounds", Float, Fixed, 1.0f, "GetSound") \
-    X(Vibration, "vibration", Int, Fixed, 1, "GetVibration") \
-    X(gameQuality, "Quality", Int, Fixed, 6, "GetGameQuality") \
-    X(freeModeTutorialDone, "FreeModeTutorialDone", Int, Fixed, 0, "FreeModeTutorialDone") \
-    X(FirstTimeQuest, "FirstTimeQuest", Int, Fixed, 0, "SetQuestFirstTime") \
-    X(expLevelNo, "ExpLevelNo", Int, Fixed, 1, "ExpLevelNo") \
-    X(currentExperience, "CurrentExperience", Int, Fixed, 0, "CurrentExperience") \
-    X(player, "player", Int, Number, 0, "GetPlayerState") \
-    X(videoCount, "videoCount", Int, Number, 0, "GetVideosCountToUnlockCharacter") \
-    X(AbilityNo, "AbilityNo", Int, Number, 1, "GetAbilityStatus") \
-    X(currentGlasses, "currentGlasses", Int, Number, 0, "CurrentGlasses") \
-    X(currentNeckBand, "currentNeckBand", Int, Number, 0, "CurrentNeckBand") \
-    X(currentGlassesLocked, "currentGlassesLocked", Int, Number, 0, "IsGlassesUnlocked") \
-    X(currentNeckBandLocked, "currentNeckBandLocked", Int, Number, 0, "IsNeckBandUnlocked") \
-    X(Quest, "Quest", Int, Number, -1, "GetCurrentQuest") \
-    X(CurrentQuestEnemyCount, "CurrentQuestEnemyCount", Int, Number, 0, "GetCurrentQuestEnemyCount") \
-    X(QuestCompleted, "QuestCompleted", Int, Number, 0, "GetQuestCompleted") \
+    X(coinsEarned, "COINSEARNED", Int, Fixed, 0, Count, "GetCoinsValue") \
+    X(level, "LEVEL", Int, Fixed, 1, MissionLevel, "GetCurrentLevel") \
+    X(unlockLevel, "UNLOCKLEVEL", Int, Fixed, 1, MissionUnlock, "GetLevelLocking") \
+    X(unlockLevelDestruction, "UNLOCKLEVELDESTRUCTION", Int, Fixed, 1, DestructionUnlock, "GetDestructionLevelLocking") \
+    X(unlockLevelDesert, "UNLOCKLEVELDESERT", Int, Fixed, 1, Any, "GetDesertLevelLocking") \
+    X(gameMode, "Mode", String, Fixed, profile::kModeFree, Mode, "GetGameMode") \
+    X(Modes, "selectMode", Int, Fixed, 1, OrDefault(0, 2), "GetLevelMode") \
+    X(CoinMode, "Coinmode", Int, Fixed, 0, Flag, "GetCoinMode") \
+    X(FreeModeunlock, "FreeModeunlock", Int, Fixed, 0, Flag, "GetFreeModeStatus") \
+    X(selectedPlayer, "SELECTEDPlayer", Int, Fixed, 0, Crocodile, "GetSelectedPlayerValue") \
+    X(UnlockLastjeep, "UnlockLastjeep", Int, Fixed, 0, Crocodile, "GetLastJeepUnlock") \
+    X(TryAnimal, "TryAnimal", Int, Fixed, 0, Flag, "GetTryAnimal") \
+    X(TryAnimalNo, "TryAnimalNo", Int, Fixed, 0, Crocodile, "GetTryAnimalNo") \
+    X(ComeForSelection, "ComeForSelection", Int, Fixed, 0, Flag, "GetComeForSelection") \
+    X(FirstTimeGame, "FirstTimeGame", Int, Fixed, 0, Flag, "GetFirstTimeGame") \
+    X(Tutorial, "TutorialShow", Int, Fixed, 0, Flag, "GetTutorial") \
+    X(PrivacyPolicy, "policy", Int, Fixed, 0, Flag, "GetPrivacyPolicy") \
+    X(IsRateUs, "RateUs", Int, Fixed, 0, Flag, "GetRateUs") \
+    X(Sounds, "sounds", Float, Fixed, 1.0f, Volume, "GetSound") \
+    X(Vibration, "vibration", Int, Fixed, 1, Flag, "GetVibration") \
+    X(gameQuality, "Quality", Int, Fixed, 6, Any, "GetGameQuality") \
+    X(freeModeTutorialDone, "FreeModeTutorialDone", Int, Fixed, 0, Flag, "FreeModeTutorialDone") \
+    X(FirstTimeQuest, "FirstTimeQuest", Int, Fixed, 0, Flag, "SetQuestFirstTime") \
+    X(expLevelNo, "ExpLevelNo", Int, Fixed, 1, AtLeast(1), "ExpLevelNo") \
+    X(currentExperience, "CurrentExperience", Int, Fixed, 0, Count, "CurrentExperience") \
+    X(player, "player", Int, Number, 0, Flag, "GetPlayerState") \
+    X(videoCount, "videoCount", Int, Number, 0, Count, "GetVideosCountToUnlockCharacter") \
+    X(AbilityNo, "AbilityNo", Int, Number, 1, Count, "GetAbilityStatus") \
+    X(currentGlasses, "currentGlasses", Int, Number, 0, Index, "CurrentGlasses") \
+    X(currentNeckBand, "currentNeckBand", Int, Number, 0, Index, "CurrentNeckBand") \
+    X(currentGlassesLocked, "currentGlassesLocked", Int, Number, 0, Flag, "IsGlassesUnlocked") \
+    X(currentNeckBandLocked, "currentNeckBandLocked", Int, Number, 0, Flag, "IsNeckBandUnlocked") \
+    X(Quest, "Quest", Int, Number, -1, QuestIndex, "GetCurrentQuest") \
+    X(CurrentQuestEnemyCount, "CurrentQuestEnemyCount", Int, Number, 0, Count, "GetCurrentQuestEnemyCount") \
+    X(QuestCompleted, "QuestCompleted", Int, Number, 0, Flag, "GetQuestCompleted") \
     /* Keys that other classes read and write directly. */ \
-    X(freeModeUnlocked, "freeModeUnlocked", Int, Fixed, 0, "LevelSelecionHandler.freeModeUnlocked") \
-    X(FirstTimeSpin, "FirstTimeSpin", Int, Fixed, 0, "SpinWheelManager.FirstTimeSpin") \
-    X(FirstTimeLottery, "FirstTimeLottery", Int, Fixed, 0, "LotteryManager.FirstTimeLottery") \
-    X(claim, "claim", Int, Number, 0, "Achivements") \
-    X(GetWatchVideo, "GetWatchVideo", Int, Number, 0, "StoreScript") \
-    X(CrocoFill, "CrocoFill", Int, Fixed, 0, "LevelCompleteScript.CrocoFillPref") \
-    X(CrocoFill2, "CrocoFill2", Int, Fixed, 0, "LevelCompleteScript.CrocoFillPref2") \
-    X(ShowRewardPref, "ShowRewardPref", Int, Fixed, 0, "LevelCompleteScript.ShowRewardPref") \
-    X(QuestCountPref, "QuestCountPref", Int, Number, 1, "FreeModeQuest.QuestCountPref") \
-    X(Screen_, "Screen_", Int, Name, 0, "AllScreens.EventStatus") \
-    X(ABTestingRecieved, "ABTestingRecieved", Presence, Fixed, 0, "AdsIds_Vesk") \
-    X(CheckInternet, "CheckInternet", Int, Fixed, 1, "AdsIds_Vesk") \
-    X(DailyRewardLastClaimDay, "DailyRewardLastClaimDay", Int, Fixed, -1, "DailyRewardCalendar (days since 1970 of the last claim)") \
-    X(DailyRewardNextDay, "DailyRewardNextDay", Int, Fixed, 1, "DailyRewardCalendar (the day of the cycle to pay next)") \
-    X(Fullscreen, "Fullscreen", Int, Fixed, 0, "MainMenuManager.SettingFullscreen") \
-    X(WindowWidth, "WindowWidth", Int, Fixed, 1280, "MainMenuManager.NextWindowSize") \
-    X(WindowHeight, "WindowHeight", Int, Fixed, 720, "MainMenuManager.NextWindowSize") \
+    X(freeModeUnlocked, "freeModeUnlocked", Int, Fixed, 0, Flag, "LevelSelecionHandler.freeModeUnlocked") \
+    X(FirstTimeSpin, "FirstTimeSpin", Int, Fixed, 0, Flag, "SpinWheelManager.FirstTimeSpin") \
+    X(FirstTimeLottery, "FirstTimeLottery", Int, Fixed, 0, Flag, "LotteryManager.FirstTimeLottery") \
+    X(claim, "claim", Int, Number, 0, Flag, "Achivements") \
+    X(GetWatchVideo, "GetWatchVideo", Int, Number, 0, Count, "StoreScript") \
+    X(CrocoFill, "CrocoFill", Int, Fixed, 0, Any, "LevelCompleteScript.CrocoFillPref") \
+    X(CrocoFill2, "CrocoFill2", Int, Fixed, 0, Any, "LevelCompleteScript.CrocoFillPref2") \
+    X(ShowRewardPref, "ShowRewardPref", Int, Fixed, 0, OrDefault(0, 2), "LevelCompleteScript.ShowRewardPref") \
+    X(QuestCountPref, "QuestCountPref", Int, Number, 1, AtLeast(1), "FreeModeQuest.QuestCountPref") \
+    X(Screen_, "Screen_", Int, Name, 0, Any, "AllScreens.EventStatus") \
+    X(ABTestingRecieved, "ABTestingRecieved", Presence, Fixed, 0, Any, "AdsIds_Vesk") \
+    X(CheckInternet, "CheckInternet", Int, Fixed, 1, Flag, "AdsIds_Vesk") \
+    X(DailyRewardLastClaimDay, "DailyRewardLastClaimDay", Int, Fixed, -1, Any, "DailyRewardCalendar (days since 1970 of the last claim)") \
+    X(DailyRewardNextDay, "DailyRewardNextDay", Int, Fixed, 1, Any, "DailyRewardCalendar (the day of the cycle to pay next)") \
+    X(Fullscreen, "Fullscreen", Int, Fixed, 0, Flag, "MainMenuManager.SettingFullscreen") \
+    X(WindowWidth, "WindowWidth", Int, Fixed, 1280, Any, "MainMenuManager.NextWindowSize") \
+    X(WindowHeight, "WindowHeight", Int, Fixed, 720, Any, "MainMenuManager.NextWindowSize") \
     /* end of the table: add rows above this line */
 // clang-format on
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace profile {
 
@@ -78,12 +86,89 @@ namespace profile {
 inline constexpr const char* kModeFree = "free";  ///< also what a fresh profile plays
 inline constexpr const char* kModeMission = "challange";
 inline constexpr const char* kModeDestruction = "DestructionMode";
+/// Every mode the menus can store, in the menus' order.
+inline constexpr const char* kModes[] = {kModeMission, kModeDestruction, kModeFree};
+
+// How many levels each mode has and how many crocodiles a list may hold: the stored level and
+// crocodile numbers count in them (gamelevels:: and the crocodile list read them here).
+inline constexpr int kMissionLevels = 20;
+inline constexpr int kDestructionLevels = 10;
+inline constexpr int kMaxCrocodiles = 64;
+
+// --- The range column. ---
+
+/// What a read outside the range plays.
+enum class Fix {
+    Clamp,    ///< the nearest end of the range: amounts, counts and progress
+    Default,  ///< the row's default: choices, flags and numbers that name something
+};
+
+/// The values a number row can hold; unbounded: any.
+template <class V>
+struct Range {
+    bool bounded = false;
+    V min{};
+    V max{};
+    Fix fix = Fix::Default;
+};
+
+/// The texts a text row can hold; a read of any other plays `otherwise`.
+struct Choices {
+    const char* const* values = nullptr;  ///< none: any text
+    std::size_t count = 0;
+    const char* otherwise = nullptr;
+};
+
+/// A row's range column type: Choices for text rows, Range<V> for numbers.
+template <class V>
+using RangeOf = std::conditional_t<std::is_same_v<V, const char*>, Choices, Range<V>>;
+
+/// The column value "Any": every value is meaningful (or its reader checks it).
+struct AnyValue {
+    template <class R>
+    constexpr operator R() const {
+        return R{};
+    }
+};
+inline constexpr AnyValue Any{};
+
+inline constexpr int kIntMax = std::numeric_limits<int>::max();
+
+template <class V>
+constexpr Range<V> Clamp(V min, V max) {
+    return {true, min, max, Fix::Clamp};
+}
+template <class V>
+constexpr Range<V> OrDefault(V min, V max) {
+    return {true, min, max, Fix::Default};
+}
+constexpr Range<int> AtLeast(int min) {
+    return Clamp(min, kIntMax);
+}
+
+// The named ranges of the table.
+inline constexpr Range<int> Flag = OrDefault(0, 1);         ///< 0 or 1
+inline constexpr Range<int> Count = AtLeast(0);             ///< coins, charges, videos watched
+inline constexpr Range<int> Index = OrDefault(0, kIntMax);  ///< a list position from 0
+/// A level to play: another number has always started level 1.
+inline constexpr Range<int> MissionLevel = OrDefault(1, kMissionLevels);
+/// The next mission to win: one past the last once every mission is won.
+inline constexpr Range<int> MissionUnlock = Clamp(1, kMissionLevels + 1);
+inline constexpr Range<int> DestructionUnlock = Clamp(1, kDestructionLevels + 1);
+/// A crocodile number: the nearest crocodile (the menus also hold it to the list's length).
+inline constexpr Range<int> Crocodile = Clamp(0, kMaxCrocodiles - 1);
+/// A quest list position, or -1 for an empty slot.
+inline constexpr Range<int> QuestIndex = OrDefault(-1, kIntMax);
+inline constexpr Range<float> Volume = Clamp(0.0f, 1.0f);
+/// Any other text has always played as a mission (gamemode::IsMission), so it still does.
+inline constexpr Choices Mode = {kModes, std::size(kModes), kModeMission};
 
 /// A key that is stored as itself. Converts to its key text, for code that names the key.
 template <class V>
 struct FixedKey {
     const char* key;
     V def;  ///< what the key reads as while it was never written
+    RangeOf<V> range;
     const char* owner;
     constexpr operator const char*() const { return key; }
     constexpr operator std::string_view() const { return key; }
@@ -94,6 +179,7 @@ template <class V>
 struct NumberKey {
     const char* key;
     V def;
+    RangeOf<V> range;
     const char* owner;
     std::string operator()(int index) const { return key + std::to_string(index); }
 };
@@ -103,6 +189,7 @@ template <class V>
 struct NameKey {
     const char* key;
     V def;
+    RangeOf<V> range;
     const char* owner;
     std::string operator()(std::string_view name) const { return key + std::string(name); }
 };
@@ -111,6 +198,7 @@ struct NameKey {
 struct PresenceKey {
     const char* key;
     int unused;
+    AnyValue range;
     const char* owner;
     constexpr operator const char*() const { return key; }
     constexpr operator std::string_view() const { return key; }

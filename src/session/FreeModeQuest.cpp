@@ -3,12 +3,9 @@
 #include <string>
 
 #include "ads/firebasecall.h"
-#include "platform/store/PlayerPrefs.h"
 #include "profile/PrefsManager.h"
 
 namespace {
-
-constexpr const char* kCountKey = "QuestCountPref";
 
 std::string Event(const FreeModeQuest& q, const char* what) {
     return "Quest_" + std::to_string(q.questNo) + "_" + what + "_" +
@@ -42,9 +39,9 @@ void FreeModeQuest::SendQuestCompleteEvent() const {
 }
 
 int FreeModeQuest::QuestCountPref() const {
-    return eng::PlayerPrefs::GetInt(kCountKey + std::to_string(questNo), 1);
+    return PrefsManager::Get(PrefsManager::QuestCountPref, questNo);
 }
 
 void FreeModeQuest::QuestCountPref(int value) const {
-    eng::PlayerPrefs::SetInt(kCountKey + std::to_string(questNo), value);
+    PrefsManager::Set(PrefsManager::QuestCountPref, questNo, value);
 }

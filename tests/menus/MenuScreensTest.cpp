@@ -326,8 +326,9 @@ TEST_F(MenuFixture, BadStoredValuesAreClampedAndUnlockNothing) {
     PrefsManager::SetLastJeepUnlock(-3);
     OpenMenu();
     EXPECT_EQ(PrefsManager::GetSelectedPlayerValue(), 13);
-    EXPECT_EQ(PrefsManager::GetCurrentLevel(), 20);
-    EXPECT_EQ(PrefsManager::GetLevelLocking(), 20);
+    // A level with no list entry plays level 1; an unlock past the end opens every level.
+    EXPECT_EQ(PrefsManager::GetCurrentLevel(), 1);
+    EXPECT_EQ(PrefsManager::GetLevelLocking(), 21);
     EXPECT_EQ(PrefsManager::GetCoinsValue(), 0);
     EXPECT_EQ(PrefsManager::GetPlayerState(5), 0);
     EXPECT_EQ(PrefsManager::GetLastJeepUnlock(), 0);

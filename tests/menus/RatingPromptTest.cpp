@@ -26,10 +26,16 @@ TEST(RatingPrompt, ThePlacementOpensTheRatingOrTheRateButtonByLevelAndAnswer) {
         bool isRateUs, panelSet;
         bool rating, button;  ///< what shows
     } cases[] = {
-        {1, 0, true, true, true, false},   {26, 0, true, true, true, false},
-        {1, 1, true, true, false, false},  {26, 1, true, true, false, false},
-        {2, 0, true, true, false, true},   {27, 1, true, true, false, true},
-        {3, 0, true, true, false, false},  {25, 0, true, true, false, false},
+        {1, 0, true, true, true, false},
+        {1, 1, true, true, false, false},
+        {2, 0, true, true, false, true},
+        {3, 0, true, true, false, false},
+        // The placement also names levels 26 and 27, which no track reaches: a stored level
+        // past the last mission is a damaged profile and plays as level 1.
+        {26, 0, true, true, true, false},
+        {26, 1, true, true, false, false},
+        {27, 1, true, true, false, false},
+        {25, 0, true, true, true, false},
         {1, 0, false, true, false, false},  // not a rating placement
         {2, 0, false, true, false, false},  //
         {1, 0, true, false, false, false},  // no rating panel to open

@@ -109,13 +109,24 @@ TEST_F(Prefs, EveryKeyIsReadAndWrittenUnderItsStoredName) {
         {"Screen_MainMenu", [] { return P::Get(P::Screen_, "MainMenu"); },
          [](int v) { P::Set(P::Screen_, "MainMenu", v); }},
     };
-    int value = 40;  // no default is this high
+    int next = 40;  // no default is this high
     for (const IntCase& c : ints) {
         SCOPED_TRACE(c.key);
-        PlayerPrefs::SetInt(c.key, ++value);
+        const P::KeyInfo* row = P::FindKey(c.key);
+        ASSERT_NE(row, nullptr);
+        // Values the row's range holds (0 and 1 for a flag), each unlike the last.
+        auto inRange = [&](int not1, int not2) {
+            for (int v : {++next, 1, 0, 2})
+                if (v != not1 && v != not2 && !row->safeValue(v)) return v;
+            ADD_FAILURE() << "no value in " << row->valid;
+            return 0;
+        };
+        int value = inRange(std::get<int>(*row->def), -1);
+        PlayerPrefs::SetInt(c.key, value);
         EXPECT_EQ(c.get(), value);
         if (c.set) {
-            c.set(++value);
+            value = inRange(value, -1);
+            c.set(value);
             EXPECT_EQ(PlayerPrefs::GetInt(c.key, -1), value);
         }
     }
@@ -177,8 +188,9 @@ TEST_F(Prefs, DeleteAllRestoresEveryDefault) {
 }
 
 TEST_F(Prefs, ModeTextIsStoredUnchangedAndAValueOfAnotherTypeReadsAsDefault) {
-    PrefsManager::SetGameMode("Free");  // not "free": stored as written
-    EXPECT_EQ(PrefsManager::GetGameMode(), "Free");
+    PrefsManager::SetGameMode("Free");  // not "free": stored as written, and plays a mission
+    EXPECT_EQ(PlayerPrefs::GetString("Mode"), "Free");
+    EXPECT_EQ(PrefsManager::GetGameMode(), "challange");
     PlayerPrefs::SetString("LEVEL", "7");
     EXPECT_EQ(PrefsManager::GetCurrentLevel(), 1);
 }
