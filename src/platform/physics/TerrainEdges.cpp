@@ -15,9 +15,27 @@ int TriangleKey(int part, int index) {
     return (part << (31 - MAX_NUM_PARTS_IN_BITS)) | index;
 }
 
-bool Degenerate(const btVector3* t, btScalar threshold) {
-    return (t[1] - t[0]).cross(t[2] - t[0]).length2() <= threshold;
-}
+struct D3 {
+    double x, y, z;
+};
+
+// One triangle of the field, with what every meeting with a neighbour asks of it worked out
+// once: whether it has no area (as Bullet tests it) and its normal in double precision.
+struct Triangle {
+    btVector3 v[3];
+    D3 normal;
+    bool degenerate;
+
+    Triangle(const btVector3& p0, const btVector3& p1, const btVector3& p2, btScalar zeroArea)
+        : v{p0, p1, p2} {
+        degenerate = (v[1] - v[0]).cross(v[2] - v[0]).length2() <= zeroArea;
+        const D3 u{double(v[1].x()) - v[0].x(), double(v[1].y()) - v[0].y(),
+                   double(v[1].z()) - v[0].z()};
+        const D3 w{double(v[2].x()) - v[0].x(), double(v[2].y()) - v[0].y(),
+                   double(v[2].z()) - v[0].z()};
+        normal = {u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x};
+    }
+};
 
 btVector3 FaceNormal(const btVector3& p0, const btVector3& p1, const btVector3& p2) {
     btVector3 n = (p1 - p0).cross(p2 - p0);
@@ -35,16 +53,9 @@ btVector3 IntoFace(const btVector3& edge, const btVector3& normal, const btVecto
 // Whether two faces clearly lie in one plane: the sine of the angle between their normals,
 // worked out in double precision, is far below the limit (a quarter of it), so that the exact
 // computation certainly finds the edge planar too. Most edges of a smooth terrain are.
-bool ClearlyPlanar(const btVector3* a, const btVector3* b, btScalar planarEpsilon) {
-    struct D3 {
-        double x, y, z;
-    };
-    auto normal = [](const btVector3* t) {
-        D3 u{double(t[1].x()) - t[0].x(), double(t[1].y()) - t[0].y(), double(t[1].z()) - t[0].z()};
-        D3 v{double(t[2].x()) - t[0].x(), double(t[2].y()) - t[0].y(), double(t[2].z()) - t[0].z()};
-        return D3{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-    };
-    const D3 n = normal(a), m = normal(b);
+bool ClearlyPlanar(const Triangle& a, const Triangle& b, btScalar planarEpsilon) {
+    const D3& n = a.normal;
+    const D3& m = b.normal;
     const double dot = n.x * m.x + n.y * m.y + n.z * m.z;
     if (dot <= 0) return false;  // facing apart: leave it to the exact computation
     const D3 c{n.y * m.z - n.z * m.y, n.z * m.x - n.x * m.z, n.x * m.y - n.y * m.x};
@@ -57,10 +68,11 @@ bool ClearlyPlanar(const btVector3* a, const btVector3* b, btScalar planarEpsilo
 // about it (positive where the surface folds away, a convex edge) goes into `info`, in the slot
 // of that edge of `a`, with a flag for when turning a's normal by it gives b's normal reversed.
 // Returns whether they shared an edge.
-bool MeetAcrossEdge(const btVector3* a, const btVector3* b, const btTriangleInfoMap& limits,
+bool MeetAcrossEdge(const Triangle& ta, const Triangle& tb, const btTriangleInfoMap& limits,
                     btTriangleInfo& info) {
-    if (Degenerate(b, limits.m_zeroAreaThreshold) || Degenerate(a, limits.m_zeroAreaThreshold))
-        return false;
+    if (tb.degenerate || ta.degenerate) return false;
+    const btVector3* a = ta.v;
+    const btVector3* b = tb.v;
     int shared = 0;
     int onA[3] = {-1, -1, -1}, onB[3] = {-1, -1, -1};
     for (int i = 0; i < 3; ++i)
@@ -90,7 +102,7 @@ bool MeetAcrossEdge(const btVector3* a, const btVector3* b, const btTriangleInfo
             : Slot{2, 1, &info.m_edgeV1V2Angle, TRI_INFO_V1V2_CONVEX, TRI_INFO_V1V2_SWAP_NORMALB};
     // A planar edge gets a zero angle (negated, as below) and no flag: turning a's normal by
     // nothing leaves it facing b's the same way.
-    if (ClearlyPlanar(a, b, limits.m_planarEpsilon)) {
+    if (ClearlyPlanar(ta, tb, limits.m_planarEpsilon)) {
         *slot.angle = -btScalar(0);
         return true;
     }
@@ -134,30 +146,35 @@ void BuildTerrainEdges(btHeightfieldTerrainShape& shape, int samplesX, int sampl
     const int cellsX = samplesX - 1, cellsZ = samplesZ - 1;
     // Cell (x, z) is split from (x, z + 1) to (x + 1, z): its first triangle has its left and
     // lower edges on the cells to the left and below, its second its upper and right edges.
-    auto triangle = [&](int x, int z, int half, btVector3* out) {
-        if (half == 0) {
-            out[0] = at(x, z), out[1] = at(x, z + 1), out[2] = at(x + 1, z);
-        } else {
-            out[0] = at(x + 1, z), out[1] = at(x, z + 1), out[2] = at(x + 1, z + 1);
+    std::vector<Triangle> triangles;
+    triangles.reserve(static_cast<size_t>(cellsX) * static_cast<size_t>(cellsZ) * 2);
+    for (int z = 0; z < cellsZ; ++z)
+        for (int x = 0; x < cellsX; ++x) {
+            triangles.emplace_back(at(x, z), at(x, z + 1), at(x + 1, z), edges.m_zeroAreaThreshold);
+            triangles.emplace_back(at(x + 1, z), at(x, z + 1), at(x + 1, z + 1),
+                                   edges.m_zeroAreaThreshold);
         }
+    auto triangle = [&](int x, int z, int half) -> const Triangle& {
+        return triangles[(static_cast<size_t>(z) * static_cast<size_t>(cellsX) +
+                          static_cast<size_t>(x)) *
+                             2 +
+                         static_cast<size_t>(half)];
     };
     struct Neighbour {
         int dx, dz, half;
     };
     static constexpr Neighbour kAcross[2][3] = {{{-1, 0, 1}, {0, 0, 1}, {0, -1, 1}},
                                                 {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}};
-    btVector3 a[3], b[3];
     for (int z = 0; z < cellsZ; ++z)
         for (int x = 0; x < cellsX; ++x)
             for (int half = 0; half < 2; ++half) {
-                triangle(x, z, half, a);
+                const Triangle& a = triangle(x, z, half);
                 btTriangleInfo info;
                 bool any = false;
                 for (const Neighbour& n : kAcross[half]) {
                     int nx = x + n.dx, nz = z + n.dz;
                     if (nx < 0 || nz < 0 || nx >= cellsX || nz >= cellsZ) continue;
-                    triangle(nx, nz, n.half, b);
-                    any |= MeetAcrossEdge(a, b, edges, info);
+                    any |= MeetAcrossEdge(a, triangle(nx, nz, n.half), edges, info);
                 }
                 if (any) edges.insert(TriangleKey(2 * x + half, z), info);
             }
