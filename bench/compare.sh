@@ -119,10 +119,10 @@ play_table() {
         done
         awk -v lv="$lv" -v run="$best" 'BEGIN {
             split(run, f, " "); played = f[1]; frames = f[2]; whole = f[3];
-            speed = frames > 0 ? played / frames : 0
+            speed = frames > 0 ? played / frames : 0; wspeed = whole > 0 ? played / whole : 0
             printf "%-6s %7.1fs %7.2fs %7.1fx %7.2fs %7.1fx  %s\n", lv, played, frames, speed,
-                   whole, whole > 0 ? played / whole : 0, f[4]
-            print lv, played, frames, speed, whole, whole > 0 ? played / whole : 0 >> "'"$out/play.dat"'" }'
+                   whole, wspeed, f[4]
+            print lv, played, frames, speed, whole, wspeed >> "'"$out/play.dat"'" }'
     done
     rm -rf "$tmp"
     awk '{ if (min == "" || $4 < min) { min = $4; at = $1 } if ($4 >= 50) ++met } END {
