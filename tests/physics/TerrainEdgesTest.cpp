@@ -24,6 +24,7 @@ struct FieldCase {
     btVector3 scale;
     std::function<float(int, int)> height;
     bool everyKind = true;  // ridges and valleys both
+    bool anyKind = true;    // planar and folded edges
 };
 
 bool SameBits(float a, float b) {
@@ -70,8 +71,10 @@ TEST_P(Edges, AreBulletsOwnForEveryTriangle) {
         }
     }
     // The field must exercise planar and folded edges for the comparison to mean anything.
-    EXPECT_GT(flat, 0);
-    EXPECT_GT(convex + concave, 0);
+    if (c.anyKind) {
+        EXPECT_GT(flat, 0);
+        EXPECT_GT(convex + concave, 0);
+    }
     if (c.everyKind) {
         EXPECT_GT(convex, 0);
         EXPECT_GT(concave, 0);
@@ -92,6 +95,9 @@ float GentleBowl(int x, int z) {
     float c = 0.001f + 0.0005f * static_cast<float>(z);
     return c * static_cast<float>(x * x);
 }
+float Ramp(int, int z) {
+    return static_cast<float>(z * z) * 0.3f;
+}
 float Noise(int x, int z) {
     unsigned v = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(z) * 19349663u;
     v ^= v >> 13;
@@ -101,11 +107,14 @@ float Noise(int x, int z) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, Edges,
-    ::testing::Values(FieldCase{"Hills", 33, 33, btVector3(1, 1, 1), Hills},
-                      FieldCase{"TerracesStretched", 17, 29, btVector3(2.5f, 0.8f, 0.75f),
-                                Terraces},
-                      FieldCase{"NoiseFineCells", 40, 21, btVector3(0.3f, 3, 0.45f), Noise},
-                      FieldCase{"GentleBowl", 33, 33, btVector3(1, 1, 1), GentleBowl, false}),
+    ::testing::Values(
+        FieldCase{"Hills", 33, 33, btVector3(1, 1, 1), Hills},
+        FieldCase{"TerracesStretched", 17, 29, btVector3(2.5f, 0.8f, 0.75f), Terraces},
+        FieldCase{"NoiseFineCells", 40, 21, btVector3(0.3f, 3, 0.45f), Noise},
+        FieldCase{"GentleBowl", 33, 33, btVector3(1, 1, 1), GentleBowl, false},
+        // Cells narrower than the distance at which corners count as one, the ground rising
+        // across them: Bullet's own search decides.
+        FieldCase{"NarrowCells", 12, 12, btVector3(0.00005f, 1, 10), Ramp, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "platform/physics/TerrainEdges.h"
 
 #include <BulletCollision/BroadphaseCollision/btQuantizedBvh.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace eng {
@@ -64,25 +67,23 @@ bool ClearlyPlanar(const Triangle& a, const Triangle& b, btScalar planarEpsilon)
     return sin2 < 0.25 * planarEpsilon;
 }
 
-// Triangle `a` meets `b`: when they share exactly one edge, the signed angle between their faces
-// about it (positive where the surface folds away, a convex edge) goes into `info`, in the slot
-// of that edge of `a`, with a flag for when turning a's normal by it gives b's normal reversed.
-// Returns whether they shared an edge.
-bool MeetAcrossEdge(const Triangle& ta, const Triangle& tb, const btTriangleInfoMap& limits,
-                    btTriangleInfo& info) {
+// Where two neighbours meet: the corners of the shared edge on each, in the order of a's
+// corners (as a search of matching corners would list them).
+struct Meeting {
+    int onA[2], onB[2];
+};
+
+// Triangle `a` meets its neighbour `b` across their shared edge: the signed angle between their
+// faces about it (positive where the surface folds away, a convex edge) goes into `info`, in
+// the slot of that edge of `a`, with a flag for when turning a's normal by it gives b's normal
+// reversed. Returns whether it wrote anything (nothing for a triangle without area).
+bool MeetAcrossEdge(const Triangle& ta, const Triangle& tb, Meeting m,
+                    const btTriangleInfoMap& limits, btTriangleInfo& info) {
     if (tb.degenerate || ta.degenerate) return false;
     const btVector3* a = ta.v;
     const btVector3* b = tb.v;
-    int shared = 0;
-    int onA[3] = {-1, -1, -1}, onB[3] = {-1, -1, -1};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            if ((a[i] - b[j]).length2() >= limits.m_equalVertexThreshold) continue;
-            onA[shared] = i;
-            onB[shared] = j;
-            if (++shared == 3) return false;  // the same triangle twice
-        }
-    if (shared != 2) return false;
+    int* onA = m.onA;
+    int* onB = m.onB;
     // Edges run V0V1, V1V2, V2V0: the one between corners 0 and 2 starts at 2.
     if (onA[0] == 0 && onA[1] == 2) {
         std::swap(onA[0], onA[1]);
@@ -137,6 +138,14 @@ bool MeetAcrossEdge(const Triangle& ta, const Triangle& tb, const btTriangleInfo
 
 void BuildTerrainEdges(btHeightfieldTerrainShape& shape, int samplesX, int samplesZ,
                        btTriangleInfoMap& edges) {
+    // The grid's neighbours are the only triangles with two corners in common when cells are
+    // wider than the distance at which corners count as one; else Bullet's search decides.
+    const btVector3& scale = shape.getLocalScaling();
+    const btScalar narrowest = std::min(std::fabs(scale.x()), std::fabs(scale.z()));
+    if (narrowest * narrowest < 100 * edges.m_equalVertexThreshold) {
+        btGenerateInternalEdgeInfo(&shape, &edges);
+        return;
+    }
     shape.setTriangleInfoMap(&edges);
     std::vector<btVector3> grid(static_cast<size_t>(samplesX) * static_cast<size_t>(samplesZ));
     for (int z = 0; z < samplesZ; ++z)
@@ -162,9 +171,11 @@ void BuildTerrainEdges(btHeightfieldTerrainShape& shape, int samplesX, int sampl
     };
     struct Neighbour {
         int dx, dz, half;
+        Meeting corners;
     };
-    static constexpr Neighbour kAcross[2][3] = {{{-1, 0, 1}, {0, 0, 1}, {0, -1, 1}},
-                                                {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}};
+    static constexpr Neighbour kAcross[2][3] = {
+        {{-1, 0, 1, {{0, 1}, {0, 2}}}, {0, 0, 1, {{1, 2}, {1, 0}}}, {0, -1, 1, {{0, 2}, {1, 2}}}},
+        {{0, 0, 0, {{0, 1}, {2, 1}}}, {0, 1, 0, {{1, 2}, {0, 2}}}, {1, 0, 0, {{0, 2}, {0, 1}}}}};
     for (int z = 0; z < cellsZ; ++z)
         for (int x = 0; x < cellsX; ++x)
             for (int half = 0; half < 2; ++half) {
@@ -174,7 +185,7 @@ void BuildTerrainEdges(btHeightfieldTerrainShape& shape, int samplesX, int sampl
                 for (const Neighbour& n : kAcross[half]) {
                     int nx = x + n.dx, nz = z + n.dz;
                     if (nx < 0 || nz < 0 || nx >= cellsX || nz >= cellsZ) continue;
-                    any |= MeetAcrossEdge(a, triangle(nx, nz, n.half), edges, info);
+                    any |= MeetAcrossEdge(a, triangle(nx, nz, n.half), n.corners, edges, info);
                 }
                 if (any) edges.insert(TriangleKey(2 * x + half, z), info);
             }

@@ -10,7 +10,8 @@ class btHeightfieldTerrainShape;
 namespace eng {
 
 /// Fills `edges` for `shape` (samplesX by samplesZ heights, Y up, the default split of each
-/// cell, already scaled) and hands it to the shape.
+/// cell, already scaled) and hands it to the shape. Cells narrower than a millimetre go to
+/// Bullet's generator, whose corner search then finds more than the neighbours.
 void BuildTerrainEdges(btHeightfieldTerrainShape& shape, int samplesX, int samplesZ,
                        btTriangleInfoMap& edges);
 
