@@ -105,6 +105,35 @@ TEST_F(PhysicsFixture, ADynamicBodyThatArrivesIsPushedAndReported) {
     (void)ball;
 }
 
+// A parked body has no broadphase pairs: when a dynamic body arrives and it rejoins Bullet's
+// step, it must find the trigger it stands in again without leaving it, moving or not.
+TEST_F(PhysicsFixture, AParkedBodyRejoiningTheStepStaysInItsTrigger) {
+    CountSteps(*this);
+    GameObject* zone = Make("zone", {0, 0, 0});
+    zone->AddComponent<BoxCollider>()->SetSize({4, 4, 4});
+    zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    GameObject* still = KinematicBall(*this, "still", {0, 0, 0}, {});
+    Recorder* onStill = Listen(*this, still);
+    Recorder* onDrifting =
+        Listen(*this, KinematicBall(*this, "drifting", {-1, 0, 0}, {0.3f, 0, 0}));
+    Frames(10);  // both parked
+    GameObject* crate = Make("crate", {50, 0, 50});
+    crate->AddComponent<Rigidbody>()->SetUseGravity(false);
+    crate->AddComponent<BoxCollider>();
+    Frames(10);
+    // In on the first step, then a stay on every step (the recorders listen for stays).
+    for (Recorder* r : {onStill, onDrifting}) {
+        EXPECT_EQ(Count(r->log, "enter"), 1) << ::testing::PrintToString(r->log);
+        EXPECT_EQ(Count(r->log, "stay"), step) << ::testing::PrintToString(r->log);
+    }
+    Destroy(crate);  // parked again
+    Frames(5);
+    still->GetComponent<Mover>()->velocity = {60, 0, 0};
+    Frames(5);
+    EXPECT_EQ(Count(onStill->log, "exit"), 1) << ::testing::PrintToString(onStill->log);
+    EXPECT_EQ(Count(onDrifting->log, "exit"), 0) << ::testing::PrintToString(onDrifting->log);
+}
+
 // Parked bodies are listed once and kept between steps: bodies that arrive late, leave, lose
 // and regain their collider or change their settings must still hear exactly their crossings.
 TEST_F(PhysicsFixture, ParkedBodiesThatComeAndGoHearExactlyTheirCrossings) {

@@ -40,7 +40,6 @@ class BodyProxy : public PhysicsProxy {
     Pose lastPose;
     uint64_t poseSeen = kNotSeen;  ///< the Transform's change count when lastPose was compared
     bool aabbStale = false;        ///< parked and moved since Bullet last saw its bounds
-    bool parked = false;  ///< asleep in Bullet, out of its step (PhysicsWorld_TriggerOnly.cpp)
     btVector3 preStepVelocity{0, 0, 0};
     int layer = 0;
     size_t slot = 0;

@@ -17,6 +17,7 @@ PhysicsProxy* ProxyOf(const btBroadphaseProxy* p) {
 // Which broadphase pairs we care about: layers that meet, and at least one side that moves
 // (static-static pairs, and a static trigger on a static collider, never report anything).
 // Solid pairs also need a dynamic body: kinematic and static colliders do not push each other.
+// Parked kinematic bodies (nothing dynamic can touch them) need no pairs at all.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
@@ -25,6 +26,7 @@ struct PairFilter : btOverlapFilterCallback {
         const PhysicsProxy* a = ProxyOf(p0);
         const PhysicsProxy* b = ProxyOf(p1);
         if (!a || !b) return true;
+        if (a->parked || b->parked) return false;  // it meets triggers on a grid, nothing else
         if (a->owner && a->owner == b->owner) return false;  // parts and riders of one body
         bool moving = a->mobility != Mobility::Static || b->mobility != Mobility::Static;
         if (a->trigger || b->trigger) return moving;

@@ -26,6 +26,9 @@ struct PhysicsProxy {
     bool isBody = false;
     bool trigger = false;
     Mobility mobility = Mobility::Static;
+    /// A kinematic body left out of Bullet's step and broadphase pairs, which meets its
+    /// triggers on the world's grid (PhysicsWorld_TriggerOnly.cpp).
+    bool parked = false;
     /// A collider's body (it is part of it, or a trigger riding on it); a body's own record.
     BodyProxy* owner = nullptr;
 };

@@ -43,23 +43,30 @@ void PhysicsWorld::UpdateParking() {
     for (auto& bp : bodies_) {
         BodyProxy& b = *bp;
         if (!b.inWorld || b.mobility != Mobility::Kinematic) continue;
-        bool park = (layers_.MaskOf(b.layer) & dynamicLayers) == 0;
-        if (park) ListParked(b);
-        // Bullet's own state decides: a rebuild or new settings may have woken the body.
-        const bool asleep = b.body->getActivationState() == ISLAND_SLEEPING;
+        const bool park = (layers_.MaskOf(b.layer) & dynamicLayers) == 0;
+        const bool wasParked = b.parked;  // as the pair filter saw it
         b.parked = park;
-        if (park == asleep) continue;
-        if (park) {
+        // Parked bodies have no broadphase pairs (BulletWorld's filter): going in, the body
+        // leaves and rejoins the broadphase to drop those it had; coming out, to find its
+        // pairs at the next update even if it never moves.
+        if (park != wasParked) {
+            TakeOutOfBullet(b);
+            AddToBullet(b);
+        }
+        // Bullet's own state decides too: a rebuild or new settings may have woken the body.
+        const bool asleep = b.body->getActivationState() == ISLAND_SLEEPING;
+        if (park && !asleep) {
             b.body->forceActivationState(ISLAND_SLEEPING);
-            b.aabbStale = true;  // it may have moved before this step parked it
+            b.aabbStale = true;  // it may have moved since Bullet last saw its bounds
             queriedFrame_ = -1;
-        } else {
+        } else if (!park && (asleep || wasParked)) {
             // Back in the step: current AABB, and no velocity made up from the parked time.
             b.body->forceActivationState(DISABLE_DEACTIVATION);
             b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
             bt_->world().updateSingleAabb(b.body.get());
             b.aabbStale = false;
         }
+        if (park) ListParked(b);
     }
 }
 
