@@ -4,10 +4,7 @@
 
 namespace eng {
 namespace {
-struct Slot {
-    Object* obj = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = ObjectRegistry::Slot;
 struct Table {
     std::vector<Slot> slots{Slot{}};  // slot 0 is never used so a zero id is always null
     std::vector<uint32_t> freeList;
@@ -28,6 +25,8 @@ ObjectId ObjectRegistry::Register(Object* obj) {
     } else {
         index = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back(Slot{});
+        slots_ = t.slots.data();
+        count_ = static_cast<uint32_t>(t.slots.size());
     }
     t.slots[index].obj = obj;
     ++t.live;
@@ -44,13 +43,6 @@ void ObjectRegistry::Unregister(ObjectId id) {
     if (++s.generation == 0) s.generation = 1;
     t.freeList.push_back(id.index);
     --t.live;
-}
-
-Object* ObjectRegistry::Resolve(ObjectId id) {
-    Table& t = table();
-    if (id.generation == 0 || id.index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[id.index];
-    return s.generation == id.generation ? s.obj : nullptr;
 }
 
 size_t ObjectRegistry::LiveCount() {

@@ -41,9 +41,26 @@ class ObjectRegistry {
   public:
     static ObjectId Register(Object* obj);
     static void Unregister(ObjectId id);
-    /// The object, or nullptr when it was destroyed (or never existed).
-    static Object* Resolve(ObjectId id);
+    /// The object, or nullptr when it was destroyed (or never existed). Inline: every handle
+    /// read comes here, many thousand times a frame.
+    static Object* Resolve(ObjectId id) {
+        // A slot's generation is never 0, so a null id never matches.
+        if (id.index >= count_) return nullptr;
+        const Slot& s = slots_[id.index];
+        return s.generation == id.generation ? s.obj : nullptr;
+    }
     static size_t LiveCount();
+
+    struct Slot {
+        Object* obj = nullptr;
+        uint32_t generation = 1;
+    };
+
+  private:
+    // A view of the table's slots (Object.cpp owns it), updated whenever it grows. Both are
+    // constant-initialised, so handles read before any object exists resolve to null.
+    static inline const Slot* slots_ = nullptr;
+    static inline uint32_t count_ = 0;
 };
 
 }  // namespace eng

@@ -73,7 +73,8 @@ void PhysicsWorld::PushStandalone(ColliderProxy& p) {
 
 void PhysicsWorld::WriteBackDynamicBodies() {
     bool moved = false;
-    for (auto& bp : bodies_) {
+    // The step's list of dynamic bodies (UpdateParking), not every body.
+    for (BodyProxy* bp : dynamic_) {
         BodyProxy& b = *bp;
         Rigidbody* rb = b.rb.Get();
         if (!rb || !b.inWorld || b.mobility != Mobility::Dynamic || !b.body->isActive()) continue;
