@@ -87,9 +87,12 @@ TEST(ProfileRanges, AValueOutsideItsRowIsLoggedOnceAndPlaysItsSafeValue) {
         // The read changed nothing in the profile.
         const P::KeyInfo* row = P::FindKey(c.key);
         ASSERT_NE(row, nullptr);
-        if (auto* i = std::get_if<int>(&c.stored)) EXPECT_EQ(PlayerPrefs::GetInt(c.key, 12345), *i);
-        if (auto* s = std::get_if<std::string>(&c.stored))
+        if (auto* i = std::get_if<int>(&c.stored)) {
+            EXPECT_EQ(PlayerPrefs::GetInt(c.key, 12345), *i);
+        }
+        if (auto* s = std::get_if<std::string>(&c.stored)) {
             EXPECT_EQ(PlayerPrefs::GetString(c.key), *s);
+        }
     }
 }
 
