@@ -300,7 +300,9 @@ TEST_F(MenuFixture, LowAndHighQualityReallyDifferForTheRenderer) {
     eng::QualityLevel high = eng::QualitySettings::current();
     EXPECT_EQ(low.shadows, eng::ShadowQuality::Disable);
     EXPECT_NE(high.shadows, eng::ShadowQuality::Disable);
-    EXPECT_LT(low.renderScale, high.renderScale);
+    EXPECT_LT(low.lodBias, high.lodBias);
+    EXPECT_TRUE(high.perPixelLighting);
+    EXPECT_FALSE(low.perPixelLighting);
 }
 
 TEST_F(MenuFixture, SoundAndVibrationTogglesStoreAndApply) {

@@ -121,7 +121,7 @@ TEST_F(SceneDraw, TheLowestLevelLightsPerVertexAndAFlatFaceLooksTheSame) {
     struct Case {
         int level;
         bool perPixel;
-    } cases[] = {{1, true}, {0, false}};
+    } cases[] = {{2, true}, {0, false}};
     Color seen[2];
     for (int i = 0; i < 2; ++i) {
         QualitySettings::SetQualityLevel(cases[i].level);

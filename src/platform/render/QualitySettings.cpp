@@ -50,11 +50,15 @@ std::vector<QualityLevel> QualitySettings::DefaultLevels() {
         level("Ultra", ShadowQuality::All, 120, 2048, 4, 2.0f, 2000, 1.0f, 0, 1),
         level("Cinematic", ShadowQuality::All, 150, 4096, 8, 2.0f, 4000, 1.0f, 0, 1),
     };
-    // The lowest level is for software rasterisers. Lit per vertex, its pixels are cheap, so it
-    // draws at the window's full size: a scaled-down view costs a full-screen copy and, in
-    // the middle of the frame, a wait for the rasteriser's threads, more than the pixels save.
-    levels[0].perPixelLighting = false;
-    levels[0].renderScale = 1;
+    // The two lowest levels are for software rasterisers (a first start on one stores "Low").
+    // Lit per vertex, their pixels are cheap, so they draw at the window's full size: a
+    // scaled-down view costs a full-screen copy and, in the middle of the frame, a wait for
+    // the rasteriser's threads, more than the pixels save. They still differ in how far and
+    // how small dressing is drawn and how often the minimap is.
+    for (int i : {0, 1}) {
+        levels[i].perPixelLighting = false;
+        levels[i].renderScale = 1;
+    }
     return levels;
 }
 
