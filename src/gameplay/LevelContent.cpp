@@ -30,11 +30,12 @@ constexpr eng::JsonLimits kLimits{1 << 20, 16};
 // What one level can hold: beyond these a level would not load in reasonable time or fit on
 // the screen, so a larger count is a mistake in the file.
 constexpr size_t kMaxObjectives = 10;
-constexpr size_t kMaxTargets = 30;    // per kill objective
-constexpr size_t kMaxCreatures = 60;  // placed besides the targets
-constexpr size_t kMaxProps = 120;     // destruction props
-constexpr size_t kMaxSpawns = 20;     // free-mode spawn points
-constexpr size_t kMaxCoins = 400;     // free-mode coins
+constexpr size_t kMaxTargets = 30;         // per kill objective
+constexpr size_t kMaxCreatures = 60;       // placed besides the targets
+constexpr size_t kMaxProps = 120;          // destruction props
+constexpr size_t kMaxSpawns = 20;          // free-mode spawn points
+constexpr size_t kMaxCoins = 400;          // free-mode coins
+constexpr size_t kMaxTryAnimalZones = 10;  // free-mode skin-try zones
 constexpr size_t kMaxRiverPoints = 200;
 // The vertical extent of both worlds: the river bed to above the highest roof, metres.
 constexpr float kLowest = -50;
@@ -299,10 +300,25 @@ bool ReadCity(Reader& r, const json& worlds, CityLayout* out) {
            r.Number(*c, p, "canalZ", &out->canalZ, -out->size / 2, out->size / 2, false);
 }
 
+// A list of free-mode positions ("coins", "tryAnimal"), each on the jungle's map.
+bool ReadFreeModePoints(Reader& r, const json& f, const char* key, size_t most,
+                        const Region& jungle, std::vector<eng::Vec3>* out) {
+    const json* points = r.Array(f, "freeMode", key, false, 0, most);
+    if (!points) return r.ok();
+    out->clear();
+    const std::string path = std::string("freeMode.") + key;
+    for (size_t i = 0; i < points->size(); ++i) {
+        eng::Vec3 pos;
+        if (!r.Vec3Value((*points)[i], Reader::At(path, i), &pos, jungle)) return false;
+        out->push_back(pos);
+    }
+    return true;
+}
+
 bool ReadFreeMode(Reader& r, const json& doc, const Region& jungle, LevelContent* out) {
     const json* f = r.Object(doc, "", "freeMode", false);
     if (!f) return r.ok();
-    if (!r.Known(*f, "freeMode", {"spawns", "coins"})) return false;
+    if (!r.Known(*f, "freeMode", {"spawns", "coins", "tryAnimal"})) return false;
     if (const json* spawns = r.Array(*f, "freeMode", "spawns", false, 1, kMaxSpawns)) {
         out->freeModeSpawns.clear();
         for (size_t i = 0; i < spawns->size(); ++i) {
@@ -312,16 +328,10 @@ bool ReadFreeMode(Reader& r, const json& doc, const Region& jungle, LevelContent
             out->freeModeSpawns.push_back(s);
         }
     }
-    if (const json* coins = r.Array(*f, "freeMode", "coins", false, 0, kMaxCoins)) {
-        out->freeModeCoins.clear();
-        for (size_t i = 0; i < coins->size(); ++i) {
-            eng::Vec3 pos;
-            if (!r.Vec3Value((*coins)[i], Reader::At("freeMode.coins", i), &pos, jungle))
-                return false;
-            out->freeModeCoins.push_back(pos);
-        }
-    }
-    return r.ok();
+    return ReadFreeModePoints(r, *f, "coins", kMaxCoins, jungle, &out->freeModeCoins) &&
+           ReadFreeModePoints(r, *f, "tryAnimal", kMaxTryAnimalZones, jungle,
+                              &out->freeModeTryAnimalZones) &&
+           r.ok();
 }
 
 std::optional<std::string> ReadContentFile(const std::filesystem::path& file, std::string* text) {
@@ -375,6 +385,7 @@ std::optional<std::string> LevelContent::ParseLevels(std::string_view text, std:
     out->city = layout.city;
     if (!layout.freeModeSpawns.empty()) out->freeModeSpawns = layout.freeModeSpawns;
     out->freeModeCoins = layout.freeModeCoins;
+    out->freeModeTryAnimalZones = layout.freeModeTryAnimalZones;
     return std::nullopt;
 }
 

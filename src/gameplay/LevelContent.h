@@ -16,12 +16,12 @@
 // "points", "hide"?: ["Targets", "Checkpoints", "Markers"], "props": [{"size":
 // "small"|"medium"|"large", "position"}]}}], "worlds"?: {"jungle": {"size", "river": [[x,z]...],
 // "riverWidth", "trees", "rocks"}, "city": {"size", "block", "road", "canalZ"}}, "freeMode"?:
-// {"spawns", "coins"}}. rewards.json: {"levelRewards": [20 coin amounts]}. Kinds are those of
-// gameplay/CreatureKinds.h. Unknown keys are refused (a typo would silently drop a value);
-// props must be worth more than the points to reach; every position lies on its level's map
-// (the square of the world's size, from 50 m below to 150 m above the ground); lists are
-// capped at what a level can hold (10 objectives, 30 targets each, 60 more creatures, 120
-// props). A file is at most 1 MB and 16 levels deep.
+// {"spawns", "coins", "tryAnimal"?: [positions of skin-try zones]}}. rewards.json: {"levelRewards":
+// [20 coin amounts]}. Kinds are those of gameplay/CreatureKinds.h. Unknown keys are refused (a typo
+// would silently drop a value); props must be worth more than the points to reach; every position
+// lies on its level's map (the square of the world's size, from 50 m below to 150 m above the
+// ground); lists are capped at what a level can hold (10 objectives, 30 targets each, 60 more
+// creatures, 120 props). A file is at most 1 MB and 16 levels deep.
 //
 // Both files are validated when loaded. A bad file is logged as one error naming the file, the
 // key and what was expected (quoting a short excerpt of what was found); the game then plays
@@ -136,6 +136,7 @@ struct LevelContent {
     CityLayout city;
     std::vector<SpawnSpec> freeModeSpawns;
     std::vector<eng::Vec3> freeModeCoins;
+    std::vector<eng::Vec3> freeModeTryAnimalZones;  ///< where a video lets the player try a skin
     bool levelsFromFile = false;  ///< false: the built-in fallback levels are used
     bool rewardsFromFile = false;
 

@@ -132,6 +132,7 @@ eng::Template FreeModePopulation(const LevelContent& content) {
                 for (const std::string& kind : creatures::InFreeMode(creatures::FreeMode::Swims))
                     Place(root.transform(), kind, RiverPoints(content.jungle, kPerKind));
                 Place(root.transform(), "lootbox_coin", NavPoints({0, 0, 0}, roam, 4));
+                Place(root.transform(), "try_animal", content.freeModeTryAnimalZones);
             }};
 }
 

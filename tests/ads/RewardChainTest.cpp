@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ads/AdGame.h"
 #include "ads/RewardCodes.h"
@@ -107,27 +108,33 @@ TEST_F(Chain, TheMultiplierVideoPaysTheRewardAgainTimesThePin) {
     EXPECT_EQ(game.Designs("Rewarded_ADGameplay5xGameShown"), 1);
 }
 
-TEST_F(Chain, TheTryAnimalButtonDressesTheCrocodileInThatAnimalsSkin) {
-    eng::GameObject* p = LevelManger::instance()->selectPlayer.Get();
-    auto* attack = p->GetComponentInChildren<StartElesticAttack>();
-    ASSERT_NE(attack, nullptr);
-    // What entering the zone of animal 1 does; then the player presses the button it shows.
-    Data_Vesk::AdType() = reward::TryAnimal;
-    Data_Vesk::ID() = 1;
+// Free mode's skin-try zones come from data/levels.json; the crocodile walks onto one.
+TEST(ChainInFreeMode, TheTryAnimalButtonDressesTheCrocodileInThatAnimalsSkin) {
+    AdGame game(TestAdSettings(), "GamePlay", "free", 1);
+    ASSERT_TRUE(game.started());
+    game.LetAdvertsLoad();
+    // The mode's statement shows over the controls first; the player closes it.
     ASSERT_TRUE(game.Until([&] { return game.Shown("SkipObjectiveButton"); }, 20));
     game.Click("SkipObjectiveButton");
-    Open("VideoButton");
-    game.Frames(1);
+    game.Frames(2);
+    std::vector<eng::GameObject*> zones = eng::GameObject::FindGameObjectsWithTag("TryAnimal");
+    ASSERT_FALSE(zones.empty()) << "free mode places the content's try-animal zones";
+    EXPECT_FALSE(game.Shown("VideoButton")) << "no zone under the crocodile at the start";
+    eng::GameObject* p = LevelManger::instance()->selectPlayer.Get();
+    ASSERT_NE(p, nullptr);
+    p->transform().SetPosition(zones.front()->transform().position() + eng::Vec3{0, 0.5f, 0});
+    ASSERT_TRUE(game.Until([&] { return game.Shown("VideoButton"); }, 5));
+    EXPECT_EQ(Data_Vesk::AdType(), reward::TryAnimal);
+    EXPECT_EQ(Data_Vesk::ID(), 5);
     game.Click("VideoButton");
     EXPECT_TRUE(game.simulator().presenting());
     ASSERT_TRUE(game.UntilAdvertEnds());
     auto* skins = p->GetComponentInChildren<eng::MaterialChanger>(true);
     ASSERT_NE(skins, nullptr);
     ASSERT_FALSE(skins->items.empty());
-    if (skins->setCount() > 1) {
-        EXPECT_EQ(skins->items[0].current, 1);
-    }
-    EXPECT_EQ(Data_Vesk::ID(), 1);
+    ASSERT_GT(skins->setCount(), 5) << "the zone's animal has a skin";
+    EXPECT_EQ(skins->items[0].current, 5);
+    EXPECT_FALSE(game.Shown("VideoButton")) << "the reward puts the button away";
 }
 
 // Codes 24 to 28: a press with no charge left asks for the ability's video; the video refills

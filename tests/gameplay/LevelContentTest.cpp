@@ -155,6 +155,11 @@ TEST(LevelContentErrors, NameTheFileTheKeyAndWhatWasExpected) {
              j["freeMode"]["coins"][0] = {0, 0, -301};
          },
          "freeMode.coins[0]: expected [x, y, z] inside the jungle"},
+        {"a try-animal zone off the map",
+         [](auto& j) {
+             j["freeMode"]["tryAnimal"][0] = {400, 0, 0};
+         },
+         "freeMode.tryAnimal[0]: expected [x, y, z] inside the jungle"},
         {"a river point off the map",
          [](auto& j) {
              j["worlds"]["jungle"]["river"][0] = {-1e9, 0};
