@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # bench/compare.sh [--build DIR] [--repeats N] [--only engine|play|free] [--levels "M1 D1 F ..."]
-#                  [--seed S]
+#                  [--seed S] [--cpu LIST]
 #
 # One run that puts our engine beside the peer engine on this machine and prints:
 #   1. engine workloads (idle, move, area): our crocbench and the peer harness
@@ -11,7 +11,9 @@
 #      fastest of REPEATS runs, and of the whole process (start and level build included);
 #   3. free mode with 100, 300 and 1000 animals: ms per frame and ms per frame per system.
 # The tables are also written as data files under $CROC_BENCH_OUT (default build/bench-out)
-# for bench/plot.sh. Run it on a quiet machine: other load shows in every figure.
+# for bench/plot.sh. Run it on a quiet machine: other load shows in every figure. On a shared
+# machine --cpu pins both engines' workload runs to the same cores (taskset -c LIST), so that
+# they at least share one core's neighbours.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
@@ -20,6 +22,7 @@ repeats=3
 only=all
 levels=""
 seed=1
+cpu=""
 while [ $# -gt 0 ]; do
     case $1 in
         --build) build=$(cd "$2" && pwd); shift 2 ;;
@@ -27,11 +30,15 @@ while [ $# -gt 0 ]; do
         --only) only=$2; shift 2 ;;
         --levels) levels=$2; shift 2 ;;
         --seed) seed=$2; shift 2 ;;
-        *) echo "usage: bench/compare.sh [--build DIR] [--repeats N] [--only engine|play|free] [--levels \"M1 D1 F ...\"] [--seed S]" >&2; exit 2 ;;
+        --cpu) cpu=$2; shift 2 ;;
+        *) echo "usage: bench/compare.sh [--build DIR] [--repeats N] [--only engine|play|free] [--levels \"M1 D1 F ...\"] [--seed S] [--cpu LIST]" >&2; exit 2 ;;
     esac
 done
 [[ $repeats =~ ^[1-9][0-9]*$ ]] || { echo "compare: --repeats must be a positive whole number" >&2; exit 2; }
 [[ $seed =~ ^[0-9]+$ ]] || { echo "compare: --seed must be a whole number" >&2; exit 2; }
+[[ -z $cpu || $cpu =~ ^[0-9]+([,-][0-9]+)*$ ]] || { echo "compare: --cpu takes a core list such as 3 or 2,5-6" >&2; exit 2; }
+pin=()
+[ -n "$cpu" ] && pin=(taskset -c "$cpu")
 bench=$build/bench/crocbench
 game=$build/crocgame
 peer=${CROC_PEER:-$root/../shared/peers/godot}
@@ -56,8 +63,8 @@ engine_table() {
         set -- $c
         local ours=() theirs=()
         for _ in $(seq "$repeats"); do
-            ours+=("$("$bench" --workload "$1" --objects "$2" --frames 2000 | field ms_per_frame)")
-            theirs+=("$("$peer/run.sh" "$1" "$2" 2000 2>/dev/null | field ms_per_frame)")
+            ours+=("$("${pin[@]}" "$bench" --workload "$1" --objects "$2" --frames 2000 | field ms_per_frame)")
+            theirs+=("$("${pin[@]}" "$peer/run.sh" "$1" "$2" 2000 2>/dev/null | field ms_per_frame)")
         done
         local o p
         o=$(printf '%s\n' "${ours[@]}" | median)
