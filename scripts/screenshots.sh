@@ -122,9 +122,11 @@ level_shot() {  # FILE DISPLAY QUALITY SCRIPT ARGS...
     "$game" --data-dir "$data" prefs set-int $pref >/dev/null
   done
   printf '%b' "$steps" >"$data/steps.txt"
+  # Only the banner fills: the app-open advert of a start straight into a level would cover it.
+  echo '{"adSimulator": {"mediation": [{"formats": {"banner": {}}}]}}' >"$data/banner.json"
   xvfb-run -n "$display" -s "-screen 0 1280x720x24" "$game" --data-dir "$data" --seed 1 --headless \
-    --script "$data/steps.txt" --seconds 40 --screenshot "docs/$file" "$@" >/dev/null 2>&1 ||
-    echo "screenshot $file failed"
+    --settings "$data/banner.json" --script "$data/steps.txt" --seconds 40 \
+    --screenshot "docs/$file" "$@" >/dev/null 2>&1 || echo "screenshot $file failed"
 }
 levels() {
   local statement='expect-visible SkipObjectiveButton within 20\nclick SkipObjectiveButton\nwait 3\nquit\n'
