@@ -110,7 +110,8 @@ play() {
 }
 
 # Every level kind at the default quality of a hardware driver (6) and at the lowest (0), as
-# a returning player (tutorials seen) meets it a few seconds after closing the statement:
+# a returning player (tutorials seen) meets it a few seconds after closing the statement (and
+# after the level's opening cut scene):
 # docs/shots/NAME-q6.png and NAME-q0.png, three at a time on displays of their own (several
 # "xvfb-run -a" at once race for a display number).
 level_shot() {  # FILE DISPLAY QUALITY SCRIPT ARGS...
@@ -130,6 +131,8 @@ level_shot() {  # FILE DISPLAY QUALITY SCRIPT ARGS...
 }
 levels() {
   local statement='expect-visible SkipObjectiveButton within 20\nclick SkipObjectiveButton\nwait 3\nquit\n'
+  # Mission 14 opens with a cut scene (the police car at the roadblock): past it, the HUD back.
+  local cutscene='expect-visible SkipObjectiveButton within 20\nclick SkipObjectiveButton\nexpect-hidden PauseButton within 30\nexpect-visible PauseButton within 30\nwait 2\nquit\n'
   local destruction='wait 5\nquit\n'  # no statement: the countdown starts at once
   mkdir -p docs/shots
   local k=0 entry name steps args q
@@ -139,12 +142,16 @@ levels() {
                "jungle-20 statement --mode challange --level 20" \
                "city-9 statement --mode challange --level 9" \
                "city-10 statement --mode challange --level 10" \
-               "city-14 statement --mode challange --level 14" \
+               "city-14 cutscene --mode challange --level 14" \
                "destruction-1 destruction --mode DestructionMode --level 1" \
                "destruction-6 destruction --mode DestructionMode --level 6" \
                "free statement --mode free"; do
     read -r name steps args <<<"$entry"
-    if [ "$steps" = statement ]; then steps=$statement; else steps=$destruction; fi
+    case $steps in
+      statement) steps=$statement ;;
+      cutscene) steps=$cutscene ;;
+      *) steps=$destruction ;;
+    esac
     for q in 6 0; do
       # shellcheck disable=SC2086
       level_shot "shots/$name-q$q.png" $((84 + k % 3)) "$q" "$steps" $args &
