@@ -133,7 +133,7 @@ levels() {
   local statement='expect-visible SkipObjectiveButton within 20\nclick SkipObjectiveButton\nwait 3\nquit\n'
   # Mission 14 opens with a cut scene (the police car at the roadblock): past it, the HUD back.
   local cutscene='expect-visible SkipObjectiveButton within 20\nclick SkipObjectiveButton\nexpect-hidden PauseButton within 30\nexpect-visible PauseButton within 30\nwait 2\nquit\n'
-  local destruction='wait 5\nquit\n'  # no statement: the countdown starts at once
+  local destruction='expect-visible SkipDestructionObjectiveButton within 20\nclick SkipDestructionObjectiveButton\nwait 3\nquit\n'
   mkdir -p docs/shots
   local k=0 entry name steps args q
   for entry in "jungle-1 statement --mode challange --level 1" \
