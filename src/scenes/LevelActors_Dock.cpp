@@ -1,4 +1,4 @@
-// The harbour's dock at work: a parked van, work lights and the noise of the cranes. When the
+// The harbour's dock at work: a parked van (a jeep), work lights and the cranes' noise. When the
 // dock workers are dead (the level's last checkpoint comes out) the work stops: the machinery
 // falls silent, the lights go out and the van's engine starts behind its hazard barrier. At the
 // checkpoint the van stops again and the dock's sounds are switched off for good.
