@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameplay/AutoAttackTrigger.h"
+#include "gameplay/GameLayers.h"
 #include "gameplay/LevelManger.h"
 #include "gameplay/StartElesticAttack.h"
 #include "platform/core/GameObject.h"
@@ -136,7 +137,7 @@ void AddAbilityEffects(StartElesticAttack& p) {
 void BuildXrayView(eng::Scene& scene, LevelManger& lm, StartElesticAttack& p) {
     GameObject* canvas = scene.CreateObject("XrayView");
     ui::Canvas(*canvas, 4);
-    canvas->SetLayer(5);
+    canvas->SetLayer(gamelayers::kUi);
     ui::Panel(canvas->transform(), "XrayTint", {ui::kStretch, {0, 0}, {0, 0}},
               {0.2f, 0.9f, 0.8f, 0.18f}, "")
         ->GetComponent<eng::Image>()

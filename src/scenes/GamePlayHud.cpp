@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gameplay/EnableWithGamepad.h"
+#include "gameplay/GameLayers.h"
 #include "gameplay/HideMouse.h"
 #include "gameplay/LevelManger.h"
 #include "gameplay/ObjectiveHandler.h"
@@ -41,7 +42,6 @@ using eng::Transform;
 
 namespace {
 
-constexpr int kUiLayer = 5;
 constexpr eng::Color kDark{0, 0, 0, 0.45f};
 constexpr ui::Anchor kMidLeft{{0, 0.5f}, {0, 0.5f}};
 constexpr ui::Anchor kMidRight{{1, 0.5f}, {1, 0.5f}};
@@ -302,7 +302,7 @@ void MiniMap(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
         std::max(64, kMinimapTextureSize >> eng::QualitySettings::current().textureLimit);
     cam->clearFlags = eng::CameraClearFlags::SolidColor;
     cam->backgroundColor = {0.1f, 0.2f, 0.12f, 1};
-    cam->cullingMask = ~(1u << kUiLayer);
+    cam->cullingMask = ~(1u << gamelayers::kUi);
     cam->depth = -5;
     auto* mini = view->gameObject().AddComponent<eng::MinimapView>();
     mini->camera = cam;
@@ -331,7 +331,7 @@ void Corner(UIManagerObject& ui, Transform& c, eng::Ref<GameObject> player) {
 GameObject* Canvas(eng::Scene& scene, const char* name, int order) {
     GameObject* go = scene.CreateObject(name);
     ui::Canvas(*go, order);
-    go->SetLayer(kUiLayer);
+    go->SetLayer(gamelayers::kUi);
     return go;
 }
 
@@ -399,7 +399,7 @@ void UiCamera(UIManagerObject& ui, eng::Scene& scene) {
     auto* cam = go->AddComponent<eng::Camera>();
     cam->depth = 10;
     cam->clearFlags = eng::CameraClearFlags::Depth;
-    cam->cullingMask = 1u << kUiLayer;  // draws the canvases only
+    cam->cullingMask = 1u << gamelayers::kUi;  // draws the canvases only
     ui.uicamera = cam;
 }
 

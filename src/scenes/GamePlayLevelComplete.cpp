@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "gameplay/GameLayers.h"
 #include "gameplay/LevelManger.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
@@ -167,7 +168,7 @@ GameObject* MainCamera(LevelManger& lm) {
 void BuildLevelCompletePanel(eng::Scene& scene, const GamePlayControllers& c) {
     GameObject* canvas = scene.CreateObject("LevelCompleteCanvas");
     ui::Canvas(*canvas, 21);
-    canvas->SetLayer(5);
+    canvas->SetLayer(gamelayers::kUi);
     GameObject* w = ui::Panel(canvas->transform(), "LevelCompleteMenu",
                               {ui::kCenter, {0, 0}, {1300, 760}}, kPanel);
     w->GetComponent<eng::Image>()->SetSprite("window");

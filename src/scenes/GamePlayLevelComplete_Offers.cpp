@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "gameplay/GameLayers.h"
 #include "menus/AccessoryCatalog.h"
 #include "menus/AccrzRewardCrocoHandler.h"
 #include "menus/CrocodileCatalog.h"
@@ -34,7 +35,6 @@ constexpr eng::Color kDim{0, 0, 0, 0.55f};
 // The preview stage: far above every level, drawn only by its own camera into "offer" (a
 // square target, shown square).
 constexpr Vec3 kStageAt{0, 800, 0};
-constexpr int kPreviewLayer = 9;
 // How far the reward crocodile has risen out of the water after each stage.
 constexpr float kSunk[] = {-0.5f, -0.34f, -0.17f, 0};
 
@@ -137,10 +137,10 @@ GameObject& Stage(eng::Scene& scene, LevelCompleteScript& panel) {
     cam->targetTextureSize = 512;
     cam->clearFlags = eng::CameraClearFlags::SolidColor;
     cam->backgroundColor = {0.1f, 0.22f, 0.16f, 1};
-    cam->cullingMask = 1u << kPreviewLayer;
+    cam->cullingMask = 1u << gamelayers::kPreview;
     cam->fieldOfView = 55;
     cam->farClipPlane = 40;
-    SetLayerRecursive(stage, kPreviewLayer);
+    SetLayerRecursive(stage, gamelayers::kPreview);
     root->SetActive(false);
     return *root;
 }

@@ -6,6 +6,7 @@
 #include "ads/AdsManagerSlot.h"
 #include "ads/Data_Vesk.h"
 #include "ads/RewardCodes.h"
+#include "gameplay/GameLayers.h"
 #include "gameplay/LevelManger.h"
 #include "gameplay/ObjectiveHandler.h"
 #include "gameplay/TimeController.h"
@@ -166,7 +167,7 @@ void BuildGamePlayPanels(eng::Scene& scene, const GamePlayControllers& k,
     UIManagerObject& ui = k.session;
     GameObject* canvas = scene.CreateObject("PanelsCanvas");
     ui::Canvas(*canvas, 20);
-    canvas->SetLayer(5);
+    canvas->SetLayer(gamelayers::kUi);
     Transform& c = canvas->transform();
     Flash(k.tracker, c);
     Banners(ui, countdown, c);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "gameplay/GameLayers.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -240,7 +241,7 @@ void BuildProgressionPanels(eng::Scene& scene, const GamePlayControllers& c) {
     QuestCreatures(scene, ui, content);
     GameObject* canvas = scene.CreateObject("ProgressionCanvas");
     ui::Canvas(*canvas, 19);
-    canvas->SetLayer(5);
+    canvas->SetLayer(gamelayers::kUi);
     QuestPanel(ui, canvas->transform(), content);
     LevelUpPanel(ui, canvas->transform());
 }

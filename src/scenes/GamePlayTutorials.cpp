@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "gameplay/GameLayers.h"
 #include "gameplay/GameModes.h"
 #include "gameplay/LevelContent.h"
 #include "gameplay/LevelManger.h"
@@ -38,7 +39,6 @@ using eng::Vec3;
 
 namespace {
 
-constexpr int kUiLayer = 5;
 constexpr float kRecapDelay = 1;            // game seconds of play before the recap starts
 constexpr float kViewpointCameraDepth = 4;  // over the follow camera, under the intro's
 
@@ -178,7 +178,7 @@ void ViewpointLesson(const GamePlayControllers& k, Transform& c) {
     auto* camera = cam->AddComponent<eng::Camera>();
     camera->depth = kViewpointCameraDepth;
     camera->farClipPlane = 600;
-    camera->cullingMask = ~(1u << kUiLayer);
+    camera->cullingMask = ~(1u << gamelayers::kUi);
     lesson->Camera = cam;
     lesson->position = Viewpoint(*root, level);
     // The abilities wait for level 3: level 2 is about the strike.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/PromoAdsRemove.h"
+#include "gameplay/GameLayers.h"
 #include "menus/RateUsHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kUiLayer = 5;
 constexpr int kAboveLevelComplete = 22;  // the level-complete canvas sorts at 21
 
 }  // namespace
@@ -30,7 +30,7 @@ void PlaceRatingPrompt(eng::Scene& scene) {
     }
     eng::GameObject* canvas = scene.CreateObject("RatingCanvas");
     ui::Canvas(*canvas, kAboveLevelComplete);
-    canvas->SetLayer(kUiLayer);
+    canvas->SetLayer(gamelayers::kUi);
     eng::Ref<eng::GameObject> rating = &menuscene::RatingScreen(canvas->transform());
     std::string storePage = BuildSettings::Current().rateUsUrl;
     eng::Button* rate =
