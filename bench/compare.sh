@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# bench/compare.sh [--build DIR] [--repeats N] [--only engine|play|free] [--levels "M1 D1 F ..."]
+# bench/compare.sh [--build DIR] [--repeats N] [--only engine|play|free|render] [--levels "M1 D1 F ..."]
 #                  [--seed S] [--cpu LIST]
 #
 # One run that puts our engine beside the peer engine on this machine and prints:
@@ -9,7 +9,10 @@
 #   2. headless play speed with the bot, per level (M1-M20 missions, D1-D10 destruction, F free
 #      mode for 60 s): virtual seconds played per wall second of the frames (goal >= 50), the
 #      fastest of REPEATS runs, and of the whole process (start and level build included);
-#   3. free mode with 100, 300 and 1000 animals: ms per frame and ms per frame per system.
+#   3. free mode with 100, 300 and 1000 animals: ms per frame and ms per frame per system;
+#   4. (--only render, not part of the default run: it needs xvfb-run and takes minutes) frames
+#      per second drawn into a 1280x720 window on the software rasteriser at every quality level
+#      with 100, 300 and 1000 animals.
 # The tables are also written as data files under $CROC_BENCH_OUT (default build/bench-out)
 # for bench/plot.sh. Run it on a quiet machine: other load shows in every figure. On a shared
 # machine --cpu pins both engines' workload runs to the same cores (taskset -c LIST), so that
@@ -31,7 +34,7 @@ while [ $# -gt 0 ]; do
         --levels) levels=$2; shift 2 ;;
         --seed) seed=$2; shift 2 ;;
         --cpu) cpu=$2; shift 2 ;;
-        *) echo "usage: bench/compare.sh [--build DIR] [--repeats N] [--only engine|play|free] [--levels \"M1 D1 F ...\"] [--seed S] [--cpu LIST]" >&2; exit 2 ;;
+        *) echo "usage: bench/compare.sh [--build DIR] [--repeats N] [--only engine|play|free|render] [--levels \"M1 D1 F ...\"] [--seed S] [--cpu LIST]" >&2; exit 2 ;;
     esac
 done
 [[ $repeats =~ ^[1-9][0-9]*$ ]] || { echo "compare: --repeats must be a positive whole number" >&2; exit 2; }
@@ -159,10 +162,39 @@ free_table() {
     echo "(budget: 16.7 ms per frame at 60 Hz)"
 }
 
+# Frames per second of the `render_window` workload (the models drawn and presented each frame,
+# waiting for the rasteriser) under a 1280x720 Xvfb screen; the best of REPEATS runs, since
+# other load only ever slows a run down.
+render_table() {
+    command -v xvfb-run >/dev/null || { echo "compare: render needs xvfb-run (scripts/setup.sh)" >&2; return 1; }
+    echo "== window frame rate, 1280x720, Mesa's software rasteriser: fps, best of $repeats =="
+    printf '%-8s %-10s %8s %8s %8s\n' quality name 100 300 1000
+    : >"$out/render.dat"
+    local names=("Very Low" "Low" "Medium" "High" "Very High" "Ultra" "Cinematic")
+    local q n
+    for q in 0 1 2 3 4 5 6; do
+        local row=()
+        for n in 100 300 1000; do
+            local best=0 ms
+            for _ in $(seq "$repeats"); do
+                ms=$(CROCBENCH_QUALITY=$q LIBGL_ALWAYS_SOFTWARE=1 \
+                    xvfb-run -a -s "-screen 0 1280x720x24" \
+                    "${pin[@]}" "$bench" --workload render_window --objects "$n" --frames 120 2>/dev/null |
+                    field ms_per_frame)
+                best=$(awk -v b="$best" -v m="${ms:-0}" 'BEGIN { f = m > 0 ? 1000 / m : 0; print (f > b ? f : b) }')
+            done
+            row+=("$best")
+        done
+        printf '%-8s %-10s %8.1f %8.1f %8.1f\n' "$q" "${names[$q]}" "${row[@]}"
+        echo "$q ${row[*]}" >>"$out/render.dat"
+    done
+}
+
 case $only in
     all) engine_table; play_table; free_table ;;
     engine) engine_table ;;
     play) play_table ;;
     free) free_table ;;
-    *) echo "compare: --only takes engine, play or free" >&2; exit 2 ;;
+    render) render_table ;;
+    *) echo "compare: --only takes engine, play, free or render" >&2; exit 2 ;;
 esac
