@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "platform/nav/PathSearch.h"
 #include "platform/time/Random.h"
 
 namespace eng {
@@ -34,6 +35,7 @@ NavMesh::NavMesh(dtNavMesh* mesh, const NavMeshBuildSettings& settings, Bounds b
     : mesh_(mesh),
       query_(dtAllocNavMeshQuery(), &dtFreeNavMeshQuery),
       filter_(std::make_unique<dtQueryFilter>()),
+      search_(std::make_unique<PathSearch>(*mesh_, *filter_, kMaxQueryNodes)),
       settings_(settings),
       bounds_(bounds) {
     if (dtStatusFailed(query_->init(mesh_, kMaxQueryNodes)))
@@ -41,6 +43,7 @@ NavMesh::NavMesh(dtNavMesh* mesh, const NavMeshBuildSettings& settings, Bounds b
 }
 
 NavMesh::~NavMesh() {
+    search_.reset();
     query_.reset();
     dtFreeNavMesh(mesh_);
 }
@@ -85,16 +88,14 @@ bool NavMesh::CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path) const {
     if (!startRef || !endRef) return false;
     dtPolyRef polys[kMaxPathPolys];
     int count = 0;
-    dtStatus s = query_->findPath(startRef, endRef, &start.x, &end.x, filter_.get(), polys, &count,
-                                  kMaxPathPolys);
+    dtStatus s = FindPolys(startRef, endRef, start, end, polys, count);
     if (dtStatusFailed(s) || count == 0) return false;
     bool partial = polys[count - 1] != endRef || dtStatusDetail(s, DT_PARTIAL_RESULT);
     if (polys[count - 1] != endRef) {
         Vec3 wanted = end;
         query_->closestPointOnPoly(polys[count - 1], &wanted.x, &end.x, nullptr);
         if (Vec3 better; dtPolyRef ref = NearestReachable(startRef, start, wanted, end, better)) {
-            s = query_->findPath(startRef, ref, &start.x, &better.x, filter_.get(), polys, &count,
-                                 kMaxPathPolys);
+            s = FindPolys(startRef, ref, start, better, polys, count);
             if (dtStatusFailed(s) || count == 0) return false;
             end = better;
         }
@@ -108,6 +109,14 @@ bool NavMesh::CalculatePath(Vec3 from, Vec3 to, NavMeshPath& path) const {
     if (path.corners.empty()) return false;
     path.status = partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
     return true;
+}
+
+dtStatus NavMesh::FindPolys(dtPolyRef startRef, dtPolyRef endRef, Vec3 start, Vec3 end,
+                            dtPolyRef* polys, int& count) const {
+    if (search_->ready())
+        return search_->FindPath(startRef, endRef, &start.x, &end.x, polys, &count, kMaxPathPolys);
+    return query_->findPath(startRef, endRef, &start.x, &end.x, filter_.get(), polys, &count,
+                            kMaxPathPolys);
 }
 
 // Detour's partial path ends at the polygon whose entry point came nearest the destination

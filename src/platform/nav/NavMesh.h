@@ -14,6 +14,7 @@ class dtQueryFilter;
 
 namespace eng {
 
+class PathSearch;
 class Random;
 
 struct NavMeshHit {
@@ -60,10 +61,15 @@ class NavMesh {
     /// nearer than `partialEnd`; 0 when there is none.
     uint32_t NearestReachable(uint32_t startRef, Vec3 start, Vec3 wanted, Vec3 partialEnd,
                               Vec3& out) const;
+    /// Detour's findPath into `polys` (kMaxPathPolys of them), by the flat copy of the graph
+    /// where the mesh allows it (the same result, faster).
+    unsigned int FindPolys(uint32_t startRef, uint32_t endRef, Vec3 start, Vec3 end,
+                           uint32_t* polys, int& count) const;
 
     dtNavMesh* mesh_;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
     std::unique_ptr<dtQueryFilter> filter_;
+    std::unique_ptr<PathSearch> search_;  // its nodes change with each search, as query_'s do
     NavMeshBuildSettings settings_;
     Bounds bounds_;
 };
