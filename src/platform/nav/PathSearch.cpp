@@ -34,30 +34,33 @@ PathSearch::PathSearch(const dtNavMesh& mesh, const dtQueryFilter& filter, int m
         Poly& q = polys_[static_cast<size_t>(i)];
         q.firstEdge = static_cast<uint32_t>(edges_.size());
         q.areaCost = filter.getAreaCost(p.getArea());
-        q.passes =
-            (p.flags & filter.getIncludeFlags()) != 0 && (p.flags & filter.getExcludeFlags()) == 0;
         for (unsigned int l = p.firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {
             const dtLink& link = tile->links[l];
+            if (!link.ref) continue;
             Edge e;
-            if (link.ref) {
-                e.to = IndexOf(link.ref);
-                if (e.to < 0 || link.side != 0xff) return;  // another tile's polygon
-                // The portal is that of the first link to the neighbour, as Detour finds it.
-                const dtLink* first = &link;
-                for (unsigned int k = p.firstLink; k != l; k = tile->links[k].next)
-                    if (tile->links[k].ref == link.ref) {
-                        first = &tile->links[k];
-                        break;
-                    }
-                const float* left = &tile->verts[p.verts[first->edge] * 3];
-                const float* right = &tile->verts[p.verts[(first->edge + 1) % p.vertCount] * 3];
-                for (int c = 0; c < 3; ++c) e.mid[c] = (left[c] + right[c]) * 0.5f;
-            }
+            e.to = IndexOf(link.ref);
+            if (e.to < 0 || link.side != 0xff) return;  // another tile's polygon
+            // A polygon the filter refuses is never entered: its links are left out.
+            const dtPoly& to = tile->polys[e.to];
+            if ((to.flags & filter.getIncludeFlags()) == 0 ||
+                (to.flags & filter.getExcludeFlags()) != 0)
+                continue;
+            // The portal is that of the first link to the neighbour, as Detour finds it.
+            const dtLink* first = &link;
+            for (unsigned int k = p.firstLink; k != l; k = tile->links[k].next)
+                if (tile->links[k].ref == link.ref) {
+                    first = &tile->links[k];
+                    break;
+                }
+            const float* left = &tile->verts[p.verts[first->edge] * 3];
+            const float* right = &tile->verts[p.verts[(first->edge + 1) % p.vertCount] * 3];
+            for (int c = 0; c < 3; ++c) e.mid[c] = (left[c] + right[c]) * 0.5f;
             edges_.push_back(e);
         }
         q.edgeCount = static_cast<uint32_t>(edges_.size()) - q.firstEdge;
     }
     nodes_.resize(polys_.size());
+    heapAt_.resize(polys_.size());
     heap_.resize(polys_.size());
     ready_ = true;
 }
@@ -95,11 +98,11 @@ void PathSearch::BubbleUp(uint32_t at, int poly) {
         uint32_t parent = (at - 1) / 2;
         if (!(heap_[parent].total > total)) break;
         heap_[at] = heap_[parent];
-        nodes_[static_cast<size_t>(heap_[at].poly)].heapAt = at;
+        heapAt_[static_cast<size_t>(heap_[at].poly)] = at;
         at = parent;
     }
     heap_[at] = {total, poly};
-    nodes_[static_cast<size_t>(poly)].heapAt = at;
+    heapAt_[static_cast<size_t>(poly)] = at;
 }
 
 void PathSearch::TrickleDown(uint32_t at, int poly) {
@@ -107,7 +110,7 @@ void PathSearch::TrickleDown(uint32_t at, int poly) {
     while (child < heapSize_) {
         if (child + 1 < heapSize_ && heap_[child].total > heap_[child + 1].total) ++child;
         heap_[at] = heap_[child];
-        nodes_[static_cast<size_t>(heap_[at].poly)].heapAt = at;
+        heapAt_[static_cast<size_t>(heap_[at].poly)] = at;
         at = child;
         child = at * 2 + 1;
     }
@@ -163,24 +166,27 @@ dtStatus PathSearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const float*
         const Poly& bp = polys_[static_cast<size_t>(best)];
         for (uint32_t i = bp.firstEdge; i < bp.firstEdge + bp.edgeCount; ++i) {
             const Edge& e = edges_[i];
-            if (e.to < 0 || e.to == parent) continue;
-            if (!polys_[static_cast<size_t>(e.to)].passes) continue;
+            if (e.to == parent) continue;
             Node* n = Visit(e.to);
             if (!n) {
                 outOfNodes = true;
                 continue;
             }
-            if (n->flags == 0) dtVcopy(n->pos, e.mid);
+            if (n->flags == 0) {
+                // Where a node sits is settled on its first visit, and with it its distance
+                // to the end.
+                dtVcopy(n->pos, e.mid);
+                n->toEnd = dtVdist(n->pos, endPos);
+            }
             // Written as Detour adds them: float sums in another order round differently.
             const float curCost = dtVdist(b.pos, n->pos) * bp.areaCost;
             float cost = 0, heuristic = 0;
             if (e.to == end) {
-                const float endCost =
-                    dtVdist(n->pos, endPos) * polys_[static_cast<size_t>(e.to)].areaCost;
+                const float endCost = n->toEnd * polys_[static_cast<size_t>(e.to)].areaCost;
                 cost = b.cost + curCost + endCost;
             } else {
                 cost = b.cost + curCost;
-                heuristic = dtVdist(n->pos, endPos) * kHeuristicScale;
+                heuristic = n->toEnd * kHeuristicScale;
             }
             const float total = cost + heuristic;
             if ((n->flags & (DT_NODE_OPEN | DT_NODE_CLOSED)) && total >= n->total) continue;
@@ -189,7 +195,7 @@ dtStatus PathSearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const float*
             n->cost = cost;
             n->total = total;
             if (n->flags & DT_NODE_OPEN) {
-                BubbleUp(n->heapAt, e.to);
+                BubbleUp(heapAt_[static_cast<size_t>(e.to)], e.to);
             } else {
                 n->flags = static_cast<uint8_t>(n->flags | DT_NODE_OPEN);
                 BubbleUp(heapSize_++, e.to);

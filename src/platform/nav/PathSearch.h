@@ -31,10 +31,10 @@ class PathSearch {
 
   private:
     struct Poly {
-        uint32_t firstEdge = 0;  ///< into edges_; the poly's links in Detour's link order
+        uint32_t firstEdge = 0;  ///< into edges_: its links in Detour's order, to what the
+                                 ///< filter lets the search enter
         uint32_t edgeCount = 0;
         float areaCost = 1;
-        bool passes = false;  ///< the filter lets the search enter it
     };
     struct Edge {
         int32_t to = -1;  ///< neighbour's poly index; -1 for a link without a polygon
@@ -42,11 +42,11 @@ class PathSearch {
     };
     struct Node {
         float pos[3];
+        float toEnd;  ///< metres from pos to the search's end
         float cost;
         float total;
         uint32_t parent;  ///< poly index + 1; 0 for none
         uint32_t stamp;   ///< search the node belongs to; older ones count as unvisited
-        uint32_t heapAt;  ///< where it is in the open list while open
         uint8_t flags;    ///< Detour's DT_NODE_OPEN / DT_NODE_CLOSED
     };
 
@@ -67,6 +67,7 @@ class PathSearch {
     std::vector<Poly> polys_;
     std::vector<Edge> edges_;
     std::vector<Node> nodes_;
+    std::vector<uint32_t> heapAt_;  ///< per poly: its place in the open list while open
     struct Open {
         float total;
         int poly;
