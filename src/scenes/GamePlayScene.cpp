@@ -41,6 +41,7 @@
 #include "scenes/AdServices.h"
 #include "scenes/GamePlayCutScene.h"
 #include "scenes/GamePlayHud.h"
+#include "scenes/LevelActors.h"
 #include "scenes/LevelRoots.h"
 #include "scenes/LevelWorld.h"
 #include "scenes/PlayerFactory.h"
@@ -192,6 +193,8 @@ void FreeModeContent(eng::Scene& scene, LevelManger& lm, const LevelContent& con
     };
     if (!gamemode::IsFree()) return;
     FarHills(scene, content);
+    // Past the hills the crocodile would fall for ever: the floor under the levels catches it.
+    BuildFallOffFloor(scene.CreateObject("FreeModeEdge")->transform());
     lm.freeMode = FreeModePopulation(content);
     lm.freeModeParent = scene.CreateObject("FreeModePopulation");
     // Rival copies of the playable crocodiles; the level build hides the player's own.

@@ -54,6 +54,7 @@
 #include "scenes/SceneBinding.h"
 #include "scenes/SoundBank.h"
 #include "scenes/UiBuild.h"
+#include "scenes/art/AgentGait.h"
 #include "scenes/art/BipedRig.h"
 #include "scenes/art/EffectPresets.h"
 #include "scenes/art/ModelLibrary.h"
@@ -84,6 +85,12 @@ GameObject* Place(Transform& parent, const std::string& name, Vec3 at, float yaw
     GameObject* go = parent.gameObject().scene().CreateObject(name, &parent);
     go->transform().SetPositionAndRotation(at, eng::Quat::Euler(0, yaw, 0));
     return go;
+}
+
+void Gait(GameObject& go, GameObject& model, eng::NavMeshAgent& agent) {
+    auto* gait = go.AddComponent<AgentGait>();
+    gait->rig = model.GetComponent<ProceduralRig>();
+    gait->agent = &agent;
 }
 
 void TriggerBox(GameObject& go, Vec3 size) {
@@ -334,7 +341,7 @@ void Thief(Transform& group, const ActorSpec& a) {
         waypoints[i]->nextDestination = &waypoints[i + 1]->gameObject();
     GameObject* thief = Place(group, "Thief", a.route.front());
     thief->SetTag("Enemy");
-    ModelLibrary::Person(thief->transform(), PersonKind::Civilian, 2);
+    GameObject& look = ModelLibrary::Person(thief->transform(), PersonKind::Civilian, 2);
     KinematicBody(*thief);
     auto* capsule = thief->AddComponent<eng::CapsuleCollider>();
     capsule->SetRadius(0.4f);
@@ -343,6 +350,7 @@ void Thief(Transform& group, const ActorSpec& a) {
     capsule->SetIsTrigger(true);
     auto* agent = thief->AddComponent<eng::NavMeshAgent>();
     agent->SetSpeed(a.speed);
+    Gait(*thief, look, *agent);
     GameObject* mate = Place(group, "GangThief", a.position);
     GameObject& model = ModelLibrary::Person(mate->transform(), PersonKind::Poacher, 1);
     auto* animator = mate->AddComponent<eng::Animator>();
@@ -459,17 +467,18 @@ void FinishPutsAway(GameObject& root, Transform& group) {
                 d->Allonjects.push_back(&t->gameObject());
 }
 
-// Far below the level's ground and wider than any map: whatever falls off the world lands on
-// it, and the crocodile's fall fails the level.
-void FallOffFloor(GameObject& root) {
+}  // namespace
+
+// Far below the ground and wider than any map: whatever falls off the world lands on it, and
+// the crocodile's fall fails the level.
+GameObject& BuildFallOffFloor(Transform& parent) {
     constexpr float kDepth = 40, kSide = 2400;
-    GameObject* go = Place(root.transform(), "FallOffFloor", {0, -kDepth, 0});
+    GameObject* go = Place(parent, "FallOffFloor", {0, -kDepth, 0});
     go->SetLayer(gamelayers::kFallOff);
     go->AddComponent<eng::BoxCollider>()->SetSize({kSide, 2, kSide});
     go->AddComponent<PropsTrigger>()->layermask = gamelayers::kPlayer;
+    return *go;
 }
-
-}  // namespace
 
 GameObject* BuildObjectiveSpot(eng::Scene&, Transform& parent, const ObjectiveSpec& o,
                                const std::string& name) {
@@ -480,7 +489,7 @@ GameObject* BuildObjectiveSpot(eng::Scene&, Transform& parent, const ObjectiveSp
 }
 
 void BuildLevelActors(eng::Scene& scene, GameObject& root, const LevelSpec& def) {
-    FallOffFloor(root);
+    BuildFallOffFloor(root.transform());
     GameObject* group = scene.CreateObject("Actors", &root.transform());
     int i = 0;
     for (const ActorSpec& a : def.actors) Actor(group->transform(), root, a, ++i);

@@ -19,5 +19,7 @@ struct ObjectiveSpec;
 /// named `name` under `parent`.
 eng::GameObject* BuildObjectiveSpot(eng::Scene& scene, eng::Transform& parent,
                                     const ObjectiveSpec& o, const std::string& name);
+/// The floor far under the world that fails the level when the crocodile falls into it.
+eng::GameObject& BuildFallOffFloor(eng::Transform& parent);
 /// The level's "Actors" group under its root.
 void BuildLevelActors(eng::Scene& scene, eng::GameObject& root, const LevelSpec& def);

@@ -7,6 +7,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
+namespace eng {
+class NavMeshAgent;
+}
 struct ActorSpec;
 struct LevelSpec;
 
@@ -26,6 +29,8 @@ void TriggerSphere(eng::GameObject& go, float radius, float height = 0);
 void KinematicBody(eng::GameObject& go);
 /// Runs `fn` with the player's crocodile when `go` starts (nothing without one).
 void WithPlayer(eng::GameObject& go, std::function<void(eng::GameObject&)> fn);
+/// Walks the rig of `model` (a model of `go`) at the pace `agent` moves `go`.
+void Gait(eng::GameObject& go, eng::GameObject& model, eng::NavMeshAgent& agent);
 /// The carrier of a pointer arrow: it floats over the crocodile.
 eng::GameObject* ArrowCarrier(eng::Transform& parent, const std::string& name);
 

@@ -107,6 +107,7 @@ void Officer(Transform& parent, Vec3 at, Vec3 post, int index) {
     model.GetComponent<BipedRig>()->states = animator;
     auto* agent = go->AddComponent<eng::NavMeshAgent>();
     agent->SetSpeed(4);
+    Gait(*go, model, *agent);
     eng::Ref<eng::NavMeshAgent> ref = agent;
     go->AddComponent<SceneBinding>()->onStart = [ref, post] {
         if (eng::NavMeshAgent* a = ref.Get()) a->SetDestination(post);

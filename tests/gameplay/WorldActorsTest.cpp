@@ -10,6 +10,7 @@
 #include "gameplay/BoatAiScript.h"
 #include "gameplay/ChangeEnviroment.h"
 #include "gameplay/CounterUp.h"
+#include "gameplay/LevelContent.h"
 #include "gameplay/PoliceCatchManager.h"
 #include "gameplay/PropsTrigger.h"
 #include "gameplay/StartElesticAttack.h"
@@ -183,17 +184,33 @@ TEST(Coin, TouchedByTheCrocodileGoesAndPaysBothReactionsOnce) {
 
 // Off the map's edge the crocodile falls onto the floor under the level, which fails the level
 // half a second later with the fall's reason (a jungle and a city level).
+// A jungle and a city mission, and the open jungle of free mode past its far hills.
 TEST(FallOff, TheCrocodileThatFallsOffTheWorldFailsTheLevel) {
-    for (int level : {5, 10}) {
-        Mission m(level);
-        m.s.StartPlaying();
-        m.Put({500, 0, 480});  // beyond either map's edge
-        ASSERT_TRUE(m.s.Until([&] { return m.Croc().transform().position().y < -38; }, 5))
-            << "level " << level << ": it does not fall";
-        m.s.GameSeconds(0.4);
-        EXPECT_FALSE(m.s.Shown("LevelFailMenu")) << level;
-        ASSERT_TRUE(m.s.Until([&] { return m.s.Shown("LevelFailMenu"); }, 2)) << level;
-        EXPECT_EQ(m.s.Text("LevelfailSetment"), PropsTrigger::kFallFailText);
+    const struct {
+        const char* mode;
+        int level;
+    } worlds[] = {{"challange", 5}, {"challange", 10}, {"free", 1}};
+    for (const auto& w : worlds) {
+        SCOPED_TRACE(std::string(w.mode) + " " + std::to_string(w.level));
+        PlayScene s(w.mode, w.level);
+        // Beyond the map's edge, and in free mode beyond the hills round it too.
+        const float pastHills = LevelContent::Current().jungle.size / 2 + 450;
+        const Vec3 off =
+            std::string(w.mode) == "free" ? Vec3{pastHills, 0, pastHills} : Vec3{500, 0, 480};
+        if (std::string(w.mode) == "free") {
+            ASSERT_TRUE(s.Until([&] { return s.Shown("ObjectivePanel"); }));
+            s.ui().SkipObjectivePanel();
+        } else {
+            s.StartPlaying();
+        }
+        GameObject& croc = *s.lm().selectPlayer.Get();
+        croc.transform().SetPosition(off);
+        ASSERT_TRUE(s.Until([&] { return croc.transform().position().y < -38; }, 5))
+            << "it does not fall";
+        s.GameSeconds(0.4);
+        EXPECT_FALSE(s.Shown("LevelFailMenu"));
+        ASSERT_TRUE(s.Until([&] { return s.Shown("LevelFailMenu"); }, 2));
+        EXPECT_EQ(s.Text("LevelfailSetment"), PropsTrigger::kFallFailText);
     }
 }
 
@@ -302,6 +319,21 @@ TEST(FleeingBoats, ARingGoesRoundAndALineStopsAtItsLastPoint) {
     EXPECT_EQ(line->GetComponent<BoatAiScript>()->target.Get(), &end->transform());
 }
 
+// The most a rig's right hip turns over the next `seconds` of play: its legs stride while it
+// walks and keep still while it stands.
+float Stride(PlayScene& s, GameObject& character, double seconds = 0.5) {
+    auto* rig = character.GetComponentInChildren<BipedRig>();
+    if (!rig) return -1;
+    const eng::Transform& hip = *rig->legs[1].upper.t;
+    const eng::Quat start = hip.localRotation();
+    float most = 0;
+    for (double end = s.app.time().time + seconds; s.app.time().time < end;) {
+        s.Frames(1);
+        most = std::max(most, eng::Angle(start, hip.localRotation()));
+    }
+    return most;
+}
+
 TEST(Thief, RunsHisWaypointsUnderTheArrow) {
     Mission m(kStormDrain);
     m.s.StartPlaying();
@@ -310,7 +342,8 @@ TEST(Thief, RunsHisWaypointsUnderTheArrow) {
     auto* agent = thief->GetComponent<eng::NavMeshAgent>();
     ASSERT_TRUE(m.s.Until([&] { return agent->hasPath(); }, 3));
     float before = m.Flat(thief, second->transform().position());
-    m.s.GameSeconds(3);
+    m.s.GameSeconds(2.5);
+    EXPECT_GT(Stride(m.s, *thief), 20) << "he glides";
     EXPECT_LT(m.Flat(thief, second->transform().position()), before - 5);
     GameObject* arrow = m.Actor("ThiefArrow");
     Vec3 to = (thief->transform().position() - arrow->transform().position()).Normalized();
@@ -388,6 +421,10 @@ TEST_F(PoliceChase, TheCarHaltsAtTheRoadblockAndItsCutSceneHandsTheViewBack) {
     s.Frames(2);
     EXPECT_FALSE(s.Shown("RCC_Canvas"));
     EXPECT_FLOAT_EQ(s.timeScale(), 1);
+    // The two officers jump out and run to their post.
+    for (const char* name : {"Officer1", "Officer2"})
+        EXPECT_GT(Stride(s, *s.InLevel(std::string("Actors/PoliceArrival/") + name)), 20)
+            << name << " glides";
     EXPECT_EQ(s.lm().Level1Camera.Get(), cam);
     s.GameSeconds(6.1);
     EXPECT_FALSE(cam->activeInHierarchy());
@@ -403,6 +440,7 @@ TEST_F(PoliceChase, TheCarHaltsAtTheRoadblockAndItsCutSceneHandsTheViewBack) {
         ASSERT_NE(rig, nullptr);
         EXPECT_FLOAT_EQ(rig->guardAmount(), 1) << name;  // the stance shows
         EXPECT_FLOAT_EQ(rig->handsUpAmount(), 0) << name;
+        EXPECT_LT(Stride(s, *o, 0.2), 1) << name << " walks on the spot";
     }
 }
 
