@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "scenes/GamePlayHud.h"
+#include "scenes/SceneParts.h"
 #include "scenes/art/CrocodileRig.h"
 #include "scenes/art/ModelLibrary.h"
 #include "session/UIManagerObject.h"
@@ -96,6 +97,7 @@ void BuildDestructionCutScene(eng::Scene& scene, const LevelContent& content,
     StandIn(*cut, set->transform());
     Props(*cut, set->transform());
     Flight(*root, *cut, at);
+    AddPadPointer(root->transform());  // the controls are away, and nothing takes a click
     set->transform().SetPositionAndRotation(at, eng::Quat::Euler(0, spawn.yaw, 0));
     root->SetActive(false);
     c.session.destructionCutScene = root;

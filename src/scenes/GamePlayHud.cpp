@@ -4,9 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "gameplay/EnableWithGamepad.h"
 #include "gameplay/GameLayers.h"
-#include "gameplay/HideMouse.h"
 #include "gameplay/LevelManger.h"
 #include "gameplay/ObjectiveHandler.h"
 #include "gameplay/PredatorInput.h"
@@ -33,6 +31,7 @@
 #include "scenes/GamePlayProgression.h"
 #include "scenes/GamePlayTutorials.h"
 #include "scenes/PlayerFactory.h"
+#include "scenes/SceneParts.h"
 #include "scenes/SoundBank.h"
 #include "scenes/UiBuild.h"
 #include "session/UIManagerObject.h"
@@ -352,15 +351,6 @@ void StrikeButtons(Transform& c, eng::Ref<GameObject> player) {
     predator->VideoButton = video;
 }
 
-// The pointer hides while a gamepad plays (the HUD's buttons and stick are the mouse's
-// otherwise); on the controls canvas, it comes back with every panel that hides them.
-void PadPointer(Transform& c) {
-    GameObject* go = c.gameObject().scene().CreateObject("HideMouse", &c);
-    auto* hide = go->AddComponent<HideMouse>();
-    hide->SetEnabled(false);
-    go->AddComponent<EnableWithGamepad>()->target = hide;
-}
-
 TimeController& Controls(const GamePlayControllers& k, eng::Scene& scene,
                          eng::Ref<GameObject> player) {
     GameObject* canvas = Canvas(scene, "RCC_Canvas", 10);
@@ -377,7 +367,8 @@ TimeController& Controls(const GamePlayControllers& k, eng::Scene& scene,
     StrikeButtons(c, player);
     BuildGamePlayTutorials(k, c);  // over the controls its hands point at
     BuildProgressionHud(k, c);
-    PadPointer(c);
+    // On the controls canvas, the pad's pointer comes back with every panel that hides them.
+    AddPadPointer(c);
     return countdown;
 }
 

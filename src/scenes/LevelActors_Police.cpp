@@ -38,6 +38,7 @@
 #include "platform/render/MeshFactory.h"
 #include "scenes/LevelActors_Parts.h"
 #include "scenes/SceneBinding.h"
+#include "scenes/SceneParts.h"
 #include "scenes/art/BipedRig.h"
 #include "scenes/art/ModelLibrary.h"
 
@@ -165,6 +166,8 @@ void CutScene(Transform& parent, Vec3 centre, eng::Ref<GameObject> carBeacon,
     look->camObj = &heading->transform();
     look->speed = 1.5f;
     rig->AddComponent<SecondaryCamera>();
+    // It hides the controls, and their pad pointer with them: nothing here takes a click.
+    AddPadPointer(rig->transform());
     eng::Ref<eng::NavMeshAgent> agentRef = agent;
     eng::Ref<GameObject> first = &points.front()->gameObject();
     eng::Ref<GameObject> rigRef = rig;

@@ -1,5 +1,7 @@
 #include "scenes/SceneParts.h"
 
+#include "gameplay/EnableWithGamepad.h"
+#include "gameplay/HideMouse.h"
 #include "menus/FilledLoading.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -32,4 +34,11 @@ eng::LoadingScreen* BuildLoadingScreen(eng::Scene& scene) {
     ring->AddComponent<FilledLoading>();
     panel->SetActive(false);
     return screen;
+}
+
+void AddPadPointer(eng::Transform& parent) {
+    eng::GameObject* go = parent.gameObject().scene().CreateObject("HideMouse", &parent);
+    auto* hide = go->AddComponent<HideMouse>();
+    hide->SetEnabled(false);
+    go->AddComponent<EnableWithGamepad>()->target = hide;
 }

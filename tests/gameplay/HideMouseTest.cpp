@@ -1,6 +1,6 @@
-// The pointer in play: hidden and kept in the window while a gamepad plays, given back by
-// Escape, by every panel that hides the controls and by unplugging the pad; left alone for a
-// mouse player, whose HUD is clicked.
+// The pointer in play: hidden and kept in the window while a gamepad plays (through the cut
+// scenes too), given back by Escape, by every panel that hides the controls and by unplugging the
+// pad; left alone for a mouse player, whose HUD is clicked.
 #include <gtest/gtest.h>
 
 #include "PlaySceneFixture.h"
@@ -70,6 +70,45 @@ TEST(HideMouse, InPlayItActsOnlyWhileAPadIsAttachedAndPanelsGiveThePointerBack) 
     Input::Get().SetGamepadCount(0);  // the pad unplugged
     s.Frames(2);
     EXPECT_TRUE(Now() == kFree);
+}
+
+// A cut scene hides the controls, but nothing on the screen takes a click while it plays: with a
+// pad the pointer stays away through it (and comes back for the panel after it).
+TEST(HideMouse, WithAPadThePointerStaysAwayThroughACutScene) {
+    const struct {
+        const char* mode;
+        int level;
+        const char* cutScene;
+    } cuts[] = {{"DestructionMode", 1, "DestructionCutScene"}, {"challange", 14, "CinematicCam"}};
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.cutScene);
+        PlayScene s(c.mode, c.level);
+        Input::Get().SetGamepadCount(1);
+        if (c.level == 14) {
+            s.StartPlaying();
+            s.Frames(2);
+            EXPECT_TRUE(Now() == kAway) << "in play";
+        }
+        ASSERT_TRUE(s.Until([&] { return s.Shown(c.cutScene); }, 20));
+        int frames = 0;
+        bool away = true;
+        for (; s.Shown(c.cutScene) && frames < 1000; ++frames) {
+            s.Frames(1);
+            // (Its last frame gives the pointer to what follows.)
+            if (s.Shown(c.cutScene)) away = away && Now() == kAway;
+        }
+        EXPECT_GT(frames, 60);
+        EXPECT_TRUE(away);
+        if (c.level == 1) {
+            ASSERT_TRUE(s.Until([&] { return s.Shown("DestructionObjectivePanel"); }, 3));
+            EXPECT_TRUE(Now() == kFree) << "the statement's PLAY is clicked";
+        } else {
+            s.Frames(2);
+            EXPECT_TRUE(Now() == kAway) << "back in play";
+        }
+        Input::Get().SetGamepadCount(0);
+        s.Frames(1);
+    }
 }
 
 }  // namespace
