@@ -100,7 +100,7 @@ void Sides(Transform& c, MainMenuManager& m) {
 
 void QualityButton(Transform& w, const char* name, const char* label, float x, int value,
                    MainMenuManager& m, eng::Ref<GameObject>& mark) {
-    eng::Button* b = ui::Button(w, name, label, {ui::kCenter, {x, -90}, {260, 100}},
+    eng::Button* b = ui::Button(w, name, label, {ui::kCenter, {x, -160}, {260, 100}},
                                 [&m, value] { m.SetGraphicQuality(value); });
     eng::Image* check = ui::Picture(b->transform(), std::string(name) + "Mark", "check",
                                     {ui::kTopRight, {-10, -10}, {60, 60}}, {0.1f, 0.6f, 0.1f, 1});
@@ -109,20 +109,21 @@ void QualityButton(Transform& w, const char* name, const char* label, float x, i
 }
 
 void Settings(Transform& c, MainMenuManager& m) {
-    Modal dialog = ModalPanel(c, "SettingsPanel", {1100, 900}, "SETTINGS");
+    // Row after row down the window, the desktop's row (fullscreen, window size) last.
+    Modal dialog = ModalPanel(c, "SettingsPanel", {1100, 760}, "SETTINGS");
     GameObject& d = dialog.root;
     Transform& w = dialog.window;
-    m.volume_value = ui::Switch(w, "SoundToggle", "Sound", {ui::kCenter, {0, 240}, {700, 90}});
+    m.volume_value = ui::Switch(w, "SoundToggle", "Sound", {ui::kCenter, {0, 170}, {700, 90}});
     m.volume_value->onValueChanged.AddListener([&m](bool) { m.SettingVolume(); });
     m.vibrationValue =
-        ui::Switch(w, "VibrationToggle", "Vibration", {ui::kCenter, {0, 130}, {700, 90}});
+        ui::Switch(w, "VibrationToggle", "Vibration", {ui::kCenter, {0, 60}, {700, 90}});
     m.vibrationValue->onValueChanged.AddListener([&m](bool) { m.SettingVibration(); });
-    ui::Label(w, "QualityLabel", "Graphics quality", {ui::kCenter, {0, 20}, {700, 70}}, 44);
+    ui::Label(w, "QualityLabel", "Graphics quality", {ui::kCenter, {0, -50}, {700, 70}}, 44);
     QualityButton(w, "QualityLow", "LOW", -300, MainMenuManager::kLow, m, m.lMark);
     QualityButton(w, "QualityMedium", "MEDIUM", 0, MainMenuManager::kMedium, m, m.MMark);
     QualityButton(w, "QualityHigh", "HIGH", 300, MainMenuManager::kHigh, m, m.HMark);
     GameObject* desktop =
-        ui::Panel(w, "DesktopSettings", {ui::kBottom, {0, 90}, {1000, 100}}, {0, 0, 0, 0}, "");
+        ui::Panel(w, "DesktopSettings", {ui::kCenter, {0, -280}, {1000, 100}}, {0, 0, 0, 0}, "");
     m.fullscreenValue = ui::Switch(desktop->transform(), "FullscreenToggle", "Fullscreen",
                                    {ui::kCenter, {-230, 0}, {440, 80}});
     m.fullscreenValue->onValueChanged.AddListener([&m](bool) { m.SettingFullscreen(); });

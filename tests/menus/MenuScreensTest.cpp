@@ -5,12 +5,14 @@
 
 #include "MenuFixture.h"
 
+#include <map>
 #include <string>
 
 #include "gameplay/LevelManger.h"
 #include "menus/CharacterSelectionManager.h"
 #include "menus/LevelSelecionHandler.h"
 #include "menus/MainMenuManager.h"
+#include "platform/input/Screen.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/ui/ScrollRect.h"
 #include "profile/PrefsManager.h"
@@ -303,6 +305,31 @@ TEST_F(MenuFixture, LowAndHighQualityReallyDifferForTheRenderer) {
     EXPECT_LT(low.lodBias, high.lodBias);
     EXPECT_TRUE(high.perPixelLighting);
     EXPECT_FALSE(low.perPixelLighting);
+}
+
+// In a desktop window the settings go row after row down the window, the fullscreen row
+// under the quality buttons like the rest, with no empty band between two rows.
+TEST_F(MenuFixture, SettingsRowsFollowOneAnotherDownTheWindow) {
+    eng::Screen::SetDesktopWindow(true);
+    OpenMenu();
+    Click("SettingsButton");
+    std::map<std::string, eng::Rect> at;
+    for (const eng::WidgetInfo& w : eng::VisibleWidgets(app)) at.emplace(w.name, w.rect);
+    eng::Screen::SetDesktopWindow(false);
+    const char* rows[] = {"SettingsPanelTitle", "SoundToggle", "VibrationToggle",
+                          "QualityLabel",       "QualityLow",  "FullscreenToggle",
+                          "SettingsPanelWindow"};
+    for (const char* row : rows) ASSERT_TRUE(at.count(row)) << row << " not shown";
+    const float rowHeight = at["QualityLow"].height;
+    for (size_t i = 1; i + 1 < std::size(rows); ++i) {
+        const eng::Rect& above = at[rows[i - 1]];
+        const eng::Rect& row = at[rows[i]];
+        // (Screen y grows upwards.)
+        EXPECT_LT(row.center().y, above.center().y) << rows[i] << " is not under " << rows[i - 1];
+        EXPECT_LT(above.y - row.yMax(), 0.7f * rowHeight) << "a gap above " << rows[i];
+    }
+    const eng::Rect& window = at["SettingsPanelWindow"];
+    EXPECT_LT(at["FullscreenToggle"].y - window.y, rowHeight) << "a gap at the bottom";
 }
 
 TEST_F(MenuFixture, SoundAndVibrationTogglesStoreAndApply) {
