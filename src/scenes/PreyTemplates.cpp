@@ -111,14 +111,27 @@ void AddAi(GameObject& root, const CreatureSpec& s) {
     ai->combatText = numbers->AddComponent<eng::CombatText>();
 }
 
+// go's component of type T, as GetComponent finds it; `seen` keeps the last one found, so the
+// components are searched again only once that one is gone.
+template <class T>
+T* CachedComponent(const GameObject& go, eng::Ref<T>& seen) {
+    T* t = seen.Get();
+    if (t && !t->IsDestroyPending()) return t;
+    t = go.GetComponent<T>();
+    seen = t;
+    return t;
+}
+
 // Poses the model from the creature's state every frame (a scene task: it ends with either).
 eng::Routine DriveRig(eng::Ref<GameObject> creature, eng::Ref<ProceduralRig> rig, float speed) {
+    eng::Ref<eng::AIAgent> aiSeen;
+    eng::Ref<eng::NavMeshAgent> agentSeen;
     for (;;) {
         GameObject* go = creature.Get();
         ProceduralRig* r = rig.Get();
         if (!go || !r) co_return;
-        auto* ai = go->GetComponent<eng::AIAgent>();
-        auto* agent = go->GetComponent<eng::NavMeshAgent>();
+        auto* ai = CachedComponent(*go, aiSeen);
+        auto* agent = CachedComponent(*go, agentSeen);
         eng::Transform* top = go->transform().root();
         r->held = top && top != &go->transform() && top->gameObject().CompareTag("Player");
         r->dead = (ai && ai->dead()) || r->held || go->CompareTag("Untagged");

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "ArtTestSupport.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
 #include "scenes/art/BipedRig.h"
 #include "scenes/art/CrocodileRig.h"
 #include "scenes/art/ModelLibrary.h"
@@ -189,6 +191,108 @@ TEST_F(RigTest, GesturesPoseTheArmsAndLegsAndKeepTheFeetOnTheGround) {
         EXPECT_LT(std::fabs(rig->pose.t->up().y), 0.1f);
         model.SetActive(false);
     }
+}
+
+// A camera at head height looking down +Z with a 600 m far plane, as the play scene's.
+Camera& AddCamera(Scene& scene) {
+    auto* cam = scene.CreateObject("Camera")->AddComponent<Camera>();
+    cam->farClipPlane = 600;
+    cam->transform().SetPosition({0, 1.5f, 0});
+    return *cam;
+}
+
+// Whether the walking dog's leg joints moved away from where they were.
+bool LegsMoved(const QuadrupedRig& dog, const std::vector<Quat>& before) {
+    for (size_t i = 0; i < dog.legs.size(); ++i)
+        if (Angle(dog.legs[i].hip.t->localRotation(), before[i]) > 0.01f) return true;
+    return false;
+}
+
+std::vector<Quat> HipRotations(const QuadrupedRig& dog) {
+    std::vector<Quat> out;
+    for (const QuadrupedRig::Leg& leg : dog.legs) out.push_back(leg.hip.t->localRotation());
+    return out;
+}
+
+TEST_F(RigTest, OnlyModelsACameraMaySeeArePosed) {
+    Camera& cam = AddCamera(*scene);
+    // The right edge of the view 20 m ahead, on the ground.
+    Vec3 edge = cam.ViewportToWorldPoint({1, 0.5f, 20});
+    edge.y = 0;
+    struct Case {
+        const char* name;
+        Vec3 at;
+        bool carriesCollider;
+        bool posed;
+    };
+    const Case cases[] = {
+        {"ahead", {0, 0, 20}, false, true},
+        {"at the edge of the view", edge, false, true},
+        {"just outside the edge", edge + Vec3{3, 0, 0}, false, true},  // within the slack
+        {"well to the side", edge + Vec3{30, 0, 0}, false, false},
+        {"behind", {0, 0, -20}, false, false},
+        {"beyond the far plane", {0, 0, 900}, false, false},
+        {"behind, carrying a collider", {0, 0, -20}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& model = ModelLibrary::Animal(*stage, AnimalKind::Dog);
+        model.transform().SetPosition(c.at);
+        if (c.carriesCollider)
+            scene->CreateObject("Bite", &model.transform())->AddComponent<SphereCollider>();
+        auto* dog = model.GetComponent<QuadrupedRig>();
+        dog->speed = 1;
+        const std::vector<Quat> rest = HipRotations(*dog);
+        RunFor(0.3);
+        EXPECT_EQ(dog->posed(), c.posed);
+        EXPECT_EQ(LegsMoved(*dog, rest), c.posed);
+        model.SetActive(false);
+    }
+}
+
+TEST_F(RigTest, WithoutACameraEveryModelIsPosed) {
+    GameObject& model = ModelLibrary::Animal(*stage, AnimalKind::Dog);
+    model.transform().SetPosition({0, 0, -500});
+    auto* dog = model.GetComponent<QuadrupedRig>();
+    dog->speed = 1;
+    const std::vector<Quat> rest = HipRotations(*dog);
+    RunFor(0.3);
+    EXPECT_TRUE(dog->posed());
+    EXPECT_TRUE(LegsMoved(*dog, rest));
+}
+
+TEST_F(RigTest, AModelComingIntoViewShowsAtOnceThePoseItWouldHaveHad) {
+    // Two people side by side behind the camera, walking and raising their hands; the twin
+    // carries a collider, so it is posed all along.
+    Camera& cam = AddCamera(*scene);
+    BipedRig* rigs[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        GameObject& model = ModelLibrary::Person(*stage, PersonKind::Poacher);
+        model.transform().SetPosition({i * 2.0f, 0, -20});
+        if (i == 1) scene->CreateObject("Grip", &model.transform())->AddComponent<SphereCollider>();
+        rigs[i] = model.GetComponent<BipedRig>();
+        rigs[i]->speed = 0.7f;
+        rigs[i]->gesture = BipedRig::Gesture::HandsUp;
+    }
+    RunFor(1.0);
+    ASSERT_FALSE(rigs[0]->posed());
+    EXPECT_FLOAT_EQ(rigs[0]->handsUpAmount(), rigs[1]->handsUpAmount());
+    cam.transform().SetRotation(Quat::Euler(0, 180, 0));
+    app.Step();
+    ASSERT_TRUE(rigs[0]->posed());
+    const auto joints = [](const BipedRig& r) {
+        return std::vector<const RigJoint*>{&r.pose,          &r.hips,          &r.spine,
+                                            &r.head,          &r.arms[0].upper, &r.arms[0].lower,
+                                            &r.arms[1].upper, &r.legs[0].upper, &r.legs[1].lower};
+    };
+    const auto seen = joints(*rigs[0]), twin = joints(*rigs[1]);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(Angle(seen[i]->t->localRotation(), twin[i]->t->localRotation()), 0.01f);
+        EXPECT_LT(Distance(seen[i]->t->localPosition(), twin[i]->t->localPosition()), 1e-5f);
+    }
+    const float crown = rigs[0]->head.t->position().y + 0.2f;
+    for (const BipedRig::Limb& arm : rigs[0]->arms) EXPECT_GT(Hand(arm).y, crown);
 }
 
 }  // namespace

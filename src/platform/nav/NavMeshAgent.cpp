@@ -11,9 +11,8 @@
 namespace eng {
 namespace {
 
-NavigationSystem::AgentState* StateOf(const NavMeshAgent& a) {
-    NavigationSystem* nav = NavigationSystem::Find();
-    return nav ? nav->FindAgent(a.Id()) : nullptr;
+const dtCrowdAgent* CrowdAgentOf(const NavAgentState* s) {
+    return s ? s->system->CrowdAgent(*s) : nullptr;
 }
 
 }  // namespace
@@ -31,7 +30,7 @@ void NavMeshAgent::OnDisable() {
 }
 
 void NavMeshAgent::ParamsChanged() {
-    if (NavigationSystem* nav = NavigationSystem::Find()) nav->AgentParamsChanged(*this);
+    if (state_) state_->system->AgentParamsChanged(*this);
 }
 
 void NavMeshAgent::SetSpeed(float v) {
@@ -50,54 +49,46 @@ void NavMeshAgent::SetHeight(float h) {
 }
 
 bool NavMeshAgent::SetDestination(Vec3 target) {
-    NavigationSystem::AgentState* s = StateOf(*this);
-    return s && NavigationSystem::Find()->SetDestination(*s, target);
+    return state_ && state_->system->SetDestination(*state_, target);
 }
 
 bool NavMeshAgent::hasPath() const {
-    NavigationSystem::AgentState* s = StateOf(*this);
-    const dtCrowdAgent* ag = s ? NavigationSystem::Find()->CrowdAgent(*s) : nullptr;
-    return ag && s->hasTarget && ag->targetState == DT_CROWDAGENT_TARGET_VALID;
+    const dtCrowdAgent* ag = CrowdAgentOf(state_);
+    return ag && state_->hasTarget && ag->targetState == DT_CROWDAGENT_TARGET_VALID;
 }
 
 bool NavMeshAgent::pathPending() const {
-    NavigationSystem::AgentState* s = StateOf(*this);
-    const dtCrowdAgent* ag = s ? NavigationSystem::Find()->CrowdAgent(*s) : nullptr;
-    if (!ag || !s->hasTarget) return false;
+    const dtCrowdAgent* ag = CrowdAgentOf(state_);
+    if (!ag || !state_->hasTarget) return false;
     return ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
            ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            ag->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
 float NavMeshAgent::remainingDistance() const {
-    NavigationSystem::AgentState* s = StateOf(*this);
-    return s ? NavigationSystem::Find()->RemainingDistance(*s)
-             : std::numeric_limits<float>::infinity();
+    return state_ ? state_->system->RemainingDistance(*state_)
+                  : std::numeric_limits<float>::infinity();
 }
 
 bool NavMeshAgent::hasArrived() const {
-    NavigationSystem::AgentState* s = StateOf(*this);
-    return s && s->arrived;
+    return state_ && state_->arrived;
 }
 
 void NavMeshAgent::SetIsStopped(bool stopped) {
-    if (NavigationSystem::AgentState* s = StateOf(*this))
-        NavigationSystem::Find()->SetStopped(*s, stopped);
+    if (state_) state_->system->SetStopped(*state_, stopped);
 }
 
 void NavMeshAgent::ResetPath() {
-    if (NavigationSystem::AgentState* s = StateOf(*this)) NavigationSystem::Find()->ResetPath(*s);
+    if (state_) state_->system->ResetPath(*state_);
 }
 
 Vec3 NavMeshAgent::velocity() const {
-    NavigationSystem::AgentState* s = StateOf(*this);
-    const dtCrowdAgent* ag = s ? NavigationSystem::Find()->CrowdAgent(*s) : nullptr;
+    const dtCrowdAgent* ag = CrowdAgentOf(state_);
     return ag ? Vec3{ag->vel[0], ag->vel[1], ag->vel[2]} : Vec3{};
 }
 
 bool NavMeshAgent::isOnNavMesh() const {
-    NavigationSystem::AgentState* s = StateOf(*this);
-    const dtCrowdAgent* ag = s ? NavigationSystem::Find()->CrowdAgent(*s) : nullptr;
+    const dtCrowdAgent* ag = CrowdAgentOf(state_);
     return ag && ag->state != DT_CROWDAGENT_STATE_INVALID;
 }
 

@@ -9,6 +9,8 @@
 
 namespace eng {
 
+struct NavAgentState;
+
 class NavMeshAgent : public Component {
   public:
     ~NavMeshAgent() override;
@@ -58,7 +60,10 @@ class NavMeshAgent : public Component {
     void OnDisable() override;
 
   private:
+    friend class NavigationSystem;
     void ParamsChanged();
+
+    NavAgentState* state_ = nullptr;  // the crowd's record while enabled; null otherwise
 
     float speed_ = 3.5f;
     float acceleration_ = 8.0f;

@@ -52,7 +52,10 @@ bool Pending(const dtCrowdAgent& ag) {
 
 NavigationSystem::NavigationSystem() : crowd_(nullptr, &dtFreeCrowd) {}
 
-NavigationSystem::~NavigationSystem() = default;
+NavigationSystem::~NavigationSystem() {
+    for (auto& s : agents_)
+        if (NavMeshAgent* a = s->agent.Get()) a->state_ = nullptr;
+}
 
 NavigationSystem& NavigationSystem::Current() {
     Application& app = Application::Current();
@@ -124,7 +127,9 @@ void NavigationSystem::AddAgent(NavMeshAgent& a) {
     uint64_t key = (static_cast<uint64_t>(a.Id().index) << 32) | a.Id().generation;
     if (byId_.count(key)) return;
     auto s = std::make_unique<AgentState>();
+    s->system = this;
     s->agent = a;
+    a.state_ = s.get();
     s->written = a.transform().position();
     byId_[key] = s.get();
     agents_.push_back(std::move(s));
@@ -136,6 +141,7 @@ void NavigationSystem::RemoveAgent(ObjectId id) {
     auto it = byId_.find(key);
     if (it == byId_.end()) return;
     AgentState* s = it->second;
+    if (NavMeshAgent* a = s->agent.Get(); a && a->state_ == s) a->state_ = nullptr;
     Unplace(*s);
     byId_.erase(it);
     agents_.erase(

@@ -19,7 +19,22 @@ struct dtCrowdAgent;
 namespace eng {
 
 class NavMeshAgent;
+class NavigationSystem;
 class Scene;
+
+/// The crowd's record of one enabled NavMeshAgent; the agent keeps a pointer to its record
+/// while the system has it (set by AddAgent, cleared by RemoveAgent), so its per-frame queries
+/// need no look-up.
+struct NavAgentState {
+    NavigationSystem* system = nullptr;
+    Ref<NavMeshAgent> agent;
+    int crowdIndex = -1;  ///< -1: not on a mesh
+    bool hasTarget = false;
+    bool arrived = false;
+    bool stopped = false;
+    Vec3 target;   ///< snapped destination
+    Vec3 written;  ///< Transform position last written by the crowd
+};
 
 class NavigationSystem final : public EngineModule {
   public:
@@ -49,15 +64,7 @@ class NavigationSystem final : public EngineModule {
     size_t agentCount() const { return agents_.size(); }
 
     // --- used by NavMeshAgent ---
-    struct AgentState {
-        Ref<NavMeshAgent> agent;
-        int crowdIndex = -1;  ///< -1: not on a mesh
-        bool hasTarget = false;
-        bool arrived = false;
-        bool stopped = false;
-        Vec3 target;   ///< snapped destination
-        Vec3 written;  ///< Transform position last written by the crowd
-    };
+    using AgentState = NavAgentState;
     void AddAgent(NavMeshAgent& a);
     void RemoveAgent(ObjectId id);
     void AgentParamsChanged(NavMeshAgent& a);

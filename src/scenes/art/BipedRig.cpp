@@ -17,7 +17,7 @@ constexpr float kGuardBatonPitch = -95, kGuardBatonElbow = -45;
 constexpr float kGuardFreePitch = -60, kGuardFreeElbow = -70;
 constexpr float kGuardArmRoll = 10, kGuardHipPitch = -14, kGuardHipRoll = 9, kGuardKnee = 28;
 constexpr float kGuardLean = 10, kGuardCrouch = 0.035f;  // degrees, metres
-constexpr float kGestureRate = 3;                       // weight per second
+constexpr float kGestureRate = 3;                        // weight per second
 
 }  // namespace
 
@@ -32,12 +32,15 @@ void BipedRig::FollowStates() {
         gesture = GestureOfState(a->GetCurrentAnimatorStateInfo().name);
 }
 
-void BipedRig::Animate(const Motion& m) {
+void BipedRig::Advance(const Motion& m) {
     FollowStates();
     handsUp_ = eng::Mathf::MoveTowards(handsUp_, gesture == Gesture::HandsUp ? 1.0f : 0.0f,
                                        m.dt * kGestureRate);
     guard_ = eng::Mathf::MoveTowards(guard_, gesture == Gesture::Guard ? 1.0f : 0.0f,
                                      m.dt * kGestureRate);
+}
+
+void BipedRig::Animate(const Motion& m) {
     // A gesture is a standing pose: a jaw, death or the water take the body over.
     const float free = (1 - m.held) * (1 - m.dead) * (1 - m.swim);
     const float handsUp = handsUp_ * free, guard = guard_ * free;

@@ -45,6 +45,7 @@ class BipedRig : public ProceduralRig {
     float guardAmount() const { return guard_; }
 
   protected:
+    void Advance(const Motion& m) override;
     void Animate(const Motion& m) override;
 
   private:

@@ -1,8 +1,11 @@
 #pragma once
 // Procedural animation of a model made of jointed parts. Gameplay only sets the inputs; the
-// rig eases towards them and poses the joints every frame (LateUpdate, after gameplay moved
+// rig eases towards them every frame and poses the joints (LateUpdate, after gameplay moved
 // the model). This base poses what every body shares: the whole-body joint (lying on the side
 // when dead, sunk when swimming) and the jaw; derived rigs pose their limbs and tails.
+// A model that no camera can see keeps its last pose (the states still ease, so it shows the
+// right pose as soon as a camera sees it), unless it carries colliders: where those are is
+// gameplay, so such a model is posed every frame.
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
@@ -45,6 +48,8 @@ class ProceduralRig : public eng::Component {
     float jawOpen() const { return jaw_; }
     float deadAmount() const { return dead_; }
     float swimAmount() const { return swim_; }
+    /// The joints were posed by the last LateUpdate.
+    bool posed() const { return posed_; }
 
     void LateUpdate() override;
 
@@ -58,10 +63,19 @@ class ProceduralRig : public eng::Component {
         float held = 0;   ///< 0..1
         float dead = 0;   ///< 0..1
     };
+    /// Eases the derived rig's own states; runs every frame, also when the joints are not posed.
+    virtual void Advance(const Motion& /*m*/) {}
     /// Poses the limbs for this frame.
     virtual void Animate(const Motion& m) = 0;
 
   private:
+    void MeasureModel();
+    bool MaybeSeen() const;
+
     float speed_ = 0, swim_ = 0, jaw_ = 0, dead_ = 0, held_ = 0;
     float phase_ = 0, time_ = 0;
+    bool measured_ = false;
+    bool carriesColliders_ = false;
+    bool posed_ = false;
+    float reach_ = 0;  ///< metres from the model's origin that hold all it draws, per unit of scale
 };
