@@ -60,7 +60,6 @@ PathSearch::PathSearch(const dtNavMesh& mesh, const dtQueryFilter& filter, int m
         q.edgeCount = static_cast<uint32_t>(edges_.size()) - q.firstEdge;
     }
     nodes_.resize(polys_.size());
-    heapAt_.resize(polys_.size());
     heap_.resize(polys_.size());
     ready_ = true;
 }
@@ -90,19 +89,17 @@ PathSearch::Node* PathSearch::Visit(int poly) {
 }
 
 // The open list is Detour's binary heap, moved the same way, so that nodes of equal cost come
-// out in the same order; each node knows its place instead of being looked for, and each entry
-// holds a copy of its node's total (set whenever the node moves in it) for the comparisons.
+// out in the same order; each entry holds a copy of its node's total (set whenever the node
+// moves in it) for the comparisons.
 void PathSearch::BubbleUp(uint32_t at, int poly) {
     const float total = nodes_[static_cast<size_t>(poly)].total;
     while (at > 0) {
         uint32_t parent = (at - 1) / 2;
         if (!(heap_[parent].total > total)) break;
         heap_[at] = heap_[parent];
-        heapAt_[static_cast<size_t>(heap_[at].poly)] = at;
         at = parent;
     }
     heap_[at] = {total, poly};
-    heapAt_[static_cast<size_t>(poly)] = at;
 }
 
 void PathSearch::TrickleDown(uint32_t at, int poly) {
@@ -110,7 +107,6 @@ void PathSearch::TrickleDown(uint32_t at, int poly) {
     while (child < heapSize_) {
         if (child + 1 < heapSize_ && heap_[child].total > heap_[child + 1].total) ++child;
         heap_[at] = heap_[child];
-        heapAt_[static_cast<size_t>(heap_[at].poly)] = at;
         at = child;
         child = at * 2 + 1;
     }
@@ -195,7 +191,10 @@ dtStatus PathSearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const float*
             n->cost = cost;
             n->total = total;
             if (n->flags & DT_NODE_OPEN) {
-                BubbleUp(heapAt_[static_cast<size_t>(e.to)], e.to);
+                // Rare (a few in a hundred visits): looked for, as Detour does.
+                uint32_t at = 0;
+                while (heap_[at].poly != e.to) ++at;
+                BubbleUp(at, e.to);
             } else {
                 n->flags = static_cast<uint8_t>(n->flags | DT_NODE_OPEN);
                 BubbleUp(heapSize_++, e.to);

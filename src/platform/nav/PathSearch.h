@@ -1,8 +1,8 @@
 #pragma once
 // Detour's A* path search (dtNavMeshQuery::findPath) over a flat copy of a one-tile mesh's
 // polygon graph: the same polygons, node positions, costs, open-list order and node budget,
-// hence the same path and status bit for bit, without Detour's reference decoding, node hash
-// and linear open-list search on every step. It matters for a path to a point the start cannot
+// hence the same path and status bit for bit, without Detour's reference decoding, portal
+// search and node hash on every step. It matters for a path to a point the start cannot
 // reach: the search then visits every polygon it can reach, and a bot asks for one each frame.
 // Internal to the navigation module (NavMesh); main-thread only, like the mesh's queries.
 #include <DetourNavMesh.h>
@@ -67,7 +67,6 @@ class PathSearch {
     std::vector<Poly> polys_;
     std::vector<Edge> edges_;
     std::vector<Node> nodes_;
-    std::vector<uint32_t> heapAt_;  ///< per poly: its place in the open list while open
     struct Open {
         float total;
         int poly;
