@@ -3,8 +3,10 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include "platform/physics/PhysicsProxy.h"
+#include "platform/physics/TerrainTouch.h"
 
 namespace eng {
 namespace {
@@ -140,6 +142,13 @@ bool BulletWorld::Touching(const btCollisionObject* oa, const btCollisionShape* 
     if (ka == BOX_SHAPE_PROXYTYPE && kb == SPHERE_SHAPE_PROXYTYPE)
         return SphereTouchesBox(*static_cast<const btSphereShape*>(sb), tb,
                                 *static_cast<const btBoxShape*>(sa), ta);
+    // Shapes standing in the ground: most trigger and overlap tests against a height field.
+    if (kb == TERRAIN_SHAPE_PROXYTYPE &&
+        SurfaceUnderCentreInside(*static_cast<const btHeightfieldTerrainShape*>(sb), tb, *sa, ta))
+        return true;
+    if (ka == TERRAIN_SHAPE_PROXYTYPE &&
+        SurfaceUnderCentreInside(*static_cast<const btHeightfieldTerrainShape*>(sa), ta, *sb, tb))
+        return true;
     return TouchingAt(oa, sa, ta, ob, sb, tb, nullptr);
 }
 
