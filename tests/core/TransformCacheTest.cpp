@@ -3,6 +3,7 @@
 // the local values up the parent chain.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -209,6 +210,77 @@ TEST_F(TransformCache, EveryMoveCountsWhetherOrNotThePoseWasRebuiltInBetween) {
     t.a->SetLocalPosition({3, 3, 3});
     t.a->SetLocalPosition({4, 4, 4});  // the leaf is stale already: the first mark reached it
     EXPECT_NE(t.c->worldChanges(), leaf);
+}
+
+// A watch hears of exactly the changes the count sees: once per round (until its reader takes
+// it off the queue), its own moves and those of anything above it since its pose was read.
+TEST_F(TransformCache, AWatchIsQueuedOnceForEveryChangeTheCountSees) {
+    Tree t = Build(*scene);
+    std::vector<TransformWatch*> queue;
+    TransformWatch onB{&queue}, onOther{&queue};
+    t.b->SetWatch(&onB);
+    t.other->SetWatch(&onOther);
+    auto takeAll = [&] {
+        for (TransformWatch* w : queue) w->queued = false;
+        std::vector<TransformWatch*> got = queue;
+        queue.clear();
+        return got;
+    };
+    using Got = std::vector<TransformWatch*>;
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Got want;
+    };
+    const Change changes[] = {
+        {"own move",
+         [&] {
+             t.b->SetLocalPosition({1, 1, 1});
+         },
+         Got{&onB}},
+        {"two moves, one entry",
+         [&] {
+             t.b->SetLocalPosition({2, 1, 1});
+             t.b->SetLocalScale({1, 3, 1});
+         },
+         Got{&onB}},
+        {"an ancestor's move",
+         [&] {
+             (void)t.b->position();
+             t.root->SetLocalEulerAngles({0, 45, 0});
+         },
+         Got{&onB}},
+        // Stale since: nobody read the pose the count would have to outdate.
+        {"an ancestor's move while stale",
+         [&] {
+             t.a->SetLocalPosition({0, 2, 0});
+         },
+         Got{}},
+        {"a child's move",
+         [&] {
+             t.c->SetLocalPosition({5, 0, 0});
+         },
+         Got{}},
+        {"re-parented", [&] { t.b->SetParent(t.other); }, Got{&onB}},
+        {"the new parent moves, and the watched one",
+         [&] {
+             (void)t.b->position();
+             t.other->SetPosition({0, 9, 0});
+         },
+         Got{&onOther, &onB}},
+        {"a read is no change", [&] { (void)t.b->localToWorldMatrix(); }, Got{}},
+    };
+    for (const Change& c : changes) {
+        const uint64_t before = t.b->worldChanges();
+        c.apply();
+        const bool bChanged = t.b->worldChanges() != before;
+        const Got got = takeAll();
+        EXPECT_EQ(got, c.want) << c.what;
+        EXPECT_EQ(bChanged, std::find(got.begin(), got.end(), &onB) != got.end()) << c.what;
+    }
+    t.b->SetWatch(nullptr);
+    t.b->SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(takeAll().empty()) << "unwatched";
 }
 
 TEST_F(TransformCache, ChildLeavingAParentDestroyedTheSameFrameKeepsItsWorldPose) {

@@ -13,14 +13,14 @@ constexpr float kBoxHalf = 1.0f;  // trigger box of size 2 at the origin
 constexpr float kRadius = 0.5f;   // moving sphere
 constexpr float kReach = kBoxHalf + kRadius;
 
-// Moves its object along x, one position per fixed step, and counts the steps.
+// Moves its object along x, one position per fixed step (none at a NaN), and counts the steps.
 struct PathDriver : Component {
     std::vector<float> xs;
     bool useMovePosition = true;
     int* step = nullptr;
     void FixedUpdate() override {
         int k = ++*step;
-        if (k >= static_cast<int>(xs.size())) return;
+        if (k >= static_cast<int>(xs.size()) || std::isnan(xs[static_cast<size_t>(k)])) return;
         Vec3 p{xs[static_cast<size_t>(k)], 0, 0};
         if (useMovePosition)
             GetComponent<Rigidbody>()->MovePosition(p);
@@ -58,37 +58,56 @@ struct SequenceCase {
     bool dynamicElsewhere = false;
 };
 
-struct TriggerSequence : PhysicsFixture, ::testing::WithParamInterface<SequenceCase> {};
+struct TriggerSequence : PhysicsFixture, ::testing::WithParamInterface<SequenceCase> {
+    Recorder* onBox = nullptr;
+    Recorder* onMover = nullptr;
+    PathDriver* path = nullptr;
+
+    // A box at the origin and a kinematic sphere at x = -3.1 that follows `xs`.
+    void Build(std::vector<float> xs) {
+        const SequenceCase& tc = GetParam();
+        GameObject* box = Make("box", {});
+        box->AddComponent<BoxCollider>()->SetSize({2 * kBoxHalf, 2 * kBoxHalf, 2 * kBoxHalf});
+        GameObject* mover = Make("mover", {-3.1f, 0, 0});
+        mover->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        mover->AddComponent<SphereCollider>()->SetRadius(kRadius);
+        (tc.triggerOnMover ? static_cast<Collider*>(mover->GetComponent<SphereCollider>())
+                           : box->GetComponent<BoxCollider>())
+            ->SetIsTrigger(true);
+        if (tc.dynamicElsewhere) {
+            GameObject* far = Make("far", {50, 0, 50});
+            far->AddComponent<Rigidbody>()->SetUseGravity(false);
+            far->AddComponent<BoxCollider>();
+        }
+        path = mover->AddComponent<PathDriver>();
+        path->xs = std::move(xs);
+        path->useMovePosition = tc.useMovePosition;
+        path->step = &step;
+        onBox = box->AddComponent<Recorder>();
+        onMover = mover->AddComponent<Recorder>();
+        onBox->step = onMover->step = &step;
+    }
+};
 
 TEST_P(TriggerSequence, EnterStayExitOnTheStepsOfOverlapOnBothSides) {
-    const SequenceCase& tc = GetParam();
-    GameObject* box = Make("box", {});
-    box->AddComponent<BoxCollider>()->SetSize({2 * kBoxHalf, 2 * kBoxHalf, 2 * kBoxHalf});
-    GameObject* mover = Make("mover", {-3.1f, 0, 0});
-    mover->AddComponent<Rigidbody>()->SetIsKinematic(true);
-    mover->AddComponent<SphereCollider>()->SetRadius(kRadius);
-    (tc.triggerOnMover ? static_cast<Collider*>(mover->GetComponent<SphereCollider>())
-                       : box->GetComponent<BoxCollider>())
-        ->SetIsTrigger(true);
-    if (tc.dynamicElsewhere) {
-        GameObject* far = Make("far", {50, 0, 50});
-        far->AddComponent<Rigidbody>()->SetUseGravity(false);
-        far->AddComponent<BoxCollider>();
-    }
-    auto* path = mover->AddComponent<PathDriver>();
-    path->xs = ThereAndBack();
-    path->useMovePosition = tc.useMovePosition;
-    path->step = &step;
-    auto* onBox = box->AddComponent<Recorder>();
-    auto* onMover = mover->AddComponent<Recorder>();
-    onBox->step = onMover->step = &step;
-
+    Build(ThereAndBack());
     Frames(static_cast<int>(path->xs.size()) + 5);
 
     std::vector<bool> overlaps;
     for (float x : path->xs) overlaps.push_back(std::fabs(x) < kReach);
     std::vector<std::string> want = Expected(overlaps);
     ASSERT_EQ(std::count(want.begin(), want.end(), "enter@6"), 1);  // the geometry is sane
+    EXPECT_EQ(onBox->log, want);
+    EXPECT_EQ(onMover->log, want);
+}
+
+// After steps without any move, a single move in (and later out) counts on its own step.
+TEST_P(TriggerSequence, AMoveAfterRestCountsOnItsOwnStep) {
+    const float rest = std::nanf("");
+    Build({rest, rest, rest, rest, rest, rest, 0, rest, rest, rest, 3.1f, rest, rest});
+    Frames(static_cast<int>(path->xs.size()) + 3);
+
+    const std::vector<std::string> want = {"enter@6", "stay@7", "stay@8", "stay@9", "exit@10"};
     EXPECT_EQ(onBox->log, want);
     EXPECT_EQ(onMover->log, want);
 }

@@ -33,6 +33,10 @@ void Transform::RebuildWorld() const {
 
 void Transform::MarkDirty() {
     ++worldChanges_;
+    if (watch_ && !watch_->queued) {
+        watch_->queued = true;
+        watch_->queue->push_back(watch_);
+    }
     if (worldDirty_) return;
     worldDirty_ = true;
     for (Transform* c : children_) c->MarkDirty();

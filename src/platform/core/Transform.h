@@ -11,6 +11,14 @@
 
 namespace eng {
 
+/// A reader that wants to hear of world-pose changes instead of looking at every transform it
+/// follows: a watched transform puts its watch on `queue` at the first mark after the queue's
+/// owner took it off (and cleared `queued`).
+struct TransformWatch {
+    std::vector<TransformWatch*>* queue = nullptr;
+    bool queued = false;
+};
+
 class Transform : public Component {
   public:
     // Local values (relative to the parent).
@@ -78,6 +86,10 @@ class Transform : public Component {
     /// parent). A reader that notes it together with a read of the pose knows that pose still
     /// holds while the count is the same, without reading it again.
     uint64_t worldChanges() const { return worldChanges_; }
+    /// Queues `w` at every change that moves worldChanges() (one watch per transform; null
+    /// stops it). The watch's owner keeps it alive and unsets it before either goes.
+    void SetWatch(TransformWatch* w) { watch_ = w; }
+    TransformWatch* watch() const { return watch_; }
 
   private:
     friend class GameObject;
@@ -113,6 +125,7 @@ class Transform : public Component {
     // rebuild, so its staleness says nothing about what a reader saw. A descendant read since
     // the last mark is fresh, so the mark reaches it.
     uint64_t worldChanges_ = 0;
+    TransformWatch* watch_ = nullptr;
 };
 
 }  // namespace eng

@@ -51,6 +51,8 @@ class ColliderProxy : public PhysicsProxy {
     Pose lastPose;
     uint64_t poseSeen = kNotSeen;   ///< the Transform's change count when lastPose was compared
     uint64_t shapeSeen = kNotSeen;  ///< ... when its scale and place on its body were compared
+    bool shapeListed = false;       ///< on the world's list of shapes to look at
+    bool poseListed = false;        ///< on the world's list of poses to look at
     int layer = 0;
     size_t slot = 0;  ///< index in the world's list
 };

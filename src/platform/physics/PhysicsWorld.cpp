@@ -62,6 +62,8 @@ PhysicsWorld::~PhysicsWorld() {
     // Bullet keeps pointers into the records: take everything out before they go.
     for (auto& p : colliders_) DetachFromBullet(*p);
     for (auto& b : bodies_) TakeOutOfBullet(*b);
+    // The Transforms of records still here are alive (records leave before their objects).
+    for (auto& [t, w] : watches_) w->transform->SetWatch(nullptr);
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
@@ -98,6 +100,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     auto p = std::make_unique<ColliderProxy>(c);
     p->slot = colliders_.size();
     colliderIndex_[key] = p.get();
+    Follow(p.get(), nullptr, *p->transform);
     colliders_.push_back(std::move(p));
     structureDirty_ = true;
 }
@@ -124,6 +127,9 @@ void PhysicsWorld::RemoveColliderProxy(ObjectId id, const Scene* leaving, bool n
     ForgetParked();            // the record may be a parked body's part
     triggerListStale_ = true;  // the list keeps the records' order, which the removal changes
     std::erase(listening_, p);
+    Unfollow(p, nullptr, *p->transform);
+    if (p->shapeListed) std::erase(shapeLook_, p);
+    if (p->poseListed) std::erase(poseLook_, p);
     std::vector<ContactPair> exits = triggers_.RemoveAllWith(id);
     collisions_.RemoveAllWith(id);
     colliderIndex_.erase(KeyOf(id));
@@ -145,6 +151,7 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     auto b = std::make_unique<BodyProxy>(rb);
     b->slot = bodies_.size();
     bodyIndex_[key] = b.get();
+    Follow(nullptr, b.get(), *b->transform);
     bodies_.push_back(std::move(b));
     attachmentsDirty_ = true;
     structureDirty_ = true;
@@ -169,6 +176,7 @@ void PhysicsWorld::RemoveBodyProxy(ObjectId id) {
         p->needsRebuild = true;
     }
     b->parts.clear();
+    Unfollow(nullptr, b, *b->transform);
     bodyIndex_.erase(KeyOf(id));
     TakeFromSlots(bodies_, b);
     attachmentsDirty_ = true;
@@ -234,31 +242,21 @@ void PhysicsWorld::Prepare(bool applyMoves, bool refreshAabbs) {
 
 void PhysicsWorld::DetectChanges() {
     // Layer and scale are plain fields of the scene objects. Scale changes only with the
-    // collider's Transform, a part's place on its body only with that or the body's: a
-    // collider whose Transforms have not changed since the last look is passed over, and
-    // layers are looked at only after some object's layer was set. (The counts only grow, so
+    // collider's Transform, a part's place on its body only with that or the body's: only the
+    // colliders whose Transforms moved since the last look (or that were rebuilt) are looked
+    // at, and every collider only after some object's layer was set. (The counts only grow, so
     // their sum is unchanged only when both are; a new owner rebuilds and forgets the sum.)
     const bool relayered = GameObject::layerChanges() != layersSeen_;
     layersSeen_ = GameObject::layerChanges();
-    for (auto& p : colliders_) {
-        if (p->needsRebuild) continue;
-        bool part = !p->standalone() && p->owner;
-        const uint64_t changes =
-            p->transform->worldChanges() + (part ? p->owner->transform->worldChanges() : 0);
-        if (!relayered && changes == p->shapeSeen) continue;
-        p->shapeSeen = changes;  // what follows reads the Transforms
-        Collider* c = p->collider.Get();
-        if (!c) continue;
-        if (c->layer() != p->layer) {
-            p->layer = c->layer();
-            if (!part) p->needsRebuild = true;  // a part filters with its body's layer
-        }
-        if (c->transform().lossyScale() != p->builtScale) p->needsRebuild = true;
-        if (part && !p->needsRebuild && &c->gameObject() != &p->owner->rb->gameObject() &&
-            !NearlyEqual(LocalToBody(*p, *p->owner), p->localToBody))
-            p->owner->dirty = true;
-        if (p->needsRebuild || (part && p->owner->dirty)) structureDirty_ = true;
+    CollectMoves();
+    if (relayered) {
+        for (auto& p : colliders_) LookAtShape(*p, true);
+    } else {
+        SortBySlot(shapeLook_);
+        for (ColliderProxy* p : shapeLook_) LookAtShape(*p, false);
     }
+    for (ColliderProxy* p : shapeLook_) p->shapeListed = false;
+    shapeLook_.clear();
     if (!relayered) return;
     for (auto& b : bodies_) {
         Rigidbody* rb = b->rb.Get();
@@ -267,6 +265,26 @@ void PhysicsWorld::DetectChanges() {
             structureDirty_ = true;
         }
     }
+}
+
+void PhysicsWorld::LookAtShape(ColliderProxy& p, bool relayered) {
+    if (p.needsRebuild) return;
+    const bool part = !p.standalone() && p.owner;
+    const uint64_t changes =
+        p.transform->worldChanges() + (part ? p.owner->transform->worldChanges() : 0);
+    if (!relayered && changes == p.shapeSeen) return;
+    p.shapeSeen = changes;  // what follows reads the Transforms
+    Collider* c = p.collider.Get();
+    if (!c) return;
+    if (c->layer() != p.layer) {
+        p.layer = c->layer();
+        if (!part) p.needsRebuild = true;  // a part filters with its body's layer
+    }
+    if (c->transform().lossyScale() != p.builtScale) p.needsRebuild = true;
+    if (part && !p.needsRebuild && &c->gameObject() != &p.owner->rb->gameObject() &&
+        !NearlyEqual(LocalToBody(p, *p.owner), p.localToBody))
+        p.owner->dirty = true;
+    if (p.needsRebuild || (part && p.owner->dirty)) structureDirty_ = true;
 }
 
 void PhysicsWorld::RebuildStructure() {
@@ -334,6 +352,8 @@ void PhysicsWorld::RebuildCollider(ColliderProxy& p) {
     p.layer = c->layer();
     p.builtScale = c->transform().lossyScale();
     p.shapeSeen = p.poseSeen = kNotSeen;
+    ListForShape(p);  // compared anew at the next look
+    ListForPose(p);
     p.offset = c->ShapeOffset();
     p.shape = c->BuildShape(p.builtScale);
     p.needsRebuild = false;

@@ -42,6 +42,7 @@
 #include "platform/core/EngineModule.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/LayerCollisionMatrix.h"
 #include "platform/physics/RaycastHit.h"
@@ -117,6 +118,7 @@ class PhysicsWorld final : public EngineModule {
     // Structure (PhysicsWorld.cpp).
     void Prepare(bool applyMoves, bool refreshAabbs);
     void DetectChanges();
+    void LookAtShape(ColliderProxy& p, bool relayered);
     void RebuildStructure();
     void UpdateMobilities();
     void ResolveAttachment(ColliderProxy& p);
@@ -133,6 +135,21 @@ class PhysicsWorld final : public EngineModule {
     ColliderProxy* FindCollider(ObjectId id) const;
 
     // Poses (PhysicsWorld_Poses.cpp).
+    // The Transforms of the colliders and bodies tell the world when they move (a watch each),
+    // so that a step looks only at the colliders whose Transforms moved since it last did.
+    struct PoseWatch : TransformWatch {
+        Transform* transform = nullptr;
+        std::vector<ColliderProxy*> colliders;  // the colliders on this Transform
+        std::vector<BodyProxy*> bodies;         // the bodies on it (their parts move with it)
+    };
+    void Follow(ColliderProxy* p, BodyProxy* b, Transform& t);
+    void Unfollow(ColliderProxy* p, BodyProxy* b, Transform& t);
+    /// Turns the moved watches into the colliders to look at (shapes and poses).
+    void CollectMoves();
+    void ListForShape(ColliderProxy& p);
+    void ListForPose(ColliderProxy& p);
+    /// The listed colliders in the order of the world's list, which is the order Bullet is told.
+    static void SortBySlot(std::vector<ColliderProxy*>& list);
     void PushPoses(bool applyMoves, bool refreshAabbs);
     void PushStandalone(ColliderProxy& p);
     void WriteBackDynamicBodies();
@@ -184,6 +201,12 @@ class PhysicsWorld final : public EngineModule {
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
     std::unordered_map<uint64_t, ColliderProxy*> colliderIndex_;
     std::unordered_map<uint64_t, BodyProxy*> bodyIndex_;
+    std::unordered_map<const Transform*, std::unique_ptr<PoseWatch>> watches_;
+    std::vector<TransformWatch*> moved_;  // the watches whose Transforms moved, each once
+    // Colliders whose scale or place on their body (shapeLook_), or whose pose for Bullet
+    // (poseLook_), may have changed since the world last compared them: their Transforms moved,
+    // or they were rebuilt. Everything else is known unchanged.
+    std::vector<ColliderProxy*> shapeLook_, poseLook_;
     LayerCollisionMatrix layers_;
     ContactTracker triggers_;
     ContactTracker collisions_;

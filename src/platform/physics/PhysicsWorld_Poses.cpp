@@ -1,5 +1,7 @@
 // Poses between Transforms and Bullet: before a step (and before queries) what the game moved
 // goes in; after a step the dynamic bodies' poses come out.
+#include <algorithm>
+
 #include "platform/core/Application.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BodyProxy.h"
@@ -10,6 +12,66 @@
 #include "platform/physics/Rigidbody.h"
 
 namespace eng {
+
+// ---- which Transforms moved ----------------------------------------------------------------
+
+void PhysicsWorld::Follow(ColliderProxy* p, BodyProxy* b, Transform& t) {
+    std::unique_ptr<PoseWatch>& w = watches_[&t];
+    if (!w) {
+        w = std::make_unique<PoseWatch>();
+        w->queue = &moved_;
+        w->transform = &t;
+        t.SetWatch(w.get());
+    }
+    if (p) w->colliders.push_back(p);
+    if (b) w->bodies.push_back(b);
+}
+
+void PhysicsWorld::Unfollow(ColliderProxy* p, BodyProxy* b, Transform& t) {
+    auto it = watches_.find(&t);
+    if (it == watches_.end()) return;
+    PoseWatch& w = *it->second;
+    std::erase(w.colliders, p);
+    std::erase(w.bodies, b);
+    if (!w.colliders.empty() || !w.bodies.empty()) return;
+    t.SetWatch(nullptr);
+    if (w.queued) std::erase(moved_, &w);
+    watches_.erase(it);
+}
+
+void PhysicsWorld::CollectMoves() {
+    for (TransformWatch* tw : moved_) {
+        auto& w = static_cast<PoseWatch&>(*tw);
+        w.queued = false;
+        for (ColliderProxy* p : w.colliders) {
+            ListForShape(*p);
+            ListForPose(*p);
+        }
+        // A part's place on its body follows the body's Transform too.
+        for (BodyProxy* b : w.bodies)
+            for (ColliderProxy* part : b->parts) ListForShape(*part);
+    }
+    moved_.clear();
+}
+
+void PhysicsWorld::ListForShape(ColliderProxy& p) {
+    if (p.shapeListed) return;
+    p.shapeListed = true;
+    shapeLook_.push_back(&p);
+}
+
+void PhysicsWorld::ListForPose(ColliderProxy& p) {
+    if (p.poseListed) return;
+    p.poseListed = true;
+    poseLook_.push_back(&p);
+}
+
+void PhysicsWorld::SortBySlot(std::vector<ColliderProxy*>& list) {
+    std::sort(list.begin(), list.end(),
+              [](const ColliderProxy* a, const ColliderProxy* b) { return a->slot < b->slot; });
+}
+
+// ---- into and out of Bullet ----------------------------------------------------------------
 
 void PhysicsWorld::PushPoses(bool applyMoves, bool refreshAabbs) {
     for (auto& bp : bodies_) {
@@ -53,8 +115,15 @@ void PhysicsWorld::PushPoses(bool applyMoves, bool refreshAabbs) {
             queriedFrame_ = -1;
         }
     }
-    for (auto& p : colliders_)
+    // The colliders whose Transforms moved (a body's MovePosition above included), in the
+    // world's order; the others still have the pose Bullet has.
+    CollectMoves();
+    SortBySlot(poseLook_);
+    for (ColliderProxy* p : poseLook_) {
+        p->poseListed = false;
         if (p->inWorld) PushStandalone(*p);
+    }
+    poseLook_.clear();
 }
 
 void PhysicsWorld::PushStandalone(ColliderProxy& p) {
@@ -91,7 +160,10 @@ void PhysicsWorld::WriteBackDynamicBodies() {
     }
     if (!moved) return;
     // Triggers riding on dynamic bodies follow them now, so this step's overlaps see them there.
-    for (auto& p : colliders_)
+    // (The others moved stay listed for the next push.)
+    CollectMoves();
+    SortBySlot(poseLook_);
+    for (ColliderProxy* p : poseLook_)
         if (p->inWorld && p->owner && p->owner->mobility == Mobility::Dynamic) PushStandalone(*p);
     // The broadphase finds new pairs only when it updates (see BulletWorld): once more, so that
     // triggers see where the bodies went in this step.
