@@ -6,7 +6,7 @@
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include "platform/physics/PhysicsProxy.h"
-#include "platform/physics/TerrainTouch.h"
+#include "platform/physics/QuickTouch.h"
 
 namespace eng {
 namespace {
@@ -149,6 +149,8 @@ bool BulletWorld::Touching(const btCollisionObject* oa, const btCollisionShape* 
     if (ka == TERRAIN_SHAPE_PROXYTYPE &&
         SurfaceUnderCentreInside(*static_cast<const btHeightfieldTerrainShape*>(sa), ta, *sb, tb))
         return true;
+    // Movers inside trigger volumes.
+    if (CentreInside(*sa, ta, *sb, tb) || CentreInside(*sb, tb, *sa, ta)) return true;
     return TouchingAt(oa, sa, ta, ob, sb, tb, nullptr);
 }
 

@@ -257,8 +257,11 @@ class PhysicsWorld final : public EngineModule {
         std::vector<Entry> triggers;
         float x0 = 0, z0 = 0, cell = 1, perCell = 1;
         int nx = 0, nz = 0;
-        std::vector<uint32_t> start, items;  // cell c holds items[start[c] .. start[c + 1])
-        std::vector<uint32_t> seen;          // per trigger: the last part that looked at it
+        struct CellEntry {
+            uint32_t cell, trigger;
+        };
+        std::vector<CellEntry> cells;  // each trigger in each cell it covers, by cell
+        std::vector<uint32_t> seen;    // per trigger: the last part that looked at it
         uint32_t stamp = 0;
         bool dirty = true;
         void Build(const std::vector<std::unique_ptr<ColliderProxy>>& all);

@@ -124,18 +124,19 @@ void PhysicsWorld::TriggerGrid::Build(const std::vector<std::unique_ptr<Collider
     perCell = 1.0f / cell;
     nx = static_cast<int>((max.x() - x0) / cell) + 1;
     nz = static_cast<int>((max.z() - z0) / cell) + 1;
-    // Counting sort of (cell, trigger) entries into one array.
-    start.assign(static_cast<size_t>(nx * nz) + 1, 0);
-    auto each = [&](const Entry& e, auto&& fn) {
+    // The (cell, trigger) pairs of the cells each trigger covers, by cell, then trigger: a
+    // few per trigger, however large the grid (a grid the size of the free world has tens of
+    // thousands of cells, and the crocodile's own volume moves it every step).
+    cells.clear();
+    for (size_t i = 0; i < triggers.size(); ++i) {
+        const Entry& e = triggers[i];
         for (int z = CellZ(e.lo.z()); z <= CellZ(e.hi.z()); ++z)
-            for (int x = CellX(e.lo.x()); x <= CellX(e.hi.x()); ++x) fn(z * nx + x);
-    };
-    for (const Entry& e : triggers) each(e, [&](int c) { ++start[c + 1]; });
-    for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
-    items.resize(start.back());
-    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
-    for (size_t i = 0; i < triggers.size(); ++i)
-        each(triggers[i], [&](int c) { items[fill[c]++] = static_cast<uint32_t>(i); });
+            for (int x = CellX(e.lo.x()); x <= CellX(e.hi.x()); ++x)
+                cells.push_back({static_cast<uint32_t>(z * nx + x), static_cast<uint32_t>(i)});
+    }
+    std::sort(cells.begin(), cells.end(), [](const CellEntry& a, const CellEntry& b) {
+        return a.cell != b.cell ? a.cell < b.cell : a.trigger < b.trigger;
+    });
     seen.assign(triggers.size(), 0);
 }
 
@@ -172,24 +173,27 @@ void PhysicsWorld::TestParkedPart(const ParkedPart& p, std::vector<ContactPair>&
         std::fill(g.seen.begin(), g.seen.end(), 0);
         g.stamp = 1;
     }
-    for (int z = z0; z <= z1; ++z)
-        for (int x = x0; x <= x1; ++x) {
-            const int c = z * g.nx + x;
-            for (uint32_t k = g.start[c]; k < g.start[c + 1]; ++k) {
-                uint32_t i = g.items[k];
-                if (!oneCell) {
-                    if (g.seen[i] == g.stamp) continue;
-                    g.seen[i] = g.stamp;
-                }
-                const TriggerGrid::Entry& t = g.triggers[i];
-                if (!TestAabbAgainstAabb2(lo, hi, t.lo, t.hi)) continue;
-                // The broadphase's own rules (BulletWorld's pair filter).
-                if (!(t.group & p.mask) || !(p.group & t.mask)) continue;
-                if (t.owner == p.body) continue;  // its own rider
-                TestTriggerPair(*t.proxy, t.proxy->object->getWorldTransform(), *p.part, pose,
-                                found);
+    for (int z = z0; z <= z1; ++z) {
+        // The row's cells are consecutive: their entries too, in the order of the cells.
+        const uint32_t first = static_cast<uint32_t>(z * g.nx + x0);
+        const uint32_t last = static_cast<uint32_t>(z * g.nx + x1);
+        auto it = std::lower_bound(
+            g.cells.begin(), g.cells.end(), first,
+            [](const TriggerGrid::CellEntry& e, uint32_t cell) { return e.cell < cell; });
+        for (; it != g.cells.end() && it->cell <= last; ++it) {
+            const uint32_t i = it->trigger;
+            if (!oneCell) {
+                if (g.seen[i] == g.stamp) continue;
+                g.seen[i] = g.stamp;
             }
+            const TriggerGrid::Entry& t = g.triggers[i];
+            if (!TestAabbAgainstAabb2(lo, hi, t.lo, t.hi)) continue;
+            // The broadphase's own rules (BulletWorld's pair filter).
+            if (!(t.group & p.mask) || !(p.group & t.mask)) continue;
+            if (t.owner == p.body) continue;  // its own rider
+            TestTriggerPair(*t.proxy, t.proxy->object->getWorldTransform(), *p.part, pose, found);
         }
+    }
 }
 
 }  // namespace eng

@@ -1,4 +1,4 @@
-#include "platform/physics/TerrainTouch.h"
+#include "platform/physics/QuickTouch.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
@@ -40,23 +40,30 @@ struct Column : btTriangleCallback {
     }
 };
 
-// `q` in the shape's own space lies at least kInside within it. A box counts without its
-// margin (Bullet rounds its corners by it), spheres and capsules are exact.
-bool Inside(const btCollisionShape& s, const btVector3& q) {
+bool Primitive(int type) {
+    return type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE ||
+           type == BOX_SHAPE_PROXYTYPE;
+}
+
+// `q` in the shape's own space lies at least kInside within it grown by `grow` (spheres and
+// capsules only; boxes take no growth). A box counts without its margin (Bullet rounds its
+// corners by it); spheres and capsules are exact.
+bool Inside(const btCollisionShape& s, const btVector3& q, btScalar grow = 0) {
     switch (s.getShapeType()) {
         case SPHERE_SHAPE_PROXYTYPE: {
-            const btScalar r = static_cast<const btSphereShape&>(s).getRadius() - kInside;
+            const btScalar r = static_cast<const btSphereShape&>(s).getRadius() + grow - kInside;
             return r > 0 && q.length2() < r * r;
         }
         case CAPSULE_SHAPE_PROXYTYPE: {
             const auto& c = static_cast<const btCapsuleShape&>(s);
             const int up = c.getUpAxis();
-            const btScalar r = c.getRadius() - kInside, h = c.getHalfHeight();
+            const btScalar r = c.getRadius() + grow - kInside, h = c.getHalfHeight();
             btVector3 off = q;
             off[up] -= std::clamp(q[up], -h, h);
             return r > 0 && off.length2() < r * r;
         }
         case BOX_SHAPE_PROXYTYPE: {
+            if (grow > 0) return false;
             const btVector3 e = static_cast<const btBoxShape&>(s).getHalfExtentsWithoutMargin();
             for (int i = 0; i < 3; ++i)
                 if (!(std::fabs(q[i]) < e[i] - kInside)) return false;
@@ -71,11 +78,7 @@ bool Inside(const btCollisionShape& s, const btVector3& q) {
 
 bool SurfaceUnderCentreInside(const btHeightfieldTerrainShape& field, const btTransform& fieldPose,
                               const btCollisionShape& shape, const btTransform& shapePose) {
-    const int type = shape.getShapeType();
-    if (type != SPHERE_SHAPE_PROXYTYPE && type != CAPSULE_SHAPE_PROXYTYPE &&
-        type != BOX_SHAPE_PROXYTYPE)
-        return false;
-    if (field.getUpAxis() != 1) return false;
+    if (!Primitive(shape.getShapeType()) || field.getUpAxis() != 1) return false;
     const btVector3 c = fieldPose.invXform(shapePose.getOrigin());
     btVector3 lo, hi;
     field.getAabb(btTransform::getIdentity(), lo, hi);
@@ -85,6 +88,15 @@ bool SurfaceUnderCentreInside(const btHeightfieldTerrainShape& field, const btTr
                               btVector3(c.x(), hi.y(), c.z()));
     if (!column.found) return false;
     return Inside(shape, shapePose.invXform(fieldPose(column.point)));
+}
+
+bool CentreInside(const btCollisionShape& a, const btTransform& aPose, const btCollisionShape& b,
+                  const btTransform& bPose) {
+    const int kind = b.getShapeType();
+    if (!Primitive(kind) || !Primitive(a.getShapeType())) return false;
+    const btScalar grow =
+        kind == SPHERE_SHAPE_PROXYTYPE ? static_cast<const btSphereShape&>(b).getRadius() : 0;
+    return Inside(a, aPose.invXform(bPose.getOrigin()), grow);
 }
 
 }  // namespace eng

@@ -1,7 +1,7 @@
-// The quick touch test against a height field must never claim a touch that Bullet's own test
-// would not find (trigger and overlap answers must not change), and it must answer for the
-// shapes that stand in the ground, or it saves nothing. Spheres, capsules along each axis and
-// boxes are thrown at hilly fields, turned and moved, at heights around the surface.
+// The quick touch tests must never claim a touch that Bullet's own test would not find (trigger
+// and overlap answers must not change), and they must answer for the common cases, or they
+// save nothing. Spheres, capsules along each axis and boxes are thrown at hilly fields, turned
+// and moved, at heights around the surface, and at each other at all distances and turns.
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <btBulletCollisionCommon.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/physics/BulletWorld.h"
-#include "platform/physics/TerrainTouch.h"
+#include "platform/physics/QuickTouch.h"
 
 namespace {
 
@@ -44,6 +44,11 @@ float Ground(int x, int z) {
 }
 
 struct TerrainTouch : ::testing::TestWithParam<ShapeCase> {};
+
+btQuaternion AnyTurn(Numbers& n) {
+    return btQuaternion(btVector3(n.In(-1, 1), n.In(-1, 1), n.In(-1, 1) + 0.01f).normalized(),
+                        n.In(0, 6.28f));
+}
 
 TEST_P(TerrainTouch, NeverDisagreesWithBulletAndDecidesForShapesInTheGround) {
     const ShapeCase& c = GetParam();
@@ -82,9 +87,7 @@ TEST_P(TerrainTouch, NeverDisagreesWithBulletAndDecidesForShapesInTheGround) {
             const float ly = Ground(gx, gz) - (*lo + *hi) * 0.5f;
             const float dy = n.In(-1.5f, 1.5f) * c.reach;
             const btVector3 local(lx, ly + dy, lz);
-            const btQuaternion turn(btVector3(n.In(-1, 1), n.In(-1, 1), n.In(-1, 1)).normalized(),
-                                    n.In(0, 6.28f));
-            const btTransform shapePose(turn, fp.pose(local));
+            const btTransform shapePose(AnyTurn(n), fp.pose(local));
 
             const bool sure = eng::SurfaceUnderCentreInside(field, fp.pose, *shape, shapePose);
             const bool full = bullet.TouchingAt(&shapeObject, shape.get(), shapePose, &fieldObject,
@@ -140,6 +143,66 @@ TEST(TerrainTouch, LeavesTheEdgeOfTheFieldAndThinSkinsToBullet) {
     for (const Case& c : cases)
         EXPECT_EQ(eng::SurfaceUnderCentreInside(field, here, c.shape, c.pose), c.sure) << c.what;
 }
+
+struct PairCase {
+    const char* name;
+    ShapeCase a, b;
+    // Ball and box go to their own exact test first, which counts the box's corners sharp
+    // where Bullet rounds them by its margin: there only the quick test is compared.
+    bool worldAsBullet = true;
+};
+
+struct PairTouch : ::testing::TestWithParam<PairCase> {};
+
+TEST_P(PairTouch, NeverDisagreesWithBulletAndDecidesForOneInsideTheOther) {
+    const PairCase& c = GetParam();
+    std::unique_ptr<btCollisionShape> a = c.a.make(), b = c.b.make();
+    btCollisionObject oa, ob;
+    oa.setCollisionShape(a.get());
+    ob.setCollisionShape(b.get());
+    eng::BulletWorld bullet;
+    Numbers n;
+    int quick = 0, touching = 0;
+    for (int i = 0; i < 1500; ++i) {
+        // Centres from on top of each other to well apart, any turn of either.
+        const btTransform pa(AnyTurn(n), btVector3(n.In(-50, 50), n.In(-5, 5), n.In(-50, 50)));
+        const btVector3 dir = btVector3(n.In(-1, 1), n.In(-1, 1), n.In(-1, 1) + 0.01f).normalized();
+        const btTransform pb(AnyTurn(n),
+                             pa.getOrigin() + dir * n.In(0, 1.2f) * (c.a.reach + c.b.reach));
+        const bool sure = eng::CentreInside(*a, pa, *b, pb) || eng::CentreInside(*b, pb, *a, pa);
+        const bool full = bullet.TouchingAt(&oa, a.get(), pa, &ob, b.get(), pb, nullptr);
+        ASSERT_TRUE(!sure || full) << "case " << i << ": quick touch, Bullet none";
+        if (c.worldAsBullet) {
+            EXPECT_EQ(bullet.Touching(&oa, a.get(), pa, &ob, b.get(), pb), full) << "case " << i;
+        }
+        quick += sure;
+        touching += full;
+    }
+    EXPECT_GT(quick, touching / 4);
+    EXPECT_GT(touching, quick) << "some touches must be left to Bullet";
+}
+
+ShapeCase Ball(float r) {
+    return {"ball", [r] { return std::make_unique<btSphereShape>(r); }, r};
+}
+ShapeCase Pill(float r, float h) {
+    return {"pill", [r, h] { return std::make_unique<btCapsuleShape>(r, h); }, r + h / 2};
+}
+ShapeCase Crate(btVector3 half) {
+    return {"crate", [half] { return std::make_unique<btBoxShape>(half); }, half.length()};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, PairTouch,
+    ::testing::Values(PairCase{"ZoneAndAnimal", Crate({6, 2, 4}), Pill(0.4f, 1.2f)},
+                      PairCase{"AnimalAndZone", Pill(0.4f, 1.2f), Crate({6, 2, 4})},
+                      PairCase{"BallAndAnimal", Ball(1.5f), Pill(0.4f, 1.2f)},
+                      PairCase{"BodyVolumeAndBall", Pill(0.9f, 4.2f), Ball(0.3f)},
+                      PairCase{"BodyVolumeAndProp", Pill(0.9f, 4.2f), Crate({0.6f, 0.5f, 0.4f})},
+                      PairCase{"TwoAnimals", Pill(0.4f, 1.2f), Pill(0.5f, 0.8f)},
+                      PairCase{"TwoCrates", Crate({1, 0.5f, 2}), Crate({0.7f, 0.7f, 0.7f})},
+                      PairCase{"BallAndCrate", Ball(0.8f), Crate({1, 0.5f, 2}), false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, TerrainTouch,
