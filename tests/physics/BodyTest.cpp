@@ -30,6 +30,22 @@ void TerrainGround(PhysicsFixture& f, float top) {
         ->AddComponent<TerrainCollider>()
         ->SetHeights(21, 21, std::vector<float>(21 * 21, top), 20, 20);
 }
+// A field at half the height with one low corner far away, its heights set while the object is
+// unscaled, then stretched upwards: the shape built with the heights must give way to one of
+// the new scale.
+void TerrainScaledAfterwards(PhysicsFixture& f, float top) {
+    GameObject* g = f.Make("ground", {-10, 0, -10});
+    std::vector<float> heights(21 * 21, top / 2);
+    heights.back() = 0;
+    g->AddComponent<TerrainCollider>()->SetHeights(21, 21, std::move(heights), 20, 20);
+    g->transform().SetLocalScale({1, 2, 1});
+}
+// Heights set twice before the first step: the second set counts.
+void TerrainSetTwice(PhysicsFixture& f, float top) {
+    auto* t = f.Make("ground", {-10, 0, -10})->AddComponent<TerrainCollider>();
+    t->SetHeights(21, 21, std::vector<float>(21 * 21, top - 1.5f), 20, 20);
+    t->SetHeights(21, 21, std::vector<float>(21 * 21, top), 20, 20);
+}
 
 struct RestCase {
     const char* name;
@@ -62,12 +78,15 @@ TEST_P(FallsAndRests, OnTheSurfaceAndStaysThere) {
     EXPECT_EQ(rec->hits[0].gameObject()->name(), "ground");
 }
 
-INSTANTIATE_TEST_SUITE_P(Grounds, FallsAndRests,
-                         ::testing::Values(RestCase{"BoxOnBox", BoxGround, false},
-                                           RestCase{"SphereOnBox", BoxGround, true},
-                                           RestCase{"BoxOnMesh", MeshGround, false},
-                                           RestCase{"SphereOnTerrain", TerrainGround, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Grounds, FallsAndRests,
+    ::testing::Values(RestCase{"BoxOnBox", BoxGround, false},
+                      RestCase{"SphereOnBox", BoxGround, true},
+                      RestCase{"BoxOnMesh", MeshGround, false},
+                      RestCase{"SphereOnTerrain", TerrainGround, true},
+                      RestCase{"SphereOnStretchedTerrain", TerrainScaledAfterwards, true},
+                      RestCase{"SphereOnTerrainSetTwice", TerrainSetTwice, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ForceCase {
     const char* name;

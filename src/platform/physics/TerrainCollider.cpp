@@ -30,6 +30,9 @@ struct OwningHeightfield : HeightHolder, btHeightfieldTerrainShape {
 
 }  // namespace
 
+TerrainCollider::TerrainCollider() = default;
+TerrainCollider::~TerrainCollider() = default;
+
 void TerrainCollider::SetHeights(int samplesX, int samplesZ, std::vector<float> heights,
                                  float sizeX, float sizeZ) {
     if (samplesX < 2 || samplesZ < 2 ||
@@ -38,6 +41,7 @@ void TerrainCollider::SetHeights(int samplesX, int samplesZ, std::vector<float> 
                       gameObject().name(), heights.size(), samplesX, samplesZ);
         samplesX_ = samplesZ_ = 0;
         heights_.clear();
+        ready_.reset();
         ShapeChanged();
         return;
     }
@@ -49,10 +53,18 @@ void TerrainCollider::SetHeights(int samplesX, int samplesZ, std::vector<float> 
     auto [lo, hi] = std::minmax_element(heights_.begin(), heights_.end());
     minHeight_ = *lo;
     maxHeight_ = *hi;
+    readyScale_ = transform().lossyScale();
+    ready_ = Build(readyScale_);
     ShapeChanged();
 }
 
 std::unique_ptr<btCollisionShape> TerrainCollider::BuildShape(Vec3 scale) const {
+    if (ready_ && scale == readyScale_) return std::move(ready_);
+    ready_.reset();
+    return Build(scale);
+}
+
+std::unique_ptr<btCollisionShape> TerrainCollider::Build(Vec3 scale) const {
     if (heights_.empty()) return nullptr;
     auto shape =
         std::make_unique<OwningHeightfield>(samplesX_, samplesZ_, heights_, minHeight_, maxHeight_);
