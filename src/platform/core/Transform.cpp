@@ -33,13 +33,16 @@ void Transform::RebuildWorld() const {
 
 void Transform::MarkDirty() {
     ++worldChanges_;
-    if (watch_ && !watch_->queued) {
-        watch_->queued = true;
-        watch_->queue->push_back(watch_);
-    }
+    if (watch_) QueueWatch();
     if (worldDirty_) return;
     worldDirty_ = true;
     for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::QueueWatch() {
+    if (watch_->queued) return;
+    watch_->queued = true;
+    watch_->queue->push_back(watch_);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 p) const {

@@ -108,6 +108,8 @@ class Transform : public Component {
     void RebuildWorld() const;
     /// This transform's world pose changed: it and every descendant rebuild on the next read.
     void MarkDirty();
+    /// Puts the watch on its queue unless it is there already.
+    void QueueWatch();
     void DetachFromParent();
     /// The parent went away without a re-parent (it is being destroyed): become a root.
     void LoseParent();
@@ -116,6 +118,7 @@ class Transform : public Component {
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::One();
     Transform* parent_ = nullptr;  // engine-maintained, never kept by game code
+    TransformWatch* watch_ = nullptr;
     std::vector<Transform*> children_;
     // Invariant: a stale transform has only stale descendants (a rebuild goes parent first),
     // so MarkDirty can stop at a transform that is already stale.
@@ -125,7 +128,6 @@ class Transform : public Component {
     // rebuild, so its staleness says nothing about what a reader saw. A descendant read since
     // the last mark is fresh, so the mark reaches it.
     uint64_t worldChanges_ = 0;
-    TransformWatch* watch_ = nullptr;
 };
 
 }  // namespace eng
