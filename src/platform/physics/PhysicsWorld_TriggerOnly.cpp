@@ -125,8 +125,8 @@ void PhysicsWorld::TriggerGrid::Build(const std::vector<std::unique_ptr<Collider
     nx = static_cast<int>((max.x() - x0) / cell) + 1;
     nz = static_cast<int>((max.z() - z0) / cell) + 1;
     // The (cell, trigger) pairs of the cells each trigger covers, by cell, then trigger: a
-    // few per trigger, however large the grid (a grid the size of the free world has tens of
-    // thousands of cells, and the crocodile's own volume moves it every step).
+    // few per trigger, however large the grid (a grid over a large open world has tens of
+    // thousands of cells, and a trigger riding a mover moves it every step).
     cells.clear();
     for (size_t i = 0; i < triggers.size(); ++i) {
         const Entry& e = triggers[i];
