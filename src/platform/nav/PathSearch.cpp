@@ -75,7 +75,7 @@ int PathSearch::IndexOf(dtPolyRef ref) const {
 
 // Detour's node pool: a polygon's node is taken on its first visit in a search, while the
 // budget lasts.
-PathSearch::Node* PathSearch::Visit(int poly) {
+inline PathSearch::Node* PathSearch::Visit(int poly) {
     Node& n = nodes_[static_cast<size_t>(poly)];
     if (n.stamp == stamp_) return &n;
     if (used_ >= maxNodes_) return nullptr;
@@ -91,7 +91,7 @@ PathSearch::Node* PathSearch::Visit(int poly) {
 // The open list is Detour's binary heap, moved the same way, so that nodes of equal cost come
 // out in the same order; each entry holds a copy of its node's total (set whenever the node
 // moves in it) for the comparisons.
-void PathSearch::BubbleUp(uint32_t at, int poly) {
+inline void PathSearch::BubbleUp(uint32_t at, int poly) {
     const float total = nodes_[static_cast<size_t>(poly)].total;
     while (at > 0) {
         uint32_t parent = (at - 1) / 2;
@@ -102,7 +102,7 @@ void PathSearch::BubbleUp(uint32_t at, int poly) {
     heap_[at] = {total, poly};
 }
 
-void PathSearch::TrickleDown(uint32_t at, int poly) {
+inline void PathSearch::TrickleDown(uint32_t at, int poly) {
     uint32_t child = at * 2 + 1;
     while (child < heapSize_) {
         if (child + 1 < heapSize_ && heap_[child].total > heap_[child + 1].total) ++child;
@@ -113,7 +113,7 @@ void PathSearch::TrickleDown(uint32_t at, int poly) {
     BubbleUp(at, poly);
 }
 
-int PathSearch::Pop() {
+inline int PathSearch::Pop() {
     int top = heap_[0].poly;
     --heapSize_;
     TrickleDown(0, heap_[heapSize_].poly);
