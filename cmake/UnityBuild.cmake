@@ -13,6 +13,11 @@
 option(CROC_UNITY "Compile each target's sources in batches (unity build)" ON)
 set(CMAKE_UNITY_BUILD ${CROC_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+if(CROC_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC takes the .cpp files a batch includes for headers, and so warns that a class or
+  # coroutine frame "defined in a header" uses a file-local type, which is harmless in a .cpp.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
 
 # Files compiled on their own: each has a file-local name that another file of its target
 # also defines (or that another file's using-directive makes ambiguous).

@@ -14,7 +14,10 @@ run() {
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 900
 }
-run build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# -g1 (functions and lines, no variables) is all a failing test's stack needs: the code is the
+# same as with -g, and it compiles about a quarter faster with objects a fifth the size.
+run build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 # -O1 keeps the sanitizers' reports exact while running the play scenes about five times faster
 # than -O0, which keeps the whole run within a two-core CI budget. -g1 (functions and lines,
 # no variables) is all a report's stack needs, and compiles about a quarter faster than -g.
