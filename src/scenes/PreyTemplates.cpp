@@ -122,23 +122,20 @@ T* CachedComponent(const GameObject& go, eng::Ref<T>& seen) {
     return t;
 }
 
-// Poses the model from the creature's state every frame (a scene task: it ends with either).
-eng::Routine DriveRig(eng::Ref<GameObject> creature, eng::Ref<ProceduralRig> rig, float speed) {
-    eng::Ref<eng::AIAgent> aiSeen;
-    eng::Ref<eng::NavMeshAgent> agentSeen;
-    for (;;) {
+// Sets the rig's inputs from the creature's state (every frame, as the rig poses).
+std::function<void(ProceduralRig&)> CreatureDrive(GameObject& creature, float speed) {
+    return [creature = eng::Ref<GameObject>(creature), speed, aiSeen = eng::Ref<eng::AIAgent>(),
+            agentSeen = eng::Ref<eng::NavMeshAgent>()](ProceduralRig& r) mutable {
         GameObject* go = creature.Get();
-        ProceduralRig* r = rig.Get();
-        if (!go || !r) co_return;
+        if (!go) return;
         auto* ai = CachedComponent(*go, aiSeen);
         auto* agent = CachedComponent(*go, agentSeen);
         eng::Transform* top = go->transform().root();
-        r->held = top && top != &go->transform() && top->gameObject().CompareTag("Player");
-        r->dead = (ai && ai->dead()) || r->held || go->CompareTag("Untagged");
+        r.held = top && top != &go->transform() && top->gameObject().CompareTag("Player");
+        r.dead = (ai && ai->dead()) || r.held || go->CompareTag("Untagged");
         bool moving = agent && agent->isActiveAndEnabled();
-        r->speed = moving ? std::min(1.0f, agent->velocity().Length() / speed) : 0.0f;
-        co_await eng::NextFrame{};
-    }
+        r.speed = moving ? std::min(1.0f, agent->velocity().Length() / speed) : 0.0f;
+    };
 }
 
 void BuildCreature(GameObject& root, const CreatureSpec& s) {
@@ -155,8 +152,7 @@ void BuildCreature(GameObject& root, const CreatureSpec& s) {
     voice->SetEnabled(false);  // the scream, enabled by the bite
     root.AddComponent<eng::MinimapMarker>()->color = s.marker;
     if (s.ai) AddAi(root, s);
-    if (auto* rig = model.GetComponent<ProceduralRig>())
-        root.scene().RunTask(DriveRig(&root, rig, s.speed));
+    if (auto* rig = model.GetComponent<ProceduralRig>()) rig->drive = CreatureDrive(root, s.speed);
 }
 
 Template Creature(std::string name, CreatureSpec s) {

@@ -2,6 +2,8 @@
 // last seconds, destruction points and the level end, wrecked boats, the fall-off trigger.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CreaturesTestSupport.h"
 #include "gameplay/AIShowForAttack.h"
 #include "gameplay/ExplosionObjectType.h"
@@ -20,6 +22,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Text.h"
+#include "scenes/art/ProceduralRig.h"
 #include "session/UIManagerObject.h"
 
 using creatures::CreatureWorld;
@@ -138,6 +141,39 @@ TEST(Prey, ADeadBodyIsUntaggedAfterHalfASecondAndRemovedAboutSixSecondsLater) {
         EXPECT_TRUE(body) << c.tag;
         w.RunFor(0.2);
         EXPECT_FALSE(body) << c.tag;
+    }
+}
+
+TEST(Prey, TheModelShowsTheCreatureAliveDeadOrHeldInTheJaw) {
+    struct Case {
+        const char* name;
+        std::function<void(CreatureWorld&, GameObject&)> act;
+        bool dead, held;
+    };
+    const Case cases[] = {
+        {"alive", [](CreatureWorld&, GameObject&) {}, false, false},
+        {"killed",
+         [](CreatureWorld&, GameObject& c) { c.GetComponent<PreyAIAgent>()->Damage(100); }, true,
+         false},
+        {"in the jaw",
+         [](CreatureWorld& w, GameObject& c) {
+             c.GetComponent<PreyAIAgent>()->SetEnabled(false);
+             c.transform().SetParent(&w.player->transform());
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreatureWorld w(Play("challange", LevelType::Animal));
+        GameObject* deer = w.Spawn("deer", kAway);
+        auto* rig = deer->GetComponentInChildren<ProceduralRig>();
+        ASSERT_NE(rig, nullptr);
+        w.RunFor(0.1);
+        c.act(w, *deer);
+        w.RunFor(0.3);
+        EXPECT_EQ(rig->dead, c.dead);
+        EXPECT_EQ(rig->held, c.held);
+        EXPECT_EQ(rig->deadAmount() > 0.5f, c.dead) << "eased towards it";
     }
 }
 

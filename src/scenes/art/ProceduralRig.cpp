@@ -35,16 +35,25 @@ eng::Quat EulerTurn(eng::Vec3 deg) {
     return q;
 }
 
+// Set while a rig whose model carries colliders poses: each of its joints is written every
+// frame, also when unchanged, as the physics world may count the writes. Joints of other rigs
+// are only written when their angles or offset change (most of a standing body stays still).
+bool g_writeUnchanged = false;
+
 }  // namespace
 
 RigJoint::RigJoint(eng::Transform& joint)
     : t(joint), restPosition(joint.localPosition()), restRotation(joint.localRotation()) {}
 
 void RigJoint::Set(eng::Vec3 euler, eng::Vec3 offset) const {
+    if (set_ && !g_writeUnchanged && euler == setEuler_ && offset == setOffset_) return;
     eng::Transform* j = t.Get();
     if (!j) return;
     j->SetLocalRotation(restRotation * EulerTurn(euler));
     j->SetLocalPosition(restPosition + offset);
+    setEuler_ = euler;
+    setOffset_ = offset;
+    set_ = true;
 }
 
 namespace {
@@ -126,6 +135,7 @@ bool ProceduralRig::MaybeSeen() const {
 }
 
 void ProceduralRig::LateUpdate() {
+    if (drive) drive(*this);
     const float dt = App().time().deltaTime();
     time_ += dt;
     // Each state eases in at its own pace: a jaw snaps, a body falls over more slowly.
@@ -151,6 +161,7 @@ void ProceduralRig::LateUpdate() {
     if (!measured_) MeasureModel();
     posed_ = carriesColliders_ || MaybeSeen();
     if (!posed_) return;
+    g_writeUnchanged = carriesColliders_;
     pose.Set({0, 0, 90 * dead_}, {0, deadLift * dead_ - swimSink * swim_ * (1 - dead_), 0});
     jaw.Set({jawOpenDegrees * jaw_ * (1 - dead_ * 0.5f), 0, 0});
     Animate(m);

@@ -6,6 +6,8 @@
 // A model that no camera can see keeps its last pose (the states still ease, so it shows the
 // right pose as soon as a camera sees it), unless it carries colliders: where those are is
 // gameplay, so such a model is posed every frame.
+#include <functional>
+
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
@@ -25,6 +27,11 @@ struct RigJoint {
     /// Rest rotation followed by `euler` degrees; rest position plus `offset` metres.
     void Set(eng::Vec3 euler, eng::Vec3 offset = {}) const;
     explicit operator bool() const { return static_cast<bool>(t); }
+
+  private:
+    // What the joint was last set to: a joint asked for the same again is left as it is.
+    mutable eng::Vec3 setEuler_, setOffset_;
+    mutable bool set_ = false;
 };
 
 class ProceduralRig : public eng::Component {
@@ -35,6 +42,10 @@ class ProceduralRig : public eng::Component {
     float bite = 0;         ///< 0 jaw closed .. 1 fully open
     bool dead = false;      ///< lies on its side, limbs still
     bool held = false;      ///< hangs in a predator's jaw, limbs flailing
+
+    /// Optional: sets the inputs from whoever owns the model (a creature's AI and agent) at the
+    /// start of each LateUpdate, before the rig eases towards them.
+    std::function<void(ProceduralRig&)> drive;
 
     // Set by the model builder.
     RigJoint pose;  ///< whole-body joint: rolls over when dead, sinks when swimming
