@@ -25,7 +25,12 @@ constexpr double kTargetSearchInterval = 1.0;
 }  // namespace
 
 NavMeshAgent* AIAgent::agent() const {
-    return GetComponent<NavMeshAgent>();
+    // GetComponent's answer, searched again only once the agent it gave is gone.
+    NavMeshAgent* a = agent_.Get();
+    if (a && !a->IsDestroyPending()) return a;
+    a = GetComponent<NavMeshAgent>();
+    agent_ = a;
+    return a;
 }
 Animator* AIAgent::animator() const {
     return animator_.Get();

@@ -103,6 +103,7 @@ class AIAgent : public Component, public IDamageable {
     double lastTargetSearch_ = -1e9;
     Vec3 chasedAt_;
     Ref<Animator> animator_;
+    mutable Ref<NavMeshAgent> agent_;  // the one agent() last found
 };
 
 }  // namespace eng
