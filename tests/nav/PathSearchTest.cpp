@@ -69,8 +69,12 @@ std::shared_ptr<NavMesh> Built(const NavMeshSource& source) {
 }
 
 // 24 x 24 squares of 1 m, laid out by hand so that every corner sits on whole metres: a
-// symmetric pattern of holes, and the columns past x = 19 cut off by a gap (an island).
-std::shared_ptr<NavMesh> Grid() {
+// symmetric pattern of holes, and the columns past x = 19 cut off by a gap (an island). With
+// `marsh`, scattered squares are of a costly area (kMarsh) and a few carry a flag the case's
+// filter refuses (kFenced).
+constexpr unsigned char kMarsh = 1;
+constexpr unsigned short kFenced = 2;
+std::shared_ptr<NavMesh> Grid(bool marsh) {
     constexpr int kSize = 24;
     auto present = [](int x, int z) {
         if (x == 19) return false;
@@ -99,8 +103,16 @@ std::shared_ptr<NavMesh> Grid() {
                 polys.insert(polys.end(), {corner(x, z), corner(x, z + 1), corner(x + 1, z + 1),
                                            corner(x + 1, z), cell(x - 1, z), cell(x, z + 1),
                                            cell(x + 1, z), cell(x, z - 1)});
-    std::vector<unsigned short> flags(size_t(count), NavMeshBuilder::kWalkableFlag);
-    std::vector<unsigned char> areas(size_t(count), 63);
+    std::vector<unsigned short> flags;
+    std::vector<unsigned char> areas;
+    for (int z = 0; z < kSize; ++z)
+        for (int x = 0; x < kSize; ++x) {
+            if (!present(x, z)) continue;
+            bool costly = marsh && (x * 7 + z * 3) % 4 == 0;
+            bool fenced = marsh && (x + z) % 11 == 5;
+            areas.push_back(costly ? kMarsh : 63);
+            flags.push_back(NavMeshBuilder::kWalkableFlag | (fenced ? kFenced : 0));
+        }
     dtNavMeshCreateParams p{};
     p.verts = verts.data();
     p.vertCount = static_cast<int>(verts.size() / 3);
@@ -136,6 +148,7 @@ struct SearchCase {
     int maxPath;
     dtStatus mustSee;  // a status detail some of the queries must come back with
     bool wholeMetres = false;
+    bool marsh = false;  // the filter makes kMarsh cost 6 a metre and refuses kFenced
 };
 struct SameAsDetour : ::testing::TestWithParam<SearchCase> {};
 
@@ -148,7 +161,12 @@ TEST_P(SameAsDetour, GivesTheSamePathAndStatus) {
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query(dtAllocNavMeshQuery(),
                                                                      &dtFreeNavMeshQuery);
     ASSERT_TRUE(dtStatusSucceed(query->init(mesh.detour(), c.maxNodes)));
-    PathSearch search(*mesh.detour(), mesh.filter(), c.maxNodes);
+    dtQueryFilter filter = mesh.filter();
+    if (c.marsh) {
+        filter.setAreaCost(kMarsh, 6);
+        filter.setExcludeFlags(kFenced);
+    }
+    PathSearch search(*mesh.detour(), filter, c.maxNodes);
     ASSERT_TRUE(search.ready());
 
     const Bounds b = mesh.bounds();
@@ -163,18 +181,25 @@ TEST_P(SameAsDetour, GivesTheSamePathAndStatus) {
     const Vec3 reach{6, 6, 6};
     int asked = 0, partial = 0, seen = 0;
     std::vector<dtPolyRef> theirs(static_cast<size_t>(c.maxPath)), ours(theirs.size());
+    Vec3 lastEnd;
+    dtPolyRef lastEndRef = 0;
     while (asked < 2000) {
         Vec3 from, to;
         dtPolyRef startRef = mesh.Nearest(somewhere(), reach, &from);
+        // Every third query starts where the one before ended, as a walker's next leg does:
+        // nothing of the last search may leak into the next.
+        if (asked % 3 == 0 && lastEndRef) startRef = lastEndRef, from = lastEnd;
         dtPolyRef endRef = mesh.Nearest(somewhere(), reach, &to);
         if (!startRef || !endRef) continue;
+        lastEnd = to;
+        lastEndRef = endRef;
         // Half the ends lie off the mesh beside their polygon, as a goal in the water does.
         if (asked % 2 && !c.wholeMetres)
             to += Vec3{r.Range(-2.0f, 2.0f), r.Range(-1.0f, 1.0f), r.Range(-2.0f, 2.0f)};
         ++asked;
         int theirCount = -1, ourCount = -2;
-        dtStatus want = query->findPath(startRef, endRef, &from.x, &to.x, &mesh.filter(),
-                                        theirs.data(), &theirCount, c.maxPath);
+        dtStatus want = query->findPath(startRef, endRef, &from.x, &to.x, &filter, theirs.data(),
+                                        &theirCount, c.maxPath);
         dtStatus got =
             search.FindPath(startRef, endRef, &from.x, &to.x, ours.data(), &ourCount, c.maxPath);
         ASSERT_EQ(got, want) << "query " << asked;
@@ -194,8 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"Canal", [] { return Built(Canal()); }, 4096, 512, DT_PARTIAL_RESULT},
         SearchCase{"Pillars", [] { return Built(Pillars()); }, 4096, 512, DT_PARTIAL_RESULT},
         SearchCase{"Rubble", [] { return Built(Rubble()); }, 4096, 512, DT_PARTIAL_RESULT},
-        SearchCase{"Grid", Grid, 4096, 512, DT_PARTIAL_RESULT, true},
-        SearchCase{"GridOutOfNodes", Grid, 60, 512, DT_OUT_OF_NODES, true},
+        SearchCase{"Grid", [] { return Grid(false); }, 4096, 512, DT_PARTIAL_RESULT, true},
+        SearchCase{"GridOutOfNodes", [] { return Grid(false); }, 60, 512, DT_OUT_OF_NODES, true},
+        SearchCase{"MarshGrid", [] { return Grid(true); }, 4096, 512, DT_PARTIAL_RESULT, true,
+                   true},
         SearchCase{"PillarsOutOfNodes", [] { return Built(Pillars()); }, 40, 512, DT_OUT_OF_NODES},
         SearchCase{"RubbleShortBuffer", [] { return Built(Rubble()); }, 4096, 6,
                    DT_BUFFER_TOO_SMALL}),

@@ -143,7 +143,8 @@ dtStatus PathSearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const float*
     heapSize_ = 0;
     Node& first = *Visit(start);
     dtVcopy(first.pos, startPos);
-    first.total = dtVdist(startPos, endPos) * kHeuristicScale;
+    first.toEnd = dtVdist(startPos, endPos);  // read if a neighbour's search reaches it again
+    first.total = first.toEnd * kHeuristicScale;
     first.flags = DT_NODE_OPEN;
     BubbleUp(heapSize_++, start);
     int lastBest = start;
