@@ -8,19 +8,25 @@ struct Idle : eng::Component {
     void Update() override {}
 };
 
-// Moves by a velocity each frame and bounces inside a 200 x 200 box centred at the origin.
+// Moves by a velocity each frame and bounces inside the box |x|, |z| <= 100, 0 <= y <= 20
+// (the peer harness's move script does the same).
 struct Mover : eng::Component {
+    static constexpr float kHalf = 100, kHeight = 20;
     eng::Vec3 velocity;
     void Update() override {
         float dt = App().time().deltaTime();
         eng::Vec3 p = transform().position() + velocity * dt;
-        if (p.x < -100 || p.x > 100) {
+        if (p.x < -kHalf || p.x > kHalf) {
             velocity.x = -velocity.x;
-            p.x = std::clamp(p.x, -100.0f, 100.0f);
+            p.x = std::clamp(p.x, -kHalf, kHalf);
         }
-        if (p.z < -100 || p.z > 100) {
+        if (p.y < 0 || p.y > kHeight) {
+            velocity.y = -velocity.y;
+            p.y = std::clamp(p.y, 0.0f, kHeight);
+        }
+        if (p.z < -kHalf || p.z > kHalf) {
             velocity.z = -velocity.z;
-            p.z = std::clamp(p.z, -100.0f, 100.0f);
+            p.z = std::clamp(p.z, -kHalf, kHalf);
         }
         transform().SetPosition(p);
     }
@@ -34,18 +40,20 @@ bench::Register idle({"idle",
                       },
                       {}});
 
-bench::Register move({"move",
-                      [](bench::WorkloadContext& ctx) {
-                          auto* scene = ctx.app.scenes().activeScene();
-                          auto& rnd = ctx.app.random();
-                          for (int i = 0; i < ctx.objects; ++i) {
-                              auto* go = scene->CreateObject("mover");
-                              go->transform().SetPosition(
-                                  {rnd.Range(-100.0f, 100.0f), 0, rnd.Range(-100.0f, 100.0f)});
-                              auto* m = go->AddComponent<Mover>();
-                              m->velocity = {rnd.Range(-10.0f, 10.0f), 0, rnd.Range(-10.0f, 10.0f)};
-                          }
-                      },
-                      {}});
+bench::Register move(
+    {"move",
+     [](bench::WorkloadContext& ctx) {
+         auto* scene = ctx.app.scenes().activeScene();
+         auto& rnd = ctx.app.random();
+         for (int i = 0; i < ctx.objects; ++i) {
+             auto* go = scene->CreateObject("mover");
+             go->transform().SetPosition({rnd.Range(-Mover::kHalf, Mover::kHalf),
+                                          rnd.Range(0.0f, Mover::kHeight),
+                                          rnd.Range(-Mover::kHalf, Mover::kHalf)});
+             auto* m = go->AddComponent<Mover>();
+             m->velocity = {rnd.Range(-5.0f, 5.0f), rnd.Range(-1.0f, 1.0f), rnd.Range(-5.0f, 5.0f)};
+         }
+     },
+     {}});
 
 }  // namespace

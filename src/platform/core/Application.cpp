@@ -12,13 +12,10 @@
 static_assert(eng::Component::kHookCount == 3, "Application::hookLists_ holds one list per moment");
 
 namespace eng {
-namespace {
-Application* g_current = nullptr;
-}
 
 Application::Application(AppConfig cfg) : config_(cfg), random_(cfg.seed) {
-    if (g_current) spdlog::error("a second Application was created while one is alive");
-    g_current = this;
+    if (detail::currentApp) spdlog::error("a second Application was created while one is alive");
+    detail::currentApp = this;
     if (config_.headless) {
         auto vc = std::make_unique<VirtualClock>();
         virtualClock_ = vc.get();
@@ -39,15 +36,15 @@ Application::~Application() {
     moduleIndex_.clear();
     routines_.reset();
     globals_.clear();
-    if (g_current == this) g_current = nullptr;
+    if (detail::currentApp == this) detail::currentApp = nullptr;
 }
 
 Application& Application::Current() {
-    assert(g_current && "no Application is alive");
-    return *g_current;
+    assert(detail::currentApp && "no Application is alive");
+    return *detail::currentApp;
 }
 Application* Application::TryCurrent() {
-    return g_current;
+    return detail::currentApp;
 }
 
 void Application::Quit(int code) {

@@ -5,15 +5,8 @@
 
 namespace eng {
 
-Transform& Component::transform() const {
-    return gameObject_->transform();
-}
 bool Component::CompareTag(std::string_view t) const {
     return gameObject_->CompareTag(t);
-}
-
-Application& Component::App() {
-    return Application::Current();
 }
 
 void Component::SetEnabled(bool on) {

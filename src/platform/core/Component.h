@@ -22,13 +22,19 @@ class Collider;
 struct Collision;
 class Application;
 
+namespace detail {
+// The live application (Application keeps it): behaviours read it on every Update.
+inline Application* currentApp = nullptr;
+}  // namespace detail
+
 class Component : public Object {
   public:
     Component() = default;
     ~Component() override = default;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    /// Its object's transform, kept beside the object so that a behaviour reaches it in one load.
+    Transform& transform() const { return *transform_; }
     bool CompareTag(std::string_view t) const;
 
     /// The behaviour's own switch; Update and friends run only while enabled and active.
@@ -113,7 +119,7 @@ class Component : public Object {
     bool IsInvoking() const { return IsInvokingImpl(nullptr); }
 
   protected:
-    static Application& App();
+    static Application& App() { return *detail::currentApp; }
 
   private:
     friend class GameObject;
@@ -132,14 +138,15 @@ class Component : public Object {
     bool IsInvokingImpl(const InvokeKey* key) const;
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // gameObject_'s, set with it
     bool enabled_ = true;
     bool awakeCalled_ = false;
     bool startCalled_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
-    int liveIndex_ = -1;          // slot in the application's list of running behaviours
-    uint8_t hooks_ = 0xff;        // moments it defines (all when added without its type)
-    int hookIndex_[kHookCount] = {-1, -1, -1};  // slots in the application's moment lists
     bool startPending_ = false;
+    uint8_t hooks_ = 0xff;  // moments it defines (all when added without its type)
+    int liveIndex_ = -1;    // slot in the application's list of running behaviours
+    int hookIndex_[kHookCount] = {-1, -1, -1};  // slots in the application's moment lists
 };
 
 }  // namespace eng

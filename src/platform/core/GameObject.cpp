@@ -28,6 +28,7 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene) {
     SetName(std::move(name));
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
+    t->transform_ = t.get();
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -55,6 +56,7 @@ void GameObject::SetHooks(Component& c, uint8_t hooks) {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
+    c->transform_ = transform_;
     Component& ref = *c;
     components_.push_back(std::move(c));
     if (constructed_ && activeInHierarchy_) scene_->app().ActivateComponent(ref);

@@ -6,11 +6,6 @@
 
 namespace eng {
 
-void Transform::SetPosition(Vec3 p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    MarkDirty();
-}
-
 void Transform::SetRotation(Quat q) {
     localRotation_ = (parent_ ? parent_->rotation().Inverse() * q : q).Normalized();
     MarkDirty();
@@ -31,10 +26,7 @@ void Transform::RebuildWorld() const {
     worldDirty_ = false;
 }
 
-void Transform::MarkDirty() {
-    ++worldChanges_;
-    if (watch_) QueueWatch();
-    if (worldDirty_) return;
+void Transform::MarkFreshDirty() {
     worldDirty_ = true;
     for (Transform* c : children_) c->MarkDirty();
 }

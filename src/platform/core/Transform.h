@@ -45,7 +45,10 @@ class Transform : public Component {
 
     // World values.
     Vec3 position() const { return parent_ ? World().translation() : localPosition_; }
-    void SetPosition(Vec3 p);
+    void SetPosition(Vec3 p) {
+        localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+        MarkDirty();
+    }
     Quat rotation() const { return parent_ ? World().rotation : localRotation_; }
     void SetRotation(Quat q);
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
@@ -107,27 +110,35 @@ class Transform : public Component {
     }
     void RebuildWorld() const;
     /// This transform's world pose changed: it and every descendant rebuild on the next read.
-    void MarkDirty();
+    void MarkDirty() {
+        ++worldChanges_;
+        if (watch_) QueueWatch();
+        if (!worldDirty_) MarkFreshDirty();
+    }
+    /// The first mark since the last rebuild: stale now, and so is every descendant.
+    void MarkFreshDirty();
     /// Puts the watch on its queue unless it is there already.
     void QueueWatch();
     void DetachFromParent();
     /// The parent went away without a re-parent (it is being destroyed): become a root.
     void LoseParent();
 
+    // What a behaviour moving a root object reads and writes every frame comes first, in one
+    // cache line: the local position, the change marks, the parent test and the watch.
     Vec3 localPosition_{};
-    Quat localRotation_{};
-    Vec3 localScale_ = Vec3::One();
-    Transform* parent_ = nullptr;  // engine-maintained, never kept by game code
-    TransformWatch* watch_ = nullptr;
-    std::vector<Transform*> children_;
     // Invariant: a stale transform has only stale descendants (a rebuild goes parent first),
     // so MarkDirty can stop at a transform that is already stale.
-    mutable WorldPose world_;
     mutable bool worldDirty_ = true;
     // Counted on every mark, also when already stale: a root's pose is read without a
     // rebuild, so its staleness says nothing about what a reader saw. A descendant read since
     // the last mark is fresh, so the mark reaches it.
     uint64_t worldChanges_ = 0;
+    Transform* parent_ = nullptr;  // engine-maintained, never kept by game code
+    TransformWatch* watch_ = nullptr;
+    Quat localRotation_{};
+    Vec3 localScale_ = Vec3::One();
+    std::vector<Transform*> children_;
+    mutable WorldPose world_;
 };
 
 }  // namespace eng
