@@ -24,8 +24,7 @@ void detail::CastMemo::Put(const std::type_info* type, std::ptrdiff_t offset) {
     slots_[i] = {type, offset};
 }
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene) {
-    SetName(std::move(name));
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
     t->transform_ = t.get();

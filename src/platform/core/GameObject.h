@@ -25,6 +25,9 @@ class GameObject final : public Object {
     Scene& scene() const { return *scene_; }
     Transform& transform() const { return *transform_; }
 
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+
     const std::string& tag() const { return tag_; }
     void SetTag(std::string t);
     bool CompareTag(std::string_view t) const { return tag_ == t; }
@@ -88,6 +91,7 @@ class GameObject final : public Object {
     Scene* scene_;
     Transform* transform_ = nullptr;  // components_[0]
     std::vector<std::unique_ptr<Component>> components_;
+    std::string name_;
     std::string tag_ = "Untagged";
     uint64_t order_ = 0;  // creation order in its scene (the scene's tag lists follow it)
     size_t slot_ = 0;     // index in its scene's object list

@@ -23,8 +23,6 @@ class Object {
     Object& operator=(const Object&) = delete;
 
     ObjectId Id() const { return id_; }
-    const std::string& name() const { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
 
     /// True once Destroy was requested; the object is removed at the end of the frame.
     bool IsDestroyPending() const { return destroyPending_; }
@@ -32,7 +30,6 @@ class Object {
   private:
     friend class Application;
     ObjectId id_;
-    std::string name_;
     bool destroyPending_ = false;
 };
 
