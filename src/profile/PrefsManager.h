@@ -1,8 +1,9 @@
 #pragma once
 // The player profile: one getter and one setter per stored value, over the persistent
-// key/value store. Nothing is cached: every get reads the store and every set writes it, so a
-// value written in one scene is seen by the next scene and the next run. A key that was
-// never written reads as the default of the operation that reads it.
+// key/value store. Nothing is kept here: every get asks the store (which answers repeated reads
+// from memory) and every set writes it through, so a value written in one scene is seen by the
+// next scene and the next run. A key that was never written reads as the default of the
+// operation that reads it.
 #include <functional>
 #include <optional>
 #include <string>

@@ -198,6 +198,16 @@ std::vector<TypeCase> TypeCases() {
          {},
          {},
          {}},
+        {"every key deleted",
+         [](KeyValueStore& s) {
+             s.SetInt("gone", 1);
+             s.DeleteAll();
+         },
+         "gone",
+         false,
+         {},
+         {},
+         {}},
     };
 }
 
@@ -224,6 +234,18 @@ TEST(KeyValueStore, TypeRulesHoldAndSurviveReopen) {
         }
         auto reopened = KeyValueStore::Open(file);
         ExpectReads(*reopened, c);
+    }
+}
+
+// The same cases on a key the store had read (as missing) before the write: what it remembers
+// of its reads must follow its own sets and deletes.
+TEST(KeyValueStore, TypeRulesHoldForAKeyReadBeforeTheWrite) {
+    for (const TypeCase& c : TypeCases()) {
+        SCOPED_TRACE(c.name);
+        auto store = KeyValueStore::OpenInMemory();
+        ExpectReads(*store, {"missing", nullptr, c.key, false, {}, {}, {}});
+        c.write(*store);
+        ExpectReads(*store, c);
     }
 }
 
@@ -394,19 +416,13 @@ TEST(KeyValueStore, WriteErrorsAreLoggedWithoutValues) {
     ASSERT_TRUE(store->SetInt("before", 1));
 
     const std::string secret = "s3cr3t-" + std::string(64 * 1024, 'z');
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = saved;
-    tight.rlim_cur = 16 * 1024;
-    bool failed = false;
     {
         LogCapture log;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-        for (int i = 0; i < 8 && !failed; ++i) failed = !store->SetString("big", secret);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
-
+        const bool failed = storetest::UnderFileSizeLimit(16 * 1024, [&] {
+            for (int i = 0; i < 8; ++i)
+                if (!store->SetString("big", secret)) return true;
+            return false;
+        });
         ASSERT_TRUE(failed);
         const auto errors = log.Lines("error");
         ASSERT_EQ(errors.size(), 1u);

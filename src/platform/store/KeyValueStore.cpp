@@ -29,13 +29,14 @@ constexpr const char* kCreateSql =
     ") WITHOUT ROWID";
 
 constexpr const char* kStmtSql[] = {
-    "SELECT value FROM entries WHERE key = ?1 AND type = ?2",
-    "SELECT 1 FROM entries WHERE key = ?1",
+    "SELECT type, value FROM entries WHERE key = ?1",
     "INSERT INTO entries(key, type, value) VALUES(?1, ?2, ?3)"
     " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
     "DELETE FROM entries WHERE key = ?1",
     "DELETE FROM entries",
     "SELECT key, type, value FROM entries ORDER BY key",
+    // Changes when another connection commits to the file, never for this one's own commits.
+    "PRAGMA data_version",
 };
 
 // Keys go to the log quoted and escaped, and cut short: they are written by game code, but a
@@ -387,91 +388,148 @@ void KeyValueStore::LogError(std::string_view action, int rc) {
     spdlog::error("KeyValueStore: {}", lastError_);
 }
 
-// Steps the typed lookup; on a hit the statement is left on the row (value in column 0) for
-// the caller, whose StmtScope resets it.
-sqlite3_stmt* KeyValueStore::Lookup(std::string_view key, ValueType type) {
+namespace {
+
+// The stored type tag decides which read a value answers; a value its tag cannot hold (an
+// int beyond 32 bits, float bits beyond 32, the wrong kind of column) answers none.
+std::optional<KeyValueStore::Value> RowValue(sqlite3_stmt* s) {
+    const int column = sqlite3_column_type(s, 1);
+    const std::int64_t n = sqlite3_column_int64(s, 1);
+    switch (static_cast<ValueType>(sqlite3_column_int(s, 0))) {
+        case ValueType::Int:
+            if (column != SQLITE_INTEGER || n < std::numeric_limits<std::int32_t>::min() ||
+                n > std::numeric_limits<std::int32_t>::max())
+                return std::nullopt;
+            return static_cast<std::int32_t>(n);
+        case ValueType::Float:
+            if (column != SQLITE_INTEGER || n < 0 || n > std::numeric_limits<std::uint32_t>::max())
+                return std::nullopt;
+            return std::bit_cast<float>(static_cast<std::uint32_t>(n));
+        case ValueType::String: {
+            if (column != SQLITE_TEXT) return std::nullopt;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+            return std::string(text ? text : "",
+                               static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<KeyValueStore::Row> KeyValueStore::Load(std::string_view key) {
     sqlite3_stmt* s = stmts_[kGet];
-    if (!s) return nullptr;
+    if (!s) return std::nullopt;
+    StmtScope scope{s};
     sqlite3_bind_text64(s, 1, NonNull(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    sqlite3_bind_int(s, 2, static_cast<int>(type));
     int rc = sqlite3_step(s);
-    if (rc == SQLITE_ROW) return s;
-    if (rc != SQLITE_DONE) LogError("reading key " + KeyForLog(key), rc);
-    return nullptr;
+    if (rc == SQLITE_ROW) return Row{true, RowValue(s)};
+    if (rc == SQLITE_DONE) return Row{};
+    LogError("reading key " + KeyForLog(key), rc);
+    return std::nullopt;
+}
+
+void KeyValueStore::Revalidate() {
+    sqlite3_stmt* s = stmts_[kDataVersion];
+    if (!s) return;
+    StmtScope scope{s};
+    int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW) {
+        // Not knowing whether another connection wrote means trusting nothing remembered.
+        LogError("checking the file for other writers", rc);
+        rows_.clear();
+        dataVersion_.reset();
+        return;
+    }
+    const std::int64_t version = sqlite3_column_int64(s, 0);
+    if (dataVersion_ != version) rows_.clear();
+    dataVersion_ = version;
+}
+
+// Only a file can have other writers; a store in memory is its only connection.
+void KeyValueStore::RevalidateIfDue() {
+    if (!persistent_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (revalidateEvery_.count() > 0 && dataVersion_ && now - lastRevalidation_ < revalidateEvery_)
+        return;
+    lastRevalidation_ = now;
+    Revalidate();
+}
+
+const KeyValueStore::Row* KeyValueStore::Read(std::string_view key) {
+    RevalidateIfDue();
+    if (auto it = rows_.find(key); it != rows_.end()) return &it->second;
+    std::optional<Row> row = Load(key);
+    if (!row) return nullptr;  // a failed read is not remembered
+    return &rows_.emplace(std::string(key), std::move(*row)).first->second;
 }
 
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t def) {
-    StmtScope scope{stmts_[kGet]};
-    sqlite3_stmt* s = Lookup(key, ValueType::Int);
-    if (!s || sqlite3_column_type(s, 0) != SQLITE_INTEGER) return def;
-    std::int64_t v = sqlite3_column_int64(s, 0);
-    if (v < std::numeric_limits<std::int32_t>::min() ||
-        v > std::numeric_limits<std::int32_t>::max())
-        return def;
-    return static_cast<std::int32_t>(v);
+    const Row* row = Read(key);
+    const auto* v = row && row->value ? std::get_if<std::int32_t>(&*row->value) : nullptr;
+    return v ? *v : def;
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float def) {
-    StmtScope scope{stmts_[kGet]};
-    sqlite3_stmt* s = Lookup(key, ValueType::Float);
-    if (!s || sqlite3_column_type(s, 0) != SQLITE_INTEGER) return def;
-    std::int64_t bits = sqlite3_column_int64(s, 0);
-    if (bits < 0 || bits > std::numeric_limits<std::uint32_t>::max()) return def;
-    return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    const Row* row = Read(key);
+    const auto* v = row && row->value ? std::get_if<float>(&*row->value) : nullptr;
+    return v ? *v : def;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string def) {
-    StmtScope scope{stmts_[kGet]};
-    sqlite3_stmt* s = Lookup(key, ValueType::String);
-    if (!s || sqlite3_column_type(s, 0) != SQLITE_TEXT) return def;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-    return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+    const Row* row = Read(key);
+    const auto* v = row && row->value ? std::get_if<std::string>(&*row->value) : nullptr;
+    return v ? *v : def;
 }
 
-bool KeyValueStore::SetValue(std::string_view key, ValueType type, std::int64_t intValue,
-                             std::string_view textValue) {
+// A set that SQLite committed is what the file now holds under key; one that failed leaves
+// the file's value unknown here, so the key is forgotten and read again.
+bool KeyValueStore::SetValue(std::string_view key, const Value& value) {
     sqlite3_stmt* s = stmts_[kSet];
     if (!s) return false;
     StmtScope scope{s};
+    const auto type = static_cast<ValueType>(value.index() + 1);
     sqlite3_bind_text64(s, 1, NonNull(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     sqlite3_bind_int(s, 2, static_cast<int>(type));
-    if (type == ValueType::String)
-        sqlite3_bind_text64(s, 3, NonNull(textValue), textValue.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const auto* text = std::get_if<std::string>(&value))
+        sqlite3_bind_text64(s, 3, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    else if (const auto* f = std::get_if<float>(&value))
+        sqlite3_bind_int64(s, 3, std::bit_cast<std::uint32_t>(*f));
     else
-        sqlite3_bind_int64(s, 3, intValue);
-    int rc = sqlite3_step(s);
-    if (rc == SQLITE_DONE) return true;
+        sqlite3_bind_int64(s, 3, std::get<std::int32_t>(value));
+    const int rc = sqlite3_step(s);
+    auto it = rows_.find(key);
+    if (rc == SQLITE_DONE) {
+        if (it != rows_.end()) it->second = Row{true, value};
+        return true;
+    }
+    if (it != rows_.end()) rows_.erase(it);
     LogError("writing key " + KeyForLog(key), rc);
     return false;
 }
 
 bool KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
-    return SetValue(key, ValueType::Int, value, {});
+    return SetValue(key, value);
 }
 
 bool KeyValueStore::SetFloat(std::string_view key, float value) {
-    return SetValue(key, ValueType::Float, std::bit_cast<std::uint32_t>(value), {});
+    return SetValue(key, value);
 }
 
 bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    return SetValue(key, ValueType::String, 0, value);
+    return SetValue(key, std::string(value));
 }
 
 bool KeyValueStore::HasKey(std::string_view key) {
-    sqlite3_stmt* s = stmts_[kHas];
-    if (!s) return false;
-    StmtScope scope{s};
-    sqlite3_bind_text64(s, 1, NonNull(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    int rc = sqlite3_step(s);
-    if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) LogError("reading key " + KeyForLog(key), rc);
-    return false;
+    const Row* row = Read(key);
+    return row && row->present;
 }
 
 bool KeyValueStore::DeleteKey(std::string_view key) {
     sqlite3_stmt* s = stmts_[kDelete];
     if (!s) return false;
     StmtScope scope{s};
+    if (auto it = rows_.find(key); it != rows_.end()) rows_.erase(it);
     sqlite3_bind_text64(s, 1, NonNull(key), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     int rc = sqlite3_step(s);
     if (rc == SQLITE_DONE) return true;
@@ -483,6 +541,7 @@ bool KeyValueStore::DeleteAll() {
     sqlite3_stmt* s = stmts_[kDeleteAll];
     if (!s) return false;
     StmtScope scope{s};
+    rows_.clear();
     int rc = sqlite3_step(s);
     if (rc == SQLITE_DONE) return true;
     LogError("deleting all keys", rc);

@@ -6,13 +6,23 @@
 // durability against power loss. Nothing here throws: a SQLite error is logged with the key
 // (never the value, which may be a secret) and the call falls back to the default.
 //
+// Reads are served from memory once a key has been read: the store remembers what each key it
+// read holds (or that it is missing) and keeps that in step with its own sets and deletes, so a
+// value read every frame costs a hash lookup, not an SQLite statement. A commit by another
+// connection to the same file (another process, e.g. the prefs tool beside a running game) is
+// noticed through SQLite's data_version, checked before a read from memory at most once per
+// SetRevalidationPeriod(); when it changed, everything remembered is forgotten and read again.
+//
 // Threading: main thread only. The store holds one SQLite connection and cached statements
 // without any locking; calling it from two threads at once is undefined.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -85,8 +95,16 @@ class KeyValueStore {
     /// not per frame. Returns false if the checkpoint could not complete (logged).
     bool Flush();
 
-    /// All entries, sorted by key (byte order of the UTF-8 keys).
+    /// All entries, sorted by key (byte order of the UTF-8 keys). Always read from the file.
     std::vector<Entry> List();
+
+    /// How long a commit by another connection to the same file may go unseen by reads this
+    /// store serves from memory. Zero (the default) asks SQLite before every such read, which
+    /// keeps two stores on one file in step at the cost of one small statement per read.
+    void SetRevalidationPeriod(std::chrono::milliseconds period) { revalidateEvery_ = period; }
+    /// Forgets every remembered read if another connection committed to the file since the
+    /// last check; the next reads go to the file.
+    void Revalidate();
 
     /// False when the store fell back to memory and nothing will be kept.
     bool IsPersistent() const { return persistent_; }
@@ -104,11 +122,26 @@ class KeyValueStore {
   private:
     KeyValueStore() = default;
 
-    enum Stmt { kGet, kHas, kSet, kDelete, kDeleteAll, kList, kStmtCount };
+    enum Stmt { kGet, kSet, kDelete, kDeleteAll, kList, kDataVersion, kStmtCount };
 
-    sqlite3_stmt* Lookup(std::string_view key, ValueType type);
-    bool SetValue(std::string_view key, ValueType type, std::int64_t intValue,
-                  std::string_view textValue);
+    /// What a key held when last read or set: a missing key, or a row whose value is empty
+    /// when it cannot be read as its type says (an int wider than 32 bits, an unknown type).
+    struct Row {
+        bool present = false;
+        std::optional<Value> value;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+
+    /// The row under key, from memory or else from the file; null if reading the file failed.
+    const Row* Read(std::string_view key);
+    std::optional<Row> Load(std::string_view key);
+    void RevalidateIfDue();
+    bool SetValue(std::string_view key, const Value& value);
     void LogError(std::string_view action, int rc);
 
     sqlite3* db_ = nullptr;
@@ -119,6 +152,13 @@ class KeyValueStore {
     std::filesystem::path movedAsideTo_;
     std::string problem_;
     std::string lastError_;
+
+    // Rows read so far. Only keys that were read are remembered; a delete forgets its key, so
+    // a queue of keys written once, read once and deleted leaves nothing behind.
+    std::unordered_map<std::string, Row, KeyHash, std::equal_to<>> rows_;
+    std::optional<std::int64_t> dataVersion_;
+    std::chrono::milliseconds revalidateEvery_{0};
+    std::chrono::steady_clock::time_point lastRevalidation_{};
 
     friend class KeyValueStoreOpener;
 };

@@ -1,5 +1,6 @@
 #include "platform/store/PlayerPrefs.h"
 
+#include <chrono>
 #include <memory>
 
 #include "platform/core/Application.h"
@@ -8,6 +9,10 @@
 namespace eng {
 
 namespace {
+// The profile belongs to the running program, which reads some values every frame; a value
+// another process (the prefs tool) commits meanwhile is seen within this time.
+constexpr std::chrono::milliseconds kOtherWritersSeenWithin{1000};
+
 struct StoreSlot {
     std::unique_ptr<KeyValueStore> store;
     std::function<void(const std::string&)> onWriteFailure;
@@ -23,6 +28,7 @@ void Report(bool written) {
 
 KeyValueStore& PlayerPrefs::Open(const std::filesystem::path& file) {
     Slot().store = KeyValueStore::Open(file);
+    Slot().store->SetRevalidationPeriod(kOtherWritersSeenWithin);
     return *Slot().store;
 }
 

@@ -15,7 +15,9 @@ class KeyValueStore;
 class PlayerPrefs {
   public:
     /// Opens (or creates) the store file for the current application; a damaged file is
-    /// moved aside by the store. Returns the store, which the application owns.
+    /// moved aside by the store. Returns the store, which the application owns. Repeated
+    /// reads come from memory; a value another process commits to the file is seen within a
+    /// second (a key both write holds whichever set came last).
     static KeyValueStore& Open(const std::filesystem::path& file);
     /// The current application's store (an in-memory one if none was opened).
     static KeyValueStore& Store();
