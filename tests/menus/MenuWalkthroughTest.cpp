@@ -135,9 +135,12 @@ expect-visible MissionLevel3Lock
 
 TEST(MenuWalkthrough, AFreshProfileVisitsEveryScreenThenPlaysItsChoice) {
     GameSandbox box;
+    // Every screen is also a check of the layout kept across frames: each time it is reused
+    // it is compared with a fresh one, and a difference is logged as an error.
+    const std::string checked = "ENG_CHECK_LAYOUT=1 ";
     // Adverts off: the locked level asks for its video, and the walk goes on without one.
     GameRun first =
-        box.Run("--ads off --headless --script " + box.Script("fresh.txt", kFreshProfile));
+        box.Run("--ads off --headless --script " + box.Script("fresh.txt", kFreshProfile), checked);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_THAT(first.output, HasSubstr("rewarded video requested (type 9)"));
     EXPECT_THAT(first.output, HasSubstr("MissionLevel2 Button \"2\" (not interactable)"));
@@ -145,8 +148,9 @@ TEST(MenuWalkthrough, AFreshProfileVisitsEveryScreenThenPlaysItsChoice) {
     EXPECT_THAT(first.output, Not(HasSubstr("[error]")));
 
     ASSERT_EQ(box.Run("prefs set-int COINSEARNED 1500").exitCode, 0);
-    GameRun second = box.Run("--headless --script " + box.Script("buy.txt", kBuyAndPlay));
+    GameRun second = box.Run("--headless --script " + box.Script("buy.txt", kBuyAndPlay), checked);
     EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_THAT(second.output, Not(HasSubstr("kept layout differs")));
     EXPECT_THAT(second.output, HasSubstr("loading scene 'GamePlay'"));
 }
 

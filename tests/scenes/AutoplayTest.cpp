@@ -57,13 +57,18 @@ TEST_P(Autoplay, CompletesTheLevelWithinItsTime) {
         GTEST_SKIP() << "sanitizer build: set CROC_AUTOPLAY_ALL=1 to play every level";
     if (!c.won) GTEST_SKIP() << "not yet won by the bot";
     GameSandbox sandbox;
+    // The bot reads the screen every frame: the layout it is given, kept across frames, is
+    // compared with a fresh one each time (a stale one is logged as an error).
     GameRun run = sandbox.Run(std::string("--headless --autoplay --mode ") + c.mode + " --level " +
-                              std::to_string(c.level));
+                                  std::to_string(c.level),
+                              "ENG_CHECK_LAYOUT=1 ");
     std::smatch m;
     static const std::regex kComplete("autoplay: level complete after ([0-9.]+) s");
     ASSERT_TRUE(std::regex_search(run.output, m, kComplete))
         << run.output.substr(run.output.size() > 2000 ? run.output.size() - 2000 : 0);
     EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output.find("kept layout differs"), std::string::npos)
+        << run.output.substr(run.output.find("kept layout differs"), 300);
     EXPECT_LE(std::stof(m[1]), TimeLimit(c.level));
 }
 

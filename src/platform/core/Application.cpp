@@ -311,6 +311,7 @@ void Application::ProcessDestroys() {
 
 void Application::DestroyComponentNow(Component& c) {
     c.destroyPending_ = true;
+    GameObject::NoteHierarchyChange();
     DeactivateComponent(c, true);
     routines_->CancelInvoke(c.Id(), nullptr);
     if (c.awakeCalled_) c.OnDestroy();
@@ -323,6 +324,7 @@ void Application::DestroyComponentNow(Component& c) {
 void Application::DestroyObjectNow(GameObject& go) {
     std::vector<Transform*> all = go.transform().AllInHierarchy();
     for (Transform* t : all) t->gameObject().destroyPending_ = true;
+    GameObject::NoteHierarchyChange();
     // Children first leave the running set, then every component hears OnDestroy.
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         GameObject& g = (*it)->gameObject();

@@ -12,6 +12,7 @@ bool Component::CompareTag(std::string_view t) const {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    GameObject::NoteHierarchyChange();
     Application& app = gameObject_->scene().app();
     if (on) {
         app.ActivateComponent(*this);

@@ -58,6 +58,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->transform_ = transform_;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    NoteHierarchyChange();
     if (constructed_ && activeInHierarchy_) scene_->app().ActivateComponent(ref);
 }
 
@@ -72,6 +73,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        NoteHierarchyChange();
         if (constructed_ && !IsDestroyPending()) {
             Application& app = scene_->app();
             // Snapshot: a callback may add components.

@@ -40,6 +40,12 @@ class GameObject final : public Object {
     /// How many times any object's layer has changed (in this process): a system that
     /// filters by layer looks at the layers again only when this moved.
     static uint64_t layerChanges() { return layerChanges_; }
+    /// How many times any object was created, destroyed, re-parented, activated or
+    /// deactivated in the hierarchy, gained a component, lost one, switched one on or off, or
+    /// changed its local scale (in this process): while this stays, a tree of widgets laid out
+    /// before still has the same shape.
+    static uint64_t hierarchyChanges() { return hierarchyChanges_; }
+    static void NoteHierarchyChange() { ++hierarchyChanges_; }
 
     /// Activation of this object alone; it runs only when its parents are active too.
     bool activeSelf() const { return activeSelf_; }
@@ -100,6 +106,7 @@ class GameObject final : public Object {
     bool activeInHierarchy_ = false;
     bool constructed_ = false;  // its scene construction has finished
     static inline uint64_t layerChanges_ = 0;
+    static inline uint64_t hierarchyChanges_ = 0;
 };
 
 }  // namespace eng

@@ -18,6 +18,7 @@ Scene::~Scene() {
         go->transform().children_.clear();
     }
     objects_.clear();
+    GameObject::NoteHierarchyChange();
 }
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
@@ -29,6 +30,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
         raw->transform().parent_ = parent;
     }
     raw->activeInHierarchy_ = parent ? parent->gameObject().activeInHierarchy() : true;
+    GameObject::NoteHierarchyChange();
     app_.NoteCreated(raw);
     return raw;
 }

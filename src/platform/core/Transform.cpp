@@ -83,6 +83,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    GameObject::NoteHierarchyChange();
     MarkDirty();
     if (worldPositionStays) {
         SetPosition(wp);

@@ -34,6 +34,7 @@ class Transform : public Component {
     }
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
+        if (s != localScale_) GameObject::NoteHierarchyChange();
         localScale_ = s;
         MarkDirty();
     }

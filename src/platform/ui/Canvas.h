@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
+#include "platform/ui/LayoutStamp.h"
 
 namespace eng {
 
@@ -18,7 +19,11 @@ class Application;
 class Canvas : public Component {
   public:
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        if (order == sortingOrder_) return;
+        sortingOrder_ = order;
+        LayoutStamp::NoteWidgetChange();
+    }
 
     /// Screen pixels per canvas unit at the current screen size.
     float scaleFactor() const;

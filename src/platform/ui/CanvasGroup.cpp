@@ -7,7 +7,7 @@
 namespace eng {
 
 void CanvasGroup::SetAlpha(float a) {
-    alpha_ = std::isfinite(a) ? Mathf::Clamp01(a) : 1.0f;
+    Change(alpha_, std::isfinite(a) ? Mathf::Clamp01(a) : 1.0f);
 }
 
 }  // namespace eng

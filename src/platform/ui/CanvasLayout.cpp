@@ -1,5 +1,9 @@
 #include "platform/ui/CanvasLayout.h"
 
+#include <spdlog/spdlog.h>
+
+#include <cstdlib>
+
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Screen.h"
@@ -7,6 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ComponentRoles.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutStamp.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 
@@ -123,6 +128,44 @@ std::vector<LayoutNode> Build(Application& app) {
     for (Canvas* c : Canvas::RootCanvasesInDrawOrder(app))
         Visit(c->gameObject(), RootNode(*c), out);
     return out;
+}
+
+namespace {
+struct KeptLayout {
+    std::shared_ptr<const std::vector<LayoutNode>> nodes;
+    LayoutStamp stamp;
+};
+
+// A kept layout that differs from a fresh one means a change that did not reach the stamp:
+// some setter of something layout reads forgot to note it.
+bool StillHolds(const std::vector<LayoutNode>& kept, const std::vector<LayoutNode>& fresh) {
+    if (kept == fresh) return true;
+    size_t i = 0;
+    while (i < kept.size() && i < fresh.size() && kept[i] == fresh[i]) ++i;
+    const LayoutNode& at = i < fresh.size() ? fresh[i] : kept[i];
+    const GameObject* go = at.object.Get();
+    spdlog::error(
+        "layout: the kept layout differs from the screen from node {} on ('{}'); {} nodes kept, "
+        "{} now",
+        i, go ? go->name() : "?", kept.size(), fresh.size());
+    return false;
+}
+}  // namespace
+
+std::shared_ptr<const std::vector<LayoutNode>> Current(Application& app) {
+    static const bool checking = std::getenv("ENG_CHECK_LAYOUT") != nullptr;
+    KeptLayout& kept = app.Global<KeptLayout>();
+    const LayoutStamp now = LayoutStamp::Now();
+    if (kept.nodes && kept.stamp == now) {
+        if (!checking) return kept.nodes;
+        auto fresh = std::make_shared<const std::vector<LayoutNode>>(Build(app));
+        if (StillHolds(*kept.nodes, *fresh)) return kept.nodes;
+        kept.nodes = std::move(fresh);
+        return kept.nodes;
+    }
+    kept.nodes = std::make_shared<const std::vector<LayoutNode>>(Build(app));
+    kept.stamp = now;
+    return kept.nodes;
 }
 
 std::optional<LayoutNode> Resolve(GameObject& go) {

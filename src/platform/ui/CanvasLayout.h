@@ -1,8 +1,8 @@
 #pragma once
 // Screen placement of the widget trees: one pass over the enabled root canvases gives every
 // active object under them, in draw order, with its screen rectangle and what its canvas
-// groups and masks make of it. The event system, the renderer and the widget queries each
-// build it when they need it (it is cheap: one visit per object).
+// groups and masks make of it. It is kept across frames (Current) while nothing it is made
+// from changes (LayoutStamp), as a menu or HUD that stands still needs no new layout.
 //
 // A renderer draws, for each node in order, each enabled Graphic on node.object, scissored
 // to node.clip, in the colour graphic->DrawColor(node.alpha):
@@ -10,6 +10,7 @@
 //          fillAmount, fillOrigin and fillClockwise);
 //   Text:  the runs of text->Layout(node.rect, node.mapping.scale.y).lines, each line's
 //          origin being its top-left corner in screen pixels.
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,12 +39,20 @@ struct LayoutNode {
     bool blocksRaycasts = true;  ///< no canvas group above lets the pointer through
     bool raycastTarget = false;  ///< has an enabled graphic that catches the pointer
     int depth = 0;               ///< 0 for the canvas object
+
+    bool operator==(const LayoutNode&) const = default;
 };
 
 namespace CanvasLayout {
 
 /// Every active object under the enabled root canvases, in draw order (drawn first first).
 std::vector<LayoutNode> Build(Application& app);
+/// Build's answer for `app`, laid out again only when LayoutStamp::Now() moved since the last
+/// call. A holder may keep it while a later call lays out anew; its raw parts (object
+/// pointers got from its refs) are good only while the stamp stays. With ENG_CHECK_LAYOUT set
+/// in the environment, a kept layout is compared with a fresh one each time it is handed out
+/// and a difference is logged as an error ("layout: the kept layout differs ...").
+std::shared_ptr<const std::vector<LayoutNode>> Current(Application& app);
 /// The placement of one object (active or not), walking up to its root canvas; nullopt when
 /// it is not under a canvas.
 std::optional<LayoutNode> Resolve(GameObject& go);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/input/Screen.h"
+#include "platform/ui/LayoutStamp.h"
 
 namespace eng {
 namespace {
@@ -53,8 +54,10 @@ void CanvasScaler::SetSettings(const Settings& s) {
     SetMatchWidthOrHeight(s.matchWidthOrHeight);
 }
 
+// The scale factor places every widget of the canvas.
 void CanvasScaler::SetMatchWidthOrHeight(float m) {
     settings_.matchWidthOrHeight = Mathf::Clamp01(m);
+    LayoutStamp::NoteWidgetChange();
 }
 
 }  // namespace eng

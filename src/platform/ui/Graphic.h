@@ -2,6 +2,7 @@
 // Base of every drawn widget: a colour and whether it catches the pointer.
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
+#include "platform/ui/LayoutStamp.h"
 
 namespace eng {
 
@@ -11,7 +12,11 @@ class Graphic : public Component {
     void SetColor(Color c) { color_ = c; }
     /// When false the pointer passes through this graphic to what lies below.
     bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    void SetRaycastTarget(bool on) {
+        if (on == raycastTarget_) return;
+        raycastTarget_ = on;
+        LayoutStamp::NoteWidgetChange();  // what catches the pointer is part of the layout
+    }
     /// Set by the Selectable that uses this graphic to show its state (normal, pressed...).
     Color tint() const { return tint_; }
     void SetTint(Color c) { tint_ = c; }

@@ -23,6 +23,8 @@ struct RectSpec {
 
     /// A rectangle that fills its parent.
     static RectSpec Stretch() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
+
+    bool operator==(const RectSpec&) const = default;
 };
 
 /// A node placed in its parent's local space.
@@ -49,6 +51,8 @@ struct RectMapping {
     RectMapping Child(Vec2 pivotPosition, Vec2 childScale) const {
         return {{scale.x * childScale.x, scale.y * childScale.y}, Apply(pivotPosition)};
     }
+
+    bool operator==(const RectMapping&) const = default;
 };
 
 }  // namespace eng

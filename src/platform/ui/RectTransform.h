@@ -14,24 +14,32 @@ class RectTransform : public Component {
     explicit RectTransform(const RectSpec& placement) : placement_(placement) {}
 
     const RectSpec& placement() const { return placement_; }
-    void SetSpec(const RectSpec& s) { placement_ = s; }
+    void SetSpec(const RectSpec& s) { Place(s); }
 
     Vec2 anchorMin() const { return placement_.anchorMin; }
-    void SetAnchorMin(Vec2 v) { placement_.anchorMin = v; }
+    void SetAnchorMin(Vec2 v) { Place(With(&RectSpec::anchorMin, v)); }
     Vec2 anchorMax() const { return placement_.anchorMax; }
-    void SetAnchorMax(Vec2 v) { placement_.anchorMax = v; }
+    void SetAnchorMax(Vec2 v) { Place(With(&RectSpec::anchorMax, v)); }
     Vec2 pivot() const { return placement_.pivot; }
     /// Canvas units.
     Vec2 anchoredPosition() const { return placement_.anchoredPosition; }
-    void SetAnchoredPosition(Vec2 v) { placement_.anchoredPosition = v; }
+    void SetAnchoredPosition(Vec2 v) { Place(With(&RectSpec::anchoredPosition, v)); }
     /// Canvas units.
     Vec2 sizeDelta() const { return placement_.sizeDelta; }
-    void SetSizeDelta(Vec2 v) { placement_.sizeDelta = v; }
+    void SetSizeDelta(Vec2 v) { Place(With(&RectSpec::sizeDelta, v)); }
     Vec2 offsetMin() const { return placement_.offsetMin(); }
     /// Moves the lower-left corner; the upper-right one stays.
     void SetOffsetMin(Vec2 v);
 
   private:
+    RectSpec With(Vec2 RectSpec::*field, Vec2 v) const {
+        RectSpec s = placement_;
+        s.*field = v;
+        return s;
+    }
+    /// Every change of placement goes through here, so that a kept layout hears of it.
+    void Place(const RectSpec& s);
+
     RectSpec placement_;
 };
 

@@ -84,18 +84,31 @@ bool ClickWidget(Application& app, std::string_view name, std::string* error) {
     return ScreenSnapshot(app).Click(name, error);
 }
 
+namespace {
+// The list of the last layout, kept with it: its object pointers hold while the layout does.
+struct KeptShownList {
+    std::shared_ptr<const ScreenSnapshot::ShownList> list;
+};
+}  // namespace
+
 void ScreenSnapshot::LayOut() {
-    nodes_ = CanvasLayout::Build(app_);
-    shown_.clear();
-    EachShown(nodes_, [this](GameObject& go, const LayoutNode& n, const char* kind) {
-        shown_.push_back({&go, &n, kind});
-    });
-    laidOut_ = true;
+    std::shared_ptr<const std::vector<LayoutNode>> nodes = CanvasLayout::Current(app_);
+    auto& kept = app_.Global<KeptShownList>().list;
+    if (!kept || kept->nodes != nodes) {
+        auto list = std::make_shared<ShownList>();
+        list->nodes = nodes;
+        EachShown(*nodes, [&](GameObject& go, const LayoutNode& n, const char* kind) {
+            list->shown.push_back({&go, &n, kind});
+        });
+        kept = std::move(list);
+    }
+    screen_ = kept;
 }
 
 const ScreenSnapshot::Shown* ScreenSnapshot::Topmost(std::string_view name) {
-    if (!laidOut_) LayOut();
-    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
+    if (!screen_) LayOut();
+    const std::vector<Shown>& shown = screen_->shown;
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
         if (Matches(*it->object, name)) return &*it;
     return nullptr;
 }
@@ -123,7 +136,7 @@ bool ScreenSnapshot::Click(std::string_view name, std::string* error) {
     if (!Interactable(go)) return Fail(error, fmt::format("widget '{}' is not interactable", name));
     // A player's tap at the middle of what is visible of it must reach it.
     Vec2 centre = s->node->rect.Intersect(s->node->clip).center();
-    const LayoutNode* hit = CanvasLayout::Raycast(nodes_, centre);
+    const LayoutNode* hit = CanvasLayout::Raycast(*screen_->nodes, centre);
     GameObject* receiver =
         hit ? ExecuteEvents::GetHandler<IPointerClickHandler>(hit->object.Get()) : nullptr;
     if (receiver != &go) {
@@ -132,7 +145,7 @@ bool ScreenSnapshot::Click(std::string_view name, std::string* error) {
             error, fmt::format("widget '{}' is covered by '{}'", name, PathOf(*hit->object.Get())));
     }
     // What the click sets off may change the screen.
-    laidOut_ = false;
+    screen_.reset();
     return button ? button->Click() : toggle->Click();
 }
 

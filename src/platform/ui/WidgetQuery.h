@@ -1,5 +1,6 @@
 #pragma once
 // Questions a headless script driver and tests ask about what is on screen.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +38,11 @@ bool ClickWidget(Application& app, std::string_view objectName, std::string* err
 std::string WidgetText(GameObject& go);
 
 /// The screen laid out once for several questions in a row, such as a bot's frame: the
-/// answers of FindVisibleWidget and ClickWidget without a layout per question. Nothing but its
-/// own clicks may change the widgets while it is kept (a click may, so the next question lays
-/// out again); keep it within one call of one component, never across frames.
+/// answers of FindVisibleWidget and ClickWidget without a layout per question (and without
+/// one per frame while the widgets stand still: the layout and the list of what is shown are
+/// kept across frames, see CanvasLayout::Current). Nothing but its own clicks may change the
+/// widgets while it is kept (a click may, so the next question looks again); keep it within
+/// one call of one component, never across frames.
 class ScreenSnapshot {
   public:
     explicit ScreenSnapshot(Application& app) : app_(app) {}
@@ -51,19 +54,23 @@ class ScreenSnapshot {
     /// As ClickWidget.
     bool Click(std::string_view objectName, std::string* error);
 
-  private:
+    /// What a player sees of a layout: the nodes of widgets, in draw order.
     struct Shown {
         GameObject* object;
         const LayoutNode* node;
         const char* kind;
     };
+    struct ShownList {
+        std::shared_ptr<const std::vector<LayoutNode>> nodes;
+        std::vector<Shown> shown;  // points into *nodes
+    };
+
+  private:
     void LayOut();
     const Shown* Topmost(std::string_view name);
 
     Application& app_;
-    std::vector<LayoutNode> nodes_;
-    std::vector<Shown> shown_;  // points into nodes_
-    bool laidOut_ = false;
+    std::shared_ptr<const ShownList> screen_;
 };
 
 }  // namespace eng
