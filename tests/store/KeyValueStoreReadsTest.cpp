@@ -17,9 +17,9 @@ namespace {
 using eng::KeyValueStore;
 using storetest::TempDir;
 
-constexpr std::int32_t kIntDef = -777;
-constexpr float kFloatDef = -7.5f;
-const std::string kStringDef = "default";
+constexpr std::int32_t kNoInt = -777;
+constexpr float kNoFloat = -7.5f;
+const std::string kNoString = "default";
 
 // Runs SQL on its own connection to the file, as another program would.
 void OtherWriter(const std::filesystem::path& file, const std::string& sql) {
@@ -58,16 +58,16 @@ TEST(KeyValueStoreReads, AnotherConnectionsCommitIsSeenAsItsTypeAllows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(store->HasKey("k"));
-        EXPECT_EQ(store->GetInt("k", kIntDef), kIntDef);
+        EXPECT_EQ(store->GetInt("k", kNoInt), kNoInt);
 
         // A writer that ignores the table's checks stands for any program with its own ideas.
         OtherWriter(file, "PRAGMA ignore_check_constraints=1; INSERT INTO entries VALUES('k', " +
                               c.row + ")");
         EXPECT_TRUE(store->HasKey("k"));
-        EXPECT_EQ(store->GetInt("k", kIntDef), c.asInt.value_or(kIntDef));
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat("k", kFloatDef)),
-                  c.asFloatBits.value_or(std::bit_cast<std::uint32_t>(kFloatDef)));
-        EXPECT_EQ(store->GetString("k", kStringDef), c.asString.value_or(kStringDef));
+        EXPECT_EQ(store->GetInt("k", kNoInt), c.asInt.value_or(kNoInt));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat("k", kNoFloat)),
+                  c.asFloatBits.value_or(std::bit_cast<std::uint32_t>(kNoFloat)));
+        EXPECT_EQ(store->GetString("k", kNoString), c.asString.value_or(kNoString));
 
         OtherWriter(file, "DELETE FROM entries");
         EXPECT_FALSE(store->HasKey("k"));
@@ -119,13 +119,13 @@ TEST(KeyValueStoreReads, AFailedWriteLeavesTheStoredValueReadable) {
         if (c.before) {
             ASSERT_TRUE(store->SetString("k", *c.before));
         }
-        EXPECT_EQ(store->GetString("k", kStringDef), c.before.value_or(kStringDef));
+        EXPECT_EQ(store->GetString("k", kNoString), c.before.value_or(kNoString));
 
         storetest::LogCapture quiet;
         EXPECT_FALSE(
             storetest::UnderFileSizeLimit(16 * 1024, [&] { return store->SetString("k", big); }));
         EXPECT_EQ(store->HasKey("k"), c.before.has_value());
-        EXPECT_EQ(store->GetString("k", kStringDef), c.before.value_or(kStringDef));
+        EXPECT_EQ(store->GetString("k", kNoString), c.before.value_or(kNoString));
     }
 }
 

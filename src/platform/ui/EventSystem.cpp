@@ -18,11 +18,12 @@ void EventSystem::EarlyUpdate() {
     Input& input = app.Module<Input>();
     input.Latch();  // no-op when Input already ran this frame
     std::vector<PointerState> pointers = input.pointers();  // handlers may inject more
-    // No pointer, nothing to hit: a run without mouse or touch lays nothing out.
-    std::vector<LayoutNode> nodes;
-    if (!pointers.empty()) nodes = CanvasLayout::Build(app);
+    // No pointer, nothing to hit: a run without mouse or touch asks for no layout. The layout
+    // of before the handlers run serves every pointer of the frame, as it did when built here.
+    std::shared_ptr<const std::vector<LayoutNode>> nodes;
+    if (!pointers.empty()) nodes = CanvasLayout::Current(app);
     for (const PointerState& p : pointers)
-        Process(p, p.id == Input::kMouseLeft ? input.mouseScrollDelta() : Vec2{}, nodes);
+        Process(p, p.id == Input::kMouseLeft ? input.mouseScrollDelta() : Vec2{}, *nodes);
     std::erase_if(tracks_, [&](const auto& kv) {
         return std::none_of(pointers.begin(), pointers.end(),
                             [&](const PointerState& p) { return p.id == kv.first; });

@@ -54,7 +54,8 @@ void UiRenderer::InstallMetrics(Application& app) {
 }
 
 int UiRenderer::Draw(Application& app, int width, int height) {
-    std::vector<LayoutNode> nodes = CanvasLayout::Build(app);
+    std::shared_ptr<const std::vector<LayoutNode>> kept = CanvasLayout::Current(app);
+    const std::vector<LayoutNode>& nodes = *kept;
     if (nodes.empty()) return 0;
     atlas_->BeginFrame();
     batch_.Begin(width, height, atlas_->texture());
