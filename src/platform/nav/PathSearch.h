@@ -37,7 +37,7 @@ class PathSearch {
         float areaCost = 1;
     };
     struct Edge {
-        int32_t to = -1;  ///< neighbour's poly index; -1 for a link without a polygon
+        int32_t to = -1;  ///< neighbour's poly index
         float mid[3]{};   ///< the portal's midpoint, where a node first reached over it sits
     };
     struct Node {
