@@ -19,73 +19,111 @@ if(CROC_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-subobject-linkage)
 endif()
 
-# Files compiled on their own: each has a file-local name that another file of its target
-# also defines (or that another file's using-directive makes ambiguous).
-set(CROC_UNITY_ALONE
-  bench/crocbench/Workload_crowd.cpp
-  bench/crocbench/Workload_freemode.cpp
-  src/ads/AdsManager.cpp
-  src/ads/AdsTest_Vesk.cpp
-  src/ads/Data_Vesk.cpp
-  src/ads/UmpManager.cpp
-  src/gameplay/LevelContent.cpp
-  src/gameplay/TimeController.cpp
-  src/menus/AccessoryCatalog.cpp
-  src/menus/CharacterSelectionManager_Accessories.cpp
-  src/menus/CharacterSelectionManager_Unlocks.cpp
-  src/menus/CrocodileCatalog.cpp
-  src/menus/CrocodileCatalog_Current.cpp
-  src/menus/DailyRewardPanel.cpp
-  src/menus/LevelLockingCheck.cpp
-  src/menus/LevelSelecionHandler.cpp
-  src/menus/LotteryManager.cpp
-  src/menus/MainMenuManager.cpp
-  src/menus/RateUsHandler.cpp
-  src/menus/StoreOfferContent.cpp
-  src/menus/StoreScript.cpp
-  src/platform/backend/sdl/UiBatch.cpp
-  src/platform/render/Mesh.cpp
-  src/platform/render/QualitySettings.cpp
-  src/platform/store/JsonInput.cpp
-  src/scenes/GamePlayLevelComplete.cpp
-  src/scenes/GamePlayLevelComplete_Offers.cpp
-  src/scenes/GamePlayPanels.cpp
-  src/scenes/GamePlayProgression.cpp
-  src/scenes/GamePlayTutorials.cpp
-  src/scenes/LevelActors.cpp
-  src/scenes/LevelWorld_City.cpp
-  src/scenes/LevelWorld_Jungle.cpp
-  src/scenes/MenuScene_Levels.cpp
-  src/scenes/MenuScene_Main.cpp
-  src/scenes/PlayerFactory.cpp
-  src/scenes/SandboxScene.cpp
-  src/scenes/TutorialHands.cpp
-  src/scenes/art/ArtGalleryScene.cpp
-  src/scenes/art/EffectPresets.cpp
-  src/scenes/art/ModelLibrary_Crocodile.cpp
-  src/scenes/art/WorldLook.cpp
-  src/session/FreeModeTutorial.cpp
-  src/session/LevelCompleteScript.cpp
-  src/session/LevelCompleteScript_Offers.cpp
-  src/session/MoneyCounterAdd.cpp
-  src/session/TutorialLevel.cpp
-  src/session/UIManagerObject_EndOfLevel.cpp
-  src/session/UIManagerObject_Experience.cpp
-  src/session/UIManagerObject_Hud.cpp
-  src/session/UIManagerObject_Quests.cpp
-  src/session/UIManagerObject_Session.cpp
-  tests/anim/AnimatorTest.cpp
-  tests/gameplay/PreyTest.cpp
-  tests/gameplay/WorldActorsTest.cpp
-  tests/scenes/ScreenLayoutTest.cpp
-  tests/session/LevelCompleteTest.cpp
-  tests/session/TutorialScenarioTest.cpp
+# Files that clash with some other file of their target: each batches only with the files of
+# its own set (the number after it; sets are per target), and no two files of a set clash.
+set(CROC_UNITY_APART
+  bench/crocbench/Workload_crowd.cpp=2
+  bench/crocbench/Workload_freemode.cpp=1
+  src/ads/AdsManager.cpp=7
+  src/ads/AdsTest_Vesk.cpp=1
+  src/ads/Data_Vesk.cpp=8
+  src/ads/UmpManager.cpp=8
+  src/gameplay/LevelContent.cpp=9
+  src/gameplay/TimeController.cpp=9
+  src/menus/AccessoryCatalog.cpp=8
+  src/menus/CharacterSelectionManager_Accessories.cpp=9
+  src/menus/CharacterSelectionManager_Unlocks.cpp=8
+  src/menus/CrocodileCatalog.cpp=7
+  src/menus/CrocodileCatalog_Current.cpp=9
+  src/menus/DailyRewardPanel.cpp=7
+  src/menus/LevelLockingCheck.cpp=6
+  src/menus/LevelSelecionHandler.cpp=5
+  src/menus/LotteryManager.cpp=4
+  src/menus/MainMenuManager.cpp=3
+  src/menus/RateUsHandler.cpp=2
+  src/menus/StoreOfferContent.cpp=9
+  src/menus/StoreScript.cpp=9
+  src/platform/backend/sdl/UiBatch.cpp=1
+  src/platform/render/Mesh.cpp=1
+  src/platform/render/QualitySettings.cpp=1
+  src/platform/store/JsonInput.cpp=1
+  src/scenes/GamePlayLevelComplete.cpp=8
+  src/scenes/GamePlayLevelComplete_Offers.cpp=7
+  src/scenes/GamePlayPanels.cpp=7
+  src/scenes/GamePlayProgression.cpp=6
+  src/scenes/GamePlayTutorials.cpp=8
+  src/scenes/LevelActors.cpp=8
+  src/scenes/LevelWorld_City.cpp=7
+  src/scenes/LevelWorld_Jungle.cpp=6
+  src/scenes/MenuScene_Levels.cpp=6
+  src/scenes/MenuScene_Main.cpp=5
+  src/scenes/PlayerFactory.cpp=6
+  src/scenes/SandboxScene.cpp=6
+  src/scenes/TutorialHands.cpp=5
+  src/scenes/art/ArtGalleryScene.cpp=6
+  src/scenes/art/EffectPresets.cpp=5
+  src/scenes/art/ModelLibrary_Crocodile.cpp=5
+  src/scenes/art/WorldLook.cpp=5
+  src/session/FreeModeTutorial.cpp=9
+  src/session/LevelCompleteScript.cpp=8
+  src/session/LevelCompleteScript_Offers.cpp=7
+  src/session/MoneyCounterAdd.cpp=9
+  src/session/TutorialLevel.cpp=6
+  src/session/UIManagerObject_EndOfLevel.cpp=5
+  src/session/UIManagerObject_Experience.cpp=4
+  src/session/UIManagerObject_Hud.cpp=3
+  src/session/UIManagerObject_Quests.cpp=2
+  src/session/UIManagerObject_Session.cpp=7
+  tests/anim/AnimatorTest.cpp=1
+  tests/gameplay/PreyTest.cpp=1
+  tests/gameplay/WorldActorsTest.cpp=1
+  tests/scenes/ScreenLayoutTest.cpp=1
+  tests/session/LevelCompleteTest.cpp=1
+  tests/session/TutorialScenarioTest.cpp=1
 )
-list(TRANSFORM CROC_UNITY_ALONE PREPEND ${CMAKE_SOURCE_DIR}/)
+set(croc_unity_apart_files)
+set(croc_unity_apart_sets)
+foreach(entry ${CROC_UNITY_APART})
+  string(REPLACE "=" ";" pair ${entry})
+  list(GET pair 0 file)
+  list(GET pair 1 set)
+  list(APPEND croc_unity_apart_files ${CMAKE_SOURCE_DIR}/${file})
+  list(APPEND croc_unity_apart_sets ${set})
+endforeach()
 
-# Applies the list to the targets of the calling directory (source file properties are
-# per directory).
-macro(croc_unity_alone_here)
-  set_source_files_properties(${CROC_UNITY_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-endmacro()
-croc_unity_alone_here()
+# Batches the sources of every target below DIR that builds in batches: in order, eight to a
+# unit, and each file of CROC_UNITY_APART with its set. Call after the targets exist.
+function(croc_unity_batches dir)
+  get_directory_property(targets DIRECTORY ${dir} BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(on ${target} UNITY_BUILD)
+    if(NOT on)
+      continue()
+    endif()
+    get_target_property(srcs ${target} SOURCES)
+    get_target_property(src_dir ${target} SOURCE_DIR)
+    set(n 0)
+    foreach(src ${srcs})
+      cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${src_dir} OUTPUT_VARIABLE abs)
+      list(FIND croc_unity_apart_files ${abs} i)
+      if(i GREATER -1)
+        list(GET croc_unity_apart_sets ${i} set)
+        set(group apart${set})
+      else()
+        math(EXPR batch "${n} / ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+        set(group batch${batch})
+        math(EXPR n "${n} + 1")
+      endif()
+      set_source_files_properties(${abs} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  endforeach()
+  get_directory_property(subdirs DIRECTORY ${dir} SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    croc_unity_batches(${sub})
+  endforeach()
+endfunction()

@@ -5,7 +5,8 @@ A unity build (cmake/UnityBuild.cmake) compiles a target's files a few to a tran
 Which files share a unit shifts as files are added, so two file-local helpers of the same name
 can clash later in a build that did not change either file. This compiles all batched files of
 each target as one unit (syntax only) and names the files that do not compile that way: rename
-their clashing helper, or list them in CROC_UNITY_ALONE.
+their clashing helper, or list them in CROC_UNITY_APART with a set no file they clash with is in.
+The sets themselves need no check: each is compiled as it is in every build.
 
     scripts/unity-check.py [BUILD_DIR]      (default build/test; configured with CROC_UNITY=ON)
 """
@@ -29,7 +30,7 @@ def targets(build):
     with open(os.path.join(build, "compile_commands.json")) as f:
         for entry in json.load(f):
             src = entry["file"]
-            m = re.search(r"CMakeFiles/([^/]+)\.dir/Unity/unity_\d+_cxx\.cxx$", src)
+            m = re.search(r"CMakeFiles/([^/]+)\.dir/Unity/unity_batch\d+_cxx\.cxx$", src)
             if not m:
                 continue
             t = found[m.group(1)]
@@ -77,7 +78,8 @@ def main():
     if not found:
         sys.exit(f"unity-check: no unity batches in {build} (configure it with -DCROC_UNITY=ON)")
     clashes = 0
-    with tempfile.TemporaryDirectory() as scratch, ThreadPoolExecutor(min(4, os.cpu_count() or 1)) as pool:
+    jobs = min(4, os.cpu_count() or 1)
+    with tempfile.TemporaryDirectory() as scratch, ThreadPoolExecutor(jobs) as pool:
         for name, bad in pool.map(lambda kv: check(kv[0], kv[1], scratch), found.items()):
             for s in bad:
                 print(f"unity-check: {name}: {os.path.relpath(s)} clashes with another file")
