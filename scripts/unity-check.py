@@ -84,7 +84,7 @@ def main():
             for s in bad:
                 print(f"unity-check: {name}: {os.path.relpath(s)} clashes with another file")
             clashes += len(bad)
-    print(f"unity-check: {len(found)} targets, {clashes} files that clash")
+    print(f"unity-check: {len(found)} targets, {clashes} clashing files")
     sys.exit(1 if clashes else 0)
 
 
