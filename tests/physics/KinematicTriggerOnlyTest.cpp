@@ -77,6 +77,44 @@ TEST_F(PhysicsFixture, ParkedBodyMeetsTriggersThatMoveOrRideAnotherBody) {
     EXPECT_EQ(onDropped->log, std::vector<std::string>{"enter@" + std::to_string(step)});
 }
 
+// The trigger grid keeps its cells while triggers move within it: a trigger riding a carrier
+// across a row of parked balls, on a grid held wide by two far triggers, with a long volume
+// over the first balls (many cells), must give each ball exactly its crossing.
+TEST_F(PhysicsFixture, ATriggerMovingThroughTheGridMeetsEachParkedBodyOnItsSteps) {
+    CountSteps(*this);
+    for (float far : {-200.0f, 200.0f}) {
+        auto* marker = Make("far", {far, 0, far})->AddComponent<BoxCollider>();
+        marker->SetIsTrigger(true);
+    }
+    auto* strip = Make("strip", {4, 0, 0})->AddComponent<BoxCollider>();
+    strip->SetSize({11, 2, 2});  // over balls 0 to 2
+    strip->SetIsTrigger(true);
+    std::vector<Recorder*> balls;
+    for (int i = 0; i < 6; ++i)
+        balls.push_back(Listen(*this, KinematicBall(*this, "ball", {4.0f * i, 0, 0}, {})));
+    // 0.1 m a step from x = -3.05 (step 0 ends at -2.95): the sphere (1 m, on a 0.5 m ball)
+    // reaches ball i at step 40 i + 15 and has left it at 40 i + 45, never within 5 cm of
+    // touching at a step.
+    GameObject* carrier = KinematicBall(*this, "carrier", {-3.05f, 5, 0}, {6, 0, 0});
+    carrier->GetComponent<SphereCollider>()->SetEnabled(false);
+    GameObject* rider = scene->CreateObject("rider", &carrier->transform());
+    rider->transform().SetLocalPosition({0, -5, 0});
+    auto* sphere = rider->AddComponent<SphereCollider>();
+    sphere->SetRadius(1);
+    sphere->SetIsTrigger(true);
+    Frames(260);
+    for (int i = 0; i < 6; ++i) {
+        std::vector<std::string> got;
+        for (const std::string& e : balls[i]->log)
+            if (e.rfind("stay", 0) != 0) got.push_back(e);
+        std::vector<std::string> want;
+        if (i <= 2) want.push_back("enter@0");  // the strip, from the first step
+        want.push_back("enter@" + std::to_string(40 * i + 15));
+        want.push_back("exit@" + std::to_string(40 * i + 45));
+        EXPECT_EQ(got, want) << "ball " << i;
+    }
+}
+
 TEST_F(PhysicsFixture, AParkedBodyNeverMeetsItsOwnRidingTrigger) {
     CountSteps(*this);
     GameObject* ball = KinematicBall(*this, "ball", {0, 0, 0}, {2, 0, 0});

@@ -252,19 +252,26 @@ class PhysicsWorld final : public EngineModule {
             btVector3 lo, hi;  // bounds, with a little slack
             ColliderProxy* proxy;
             const BodyProxy* owner;
-            int group, mask;  // its broadphase filter
+            int group, mask;              // its broadphase filter
+            int cx0 = 0, cx1 = -1, cz0 = 0, cz1 = -1;  // the cells it covers
         };
         std::vector<Entry> triggers;
         float x0 = 0, z0 = 0, cell = 1, perCell = 1;
         int nx = 0, nz = 0;
         struct CellEntry {
             uint32_t cell, trigger;
+            bool operator<(const CellEntry& o) const {
+                return cell != o.cell ? cell < o.cell : trigger < o.trigger;
+            }
         };
         std::vector<CellEntry> cells;  // each trigger in each cell it covers, by cell
         std::vector<uint32_t> seen;    // per trigger: the last part that looked at it
         uint32_t stamp = 0;
         bool dirty = true;
         void Build(const std::vector<std::unique_ptr<ColliderProxy>>& all);
+        /// Puts trigger `i`'s cells in `cells` (in order) or takes them out.
+        void Enter(uint32_t i);
+        void Leave(uint32_t i);
         int CellX(float x) const {
             return std::clamp(static_cast<int>((x - x0) * perCell), 0, std::max(0, nx - 1));
         }

@@ -97,6 +97,8 @@ void PhysicsWorld::RefreshParkedAabbs() {
 }
 
 void PhysicsWorld::TriggerGrid::Build(const std::vector<std::unique_ptr<ColliderProxy>>& all) {
+    // The triggers as they are now; most often the same ones as last time, a few moved.
+    std::vector<Entry> was = std::move(triggers);
     triggers.clear();
     btVector3 min(BT_LARGE_FLOAT, 0, BT_LARGE_FLOAT), max(-BT_LARGE_FLOAT, 0, -BT_LARGE_FLOAT);
     for (auto& pp : all) {
@@ -117,6 +119,8 @@ void PhysicsWorld::TriggerGrid::Build(const std::vector<std::unique_ptr<Collider
     }
     dirty = false;
     if (triggers.empty()) return;
+    const float oldX0 = x0, oldZ0 = z0, oldCell = cell;
+    const int oldNx = nx, oldNz = nz;
     x0 = min.x();
     z0 = min.z();
     float extent = std::max(max.x() - min.x(), max.z() - min.z());
@@ -124,20 +128,60 @@ void PhysicsWorld::TriggerGrid::Build(const std::vector<std::unique_ptr<Collider
     perCell = 1.0f / cell;
     nx = static_cast<int>((max.x() - x0) / cell) + 1;
     nz = static_cast<int>((max.z() - z0) / cell) + 1;
+    for (Entry& e : triggers) {
+        e.cx0 = CellX(e.lo.x());
+        e.cx1 = CellX(e.hi.x());
+        e.cz0 = CellZ(e.lo.z());
+        e.cz1 = CellZ(e.hi.z());
+    }
+    seen.assign(triggers.size(), 0);
+    // The same grid over the same triggers: only those that changed cells move in the list.
+    const bool sameGrid =
+        x0 == oldX0 && z0 == oldZ0 && cell == oldCell && nx == oldNx && nz == oldNz &&
+        was.size() == triggers.size() &&
+        std::equal(was.begin(), was.end(), triggers.begin(),
+                   [](const Entry& a, const Entry& b) { return a.proxy == b.proxy; });
+    if (sameGrid) {
+        for (uint32_t k = 0; k < triggers.size(); ++k) {
+            const Entry &a = was[k], &b = triggers[k];
+            if (a.cx0 == b.cx0 && a.cx1 == b.cx1 && a.cz0 == b.cz0 && a.cz1 == b.cz1) continue;
+            std::swap(triggers[k], was[k]);
+            Leave(k);
+            std::swap(triggers[k], was[k]);
+            Enter(k);
+        }
+        return;
+    }
     // The (cell, trigger) pairs of the cells each trigger covers, by cell, then trigger: a
     // few per trigger, however large the grid (a grid over a large open world has tens of
-    // thousands of cells, and a trigger riding a mover moves it every step).
+    // thousands of cells, and a trigger riding a mover moves every step).
     cells.clear();
-    for (size_t i = 0; i < triggers.size(); ++i) {
-        const Entry& e = triggers[i];
-        for (int z = CellZ(e.lo.z()); z <= CellZ(e.hi.z()); ++z)
-            for (int x = CellX(e.lo.x()); x <= CellX(e.hi.x()); ++x)
-                cells.push_back({static_cast<uint32_t>(z * nx + x), static_cast<uint32_t>(i)});
+    for (uint32_t k = 0; k < triggers.size(); ++k) {
+        const Entry& e = triggers[k];
+        for (int z = e.cz0; z <= e.cz1; ++z)
+            for (int x = e.cx0; x <= e.cx1; ++x)
+                cells.push_back({static_cast<uint32_t>(z * nx + x), k});
     }
-    std::sort(cells.begin(), cells.end(), [](const CellEntry& a, const CellEntry& b) {
-        return a.cell != b.cell ? a.cell < b.cell : a.trigger < b.trigger;
-    });
-    seen.assign(triggers.size(), 0);
+    std::sort(cells.begin(), cells.end());
+}
+
+void PhysicsWorld::TriggerGrid::Enter(uint32_t i) {
+    const Entry& e = triggers[i];
+    for (int z = e.cz0; z <= e.cz1; ++z)
+        for (int x = e.cx0; x <= e.cx1; ++x) {
+            const CellEntry c{static_cast<uint32_t>(z * nx + x), i};
+            cells.insert(std::lower_bound(cells.begin(), cells.end(), c), c);
+        }
+}
+
+void PhysicsWorld::TriggerGrid::Leave(uint32_t i) {
+    const Entry& e = triggers[i];
+    for (int z = e.cz0; z <= e.cz1; ++z)
+        for (int x = e.cx0; x <= e.cx1; ++x) {
+            const CellEntry c{static_cast<uint32_t>(z * nx + x), i};
+            auto it = std::lower_bound(cells.begin(), cells.end(), c);
+            if (it != cells.end() && it->cell == c.cell && it->trigger == i) cells.erase(it);
+        }
 }
 
 void PhysicsWorld::FindParkedTriggerPairs(std::vector<ContactPair>& found) {
