@@ -76,9 +76,13 @@ GameObject* AutoPlayer::FreeModeTarget(Vec3 from) const {
     float nearestD = std::numeric_limits<float>::max(), wantedD = kQuestDetour * kQuestDetour;
     for (const char* tag : {"EatAble", "EatAbleAnimal"})
         for (GameObject* go : GameObject::FindGameObjectsWithTag(tag)) {
-            if (!Alive(go) || Ignored(go)) continue;
+            if (!go) continue;
             Vec3 d = go->transform().position() - from;
             float sq = d.x * d.x + d.z * d.z;
+            // No nearer than the best so far of either kind: it changes neither choice, so
+            // its (costlier) state is not looked at.
+            if (sq >= nearestD && sq >= wantedD) continue;
+            if (!Alive(go) || Ignored(go)) continue;
             if (sq < nearestD) nearestD = sq, nearest = go;
             auto* kind = go->GetComponent<AIShowForAttack>();
             if (open && kind && sq < wantedD && open->Want(*kind)) wantedD = sq, wanted = go;
