@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/GlRenderer.h"
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -32,12 +33,26 @@ class RenderHook final : public EngineModule {
     }
 };
 
+// A software rasteriser allocates its binned triangles afresh every frame, megabytes with
+// many models, and frees them at the end; by default the C heap hands such a free top back
+// to the system at once and takes it back, page fault by page fault, the next frame (a sixth
+// of a frame with 1,000 models). A drawing process keeps up to this much freed heap instead.
+constexpr int kKeptFreeHeapBytes = 64 << 20;
+
+void KeepFreedHeap() {
+#ifdef M_TRIM_THRESHOLD
+    static const bool once = [] { return mallopt(M_TRIM_THRESHOLD, kKeptFreeHeapBytes) == 1; }();
+    (void)once;
+#endif
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(bool gles)
     : gles_(gles),
       scene_(std::make_unique<SceneRenderer>(gles)),
       ui_(std::make_unique<UiRenderer>(gles)) {
+    KeepFreedHeap();
     ui_->SetTextureLookup([this](std::string_view name) { return TextureOf(name); });
 }
 
