@@ -54,11 +54,14 @@ std::vector<QualityLevel> QualitySettings::DefaultLevels() {
     // Lit per vertex, their pixels are cheap, so they draw at the window's full size: a
     // scaled-down view costs a full-screen copy and, in the middle of the frame, a wait for
     // the rasteriser's threads, more than the pixels save. They still differ in how far and
-    // how small dressing is drawn and how often the minimap is.
+    // how small dressing is drawn and how often the minimap is. A software rasteriser submits
+    // every triangle on the game's own thread, so models small on screen draw coarse meshes.
     for (int i : {0, 1}) {
         levels[i].perPixelLighting = false;
         levels[i].renderScale = 1;
     }
+    levels[0].coarseMeshPixels = 64;
+    levels[1].coarseMeshPixels = 40;
     return levels;
 }
 

@@ -21,6 +21,9 @@ struct QualityLevel {
     /// Renderers that cover fewer pixels than this across (at the camera's full size) are not
     /// drawn: a leaf, an eye or a flower far off or on a small map. 0 draws every size.
     float minPixelSize = 0;
+    /// Renderers that cover fewer pixels than this across draw coarse copies of their meshes
+    /// (MeshLod): a model far off. 0 always draws the meshes as they are.
+    float coarseMeshPixels = 0;
     /// Cameras that render into a texture (minimaps) draw every this many frames; the
     /// texture keeps the last picture in between.
     int textureCameraInterval = 1;

@@ -25,6 +25,9 @@ void AddRef(std::vector<Ref<T>>& list, T& obj) {
     list.push_back(Ref<T>(obj));
 }
 
+// The coarse copies of meshes no longer alive are let go this often.
+constexpr long kSweepEveryCollections = 600;
+
 Vec3 Translation(const Mat4& m) {
     return {m.m[12], m.m[13], m.m[14]};
 }
@@ -33,27 +36,25 @@ Vec3 Translation(const Mat4& m) {
 
 bool RenderWorld::OutOfDetail(const Renderer& r, const Bounds& b, const Camera& cam) {
     const QualityLevel& q = QualitySettings::current();
-    const Vec3 d = b.center - cam.transform().position();
-    const float distance2 = Dot(d, d);
     // Distance culling applies to perspective views (orthographic maps show everything).
     if (!cam.orthographic && r.cullDistance > 0 && q.lodBias > 0) {
+        const Vec3 d = b.center - cam.transform().position();
         const float reach = r.cullDistance * q.lodBias;
-        if (distance2 > reach * reach) return true;
+        if (Dot(d, d) > reach * reach) return true;
     }
-    if (q.minPixelSize <= 0) return false;
+    return q.minPixelSize > 0 && PixelsAcross(b, cam) < q.minPixelSize;
+}
+
+float RenderWorld::PixelsAcross(const Bounds& b, const Camera& cam) {
     // The box's diameter in pixels of the camera's full height.
     const float diameter = 2 * b.extents.Length();
     const auto height = static_cast<float>(cam.pixelHeight());
-    float pixels;
-    if (cam.orthographic) {
-        pixels = diameter * height / (2 * std::max(cam.orthographicSize, 1e-3f));
-    } else {
-        const float distance = std::sqrt(distance2);
-        if (distance <= diameter) return false;  // the camera is at or inside it
-        const float focal = height / (2 * std::tan(cam.fieldOfView * 0.5f * kDeg2Rad));
-        pixels = diameter * focal / distance;
-    }
-    return pixels < q.minPixelSize;
+    if (cam.orthographic) return diameter * height / (2 * std::max(cam.orthographicSize, 1e-3f));
+    const Vec3 d = b.center - cam.transform().position();
+    const float distance = std::sqrt(Dot(d, d));
+    if (distance <= diameter) return std::numeric_limits<float>::infinity();
+    const float focal = height / (2 * std::tan(cam.fieldOfView * 0.5f * kDeg2Rad));
+    return diameter * focal / distance;
 }
 
 RenderWorld::RenderWorld() : defaultMaterial_(std::make_shared<Material>("Standard")) {
@@ -172,6 +173,7 @@ void RenderWorld::Collect() {
     Application* app = Application::TryCurrent();
     frame_.frameCount = app ? app->time().frameCount : 0;
     collectedFrame_ = frame_.frameCount;
+    if (++collections_ % kSweepEveryCollections == 0) coarse_.Sweep();
     frame_.settings = RenderSettings::Current();
     frame_.lights.clear();
     for (const Ref<Light>& ref : lights_) {
@@ -229,6 +231,7 @@ void RenderWorld::CollectView(const Camera& cam, bool isMain, CameraView& v) {
     const Vec3 eye = v.position, ahead = ct.forward();
     opaqueIndex_.clear();
     transparentItems_.clear();
+    const float coarsePixels = QualitySettings::current().coarseMeshPixels;
     for (const Gathered& g : gathered_) {
         Renderer& r = *g.renderer;
         if (!cam.Sees(r.gameObject().layer()) || !frustum.Intersects(g.bounds) ||
@@ -238,6 +241,7 @@ void RenderWorld::CollectView(const Camera& cam, bool isMain, CameraView& v) {
         }
         ++v.visibleRenderers;
         r.visible_ = true;
+        const bool coarse = coarsePixels > 0 && PixelsAcross(g.bounds, cam) < coarsePixels;
         for (size_t i = g.firstItem; i < g.endItem; ++i) {
             const RenderItem& item = items_[i];
             const MaterialPtr& m = MaterialOf(r, item.materialIndex);
@@ -246,7 +250,7 @@ void RenderWorld::CollectView(const Camera& cam, bool isMain, CameraView& v) {
                 transparentItems_.push_back(
                     {depth, m->renderQueue(), {item.mesh->id(), m->id()}, &item, m.get(), &r});
             } else {
-                AddOpaque(v, item, m, r, depth);
+                AddOpaque(v, coarse ? coarse_.Coarse(item.mesh) : item.mesh, item, m, r, depth);
             }
         }
     }
@@ -257,13 +261,13 @@ void RenderWorld::CollectView(const Camera& cam, bool isMain, CameraView& v) {
     CollectParticles(cam, v);
 }
 
-void RenderWorld::AddOpaque(CameraView& v, const RenderItem& item, const MaterialPtr& m,
-                            Renderer& r, float depth) {
-    BatchKey key{item.mesh->id(), m->id()};
+void RenderWorld::AddOpaque(CameraView& v, const MeshPtr& mesh, const RenderItem& item,
+                            const MaterialPtr& m, Renderer& r, float depth) {
+    BatchKey key{mesh->id(), m->id()};
     auto [it, added] = opaqueIndex_.try_emplace(key, v.opaque.size());
     if (added) {
         DrawBatch b;
-        b.mesh = item.mesh;
+        b.mesh = mesh;
         b.material = m;
         b.renderQueue = m->renderQueue();
         b.depth = depth;

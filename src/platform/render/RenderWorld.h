@@ -14,6 +14,7 @@
 
 #include "platform/core/EngineModule.h"
 #include "platform/core/Ref.h"
+#include "platform/render/MeshLod.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/Renderer.h"
 
@@ -56,6 +57,9 @@ class RenderWorld : public EngineModule {
     /// dressing beyond its cull distance (sooner at lower levels; perspective cameras only),
     /// or anything smaller on screen than the level's minimum pixel size.
     static bool OutOfDetail(const Renderer& r, const Bounds& b, const Camera& cam);
+    /// How many pixels of `cam`'s full height the world box `b` covers across; infinite
+    /// when the camera is inside it.
+    static float PixelsAcross(const Bounds& b, const Camera& cam);
 
     void OnSceneUnloading(Scene& scene) override;
 
@@ -86,8 +90,8 @@ class RenderWorld : public EngineModule {
     void GatherRenderers();
     void CollectView(const Camera& cam, bool isMain, CameraView& view);
     void MarkCoveredViews();
-    void AddOpaque(CameraView& view, const RenderItem& item, const MaterialPtr& m, Renderer& r,
-                   float depth);
+    void AddOpaque(CameraView& view, const MeshPtr& mesh, const RenderItem& item,
+                   const MaterialPtr& m, Renderer& r, float depth);
     void BuildTransparent(CameraView& view);
     void CollectParticles(const Camera& cam, CameraView& view);
     const MaterialPtr& MaterialOf(const Renderer& r, size_t slot) const;
@@ -98,6 +102,7 @@ class RenderWorld : public EngineModule {
     std::vector<Ref<ParticleSystem>> particleSystems_;
     uint64_t cameraOrder_ = 0;
     long collectedFrame_ = -2;  // frame count of the last collection
+    long collections_ = 0;
     MaterialPtr defaultMaterial_;
     RenderFrame frame_;
 
@@ -106,6 +111,7 @@ class RenderWorld : public EngineModule {
     std::vector<Gathered> gathered_;
     std::unordered_map<BatchKey, size_t, BatchKeyHash> opaqueIndex_;
     std::vector<TransparentItem> transparentItems_;
+    MeshLod coarse_;
 };
 
 }  // namespace eng
