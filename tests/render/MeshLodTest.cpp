@@ -17,7 +17,20 @@ TEST(MeshLod, RoundShapesShrinkInsideTheirBoxAndSmallOnesStayAsTheyAre) {
         MeshPtr mesh;
         bool simplified;
     };
+    // A car of boxes and wheels combined into one mesh is several parts, which a grid would
+    // merge across one another: it keeps its full mesh.
+    auto at = [](Vec3 p, Vec3 euler = {}) {
+        return Mat4::TRS(p, Quat::Euler(euler.x, euler.y, euler.z), Vec3::One());
+    };
+    std::vector<MeshPart> carParts{{MeshFactory::Box({2, 0.8f, 4.5f}), at({0, 0.6f, 0}), {}},
+                                   {MeshFactory::Box({1.8f, 0.6f, 2.2f}), at({0, 1.3f, -0.3f}), {}},
+                                   {MeshFactory::Box({2.1f, 0.1f, 0.2f}), at({0, 0.3f, 2.3f}), {}}};
+    for (float x : {-1.0f, 1.0f})
+        for (float z : {-1.4f, 1.4f})
+            carParts.push_back(
+                {MeshFactory::Cylinder(0.35f, 0.3f, 12), at({x, 0.35f, z}, {0, 0, 90}), {}});
     const Case cases[] = {
+        {"car", MeshFactory::Combine(carParts), false},
         {"sphere 12x8", MeshFactory::Sphere(0.35f, 12, 8), true},
         {"sphere 16x12", MeshFactory::Sphere(1.0f, 16, 12), true},
         {"capsule", MeshFactory::Capsule(0.4f, 1.8f, 12, 4), true},

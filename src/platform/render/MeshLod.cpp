@@ -15,6 +15,73 @@ int Facing(Vec3 n) {
     return n.z >= 0 ? 4 : 5;
 }
 
+// The area of the faces of `m`, and how much of it faces away from its own corners' normals
+// (a face turned inside out by merging).
+struct Surface {
+    float area = 0, flipped = 0;
+};
+Surface SurfaceOf(const Mesh& m) {
+    Surface s;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const uint32_t a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
+        const Vec3 n = Cross(m.vertices[b] - m.vertices[a], m.vertices[c] - m.vertices[a]);
+        const float area = n.Length() * 0.5f;
+        s.area += area;
+        if (!m.normals.empty() && Dot(n, m.normals[a] + m.normals[b] + m.normals[c]) < 0)
+            s.flipped += area;
+    }
+    return s;
+}
+
+// A copy that lost much of its surface (thin panels of a combined model merged away) or
+// turned faces inside out (parts of a vehicle merged across one another) would show holes:
+// such meshes are drawn as they are.
+// True when the triangles of `m` form one surface (corners at equal positions count as one
+// vertex): one shape, not several parts combined into one mesh (a vehicle, a baked model),
+// whose parts a grid would merge across one another.
+bool OneSurface(const Mesh& m) {
+    std::vector<uint32_t> parent(m.vertices.size());
+    for (uint32_t i = 0; i < parent.size(); ++i) parent[i] = i;
+    auto root = [&](uint32_t i) {
+        while (parent[i] != i) i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    auto join = [&](uint32_t a, uint32_t b) { parent[root(a)] = root(b); };
+    struct PositionHash {
+        size_t operator()(const Vec3& v) const {
+            const std::hash<float> h;
+            return h(v.x) * 73856093u ^ h(v.y) * 19349663u ^ h(v.z) * 83492791u;
+        }
+    };
+    struct PositionEq {
+        bool operator()(const Vec3& a, const Vec3& b) const {
+            return a.x == b.x && a.y == b.y && a.z == b.z;
+        }
+    };
+    std::unordered_map<Vec3, uint32_t, PositionHash, PositionEq> first;
+    for (uint32_t i = 0; i < m.vertices.size(); ++i) {
+        auto [it, added] = first.try_emplace(m.vertices[i], i);
+        if (!added) join(i, it->second);
+    }
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        join(m.indices[t], m.indices[t + 1]);
+        join(m.indices[t], m.indices[t + 2]);
+    }
+    if (m.indices.empty()) return false;
+    const uint32_t one = root(m.indices[0]);
+    return std::all_of(m.indices.begin(), m.indices.end(),
+                       [&](uint32_t i) { return root(i) == one; });
+}
+
+// Round shapes keep 74-86 % of their area at the grid's sizes, models of boxes 68 % or less.
+constexpr float kAreaKept = 0.72f;
+
+bool KeepsItsShape(const Mesh& mesh, const Mesh& coarse) {
+    const Surface before = SurfaceOf(mesh), after = SurfaceOf(coarse);
+    return after.area >= kAreaKept * before.area && after.area <= before.area / kAreaKept &&
+           after.flipped <= 0.02f * after.area;
+}
+
 }  // namespace
 
 // Cells along each axis: `cells` along the longest one, fewer along shorter ones (cells
@@ -44,7 +111,8 @@ struct MeshLod::Grid {
 };
 
 MeshPtr MeshLod::Simplify(const Mesh& mesh, int cells) {
-    if (mesh.triangleCount() < kMinTriangles || !mesh.IsValid()) return nullptr;
+    if (mesh.triangleCount() < kMinTriangles || !mesh.IsValid() || !OneSurface(mesh))
+        return nullptr;
     // A grid whose cell walls cut through rings of vertices merges few of them (a sphere
     // at four cells): fewer cells then.
     for (int c = std::clamp(cells, 2, 32); c >= 2; --c)
@@ -92,7 +160,8 @@ MeshPtr MeshLod::Cluster(const Mesh& mesh, const Grid& grid) {
             continue;
         for (uint32_t i : c) out->indices.push_back(remap[i]);
     }
-    if (out->triangleCount() == 0 || out->triangleCount() * 2 > mesh.triangleCount())
+    if (out->triangleCount() == 0 || out->triangleCount() * 2 > mesh.triangleCount() ||
+        !KeepsItsShape(mesh, *out))
         return nullptr;
     out->RecalculateBounds();
     return out;
